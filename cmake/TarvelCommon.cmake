@@ -64,3 +64,27 @@ function(tarvel_add_test name)
         "if(${name}_TESTS)\n  set_tests_properties(\${${name}_TESTS} PROPERTIES ${props})\nendif()\n")
     set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${propfile})
 endfunction()
+
+# tarvel_add_server_library(<name> SOURCES ... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+# An in-process server library: <name> is the shared library that creation
+# loads, and it exports nothing but its entry points (TARVEL_SERVER_ENTRY_POINTS
+# marks them); every other symbol stays hidden, so two servers in one process
+# never bind to each other's internals. <name>_code is the same code as a
+# static library, which the server library is made of and which tests link to
+# call its classes directly.
+function(tarvel_add_server_library name)
+    cmake_parse_arguments(S "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+    add_library(${name}_code STATIC ${S_SOURCES})
+    set_target_properties(${name}_code PROPERTIES CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+    target_include_directories(${name}_code PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name}_code PUBLIC ${S_PUBLIC_LIBS} PRIVATE ${S_PRIVATE_LIBS})
+    # A shared library needs a source of its own; everything it holds comes
+    # from the whole static archive.
+    set(stub ${CMAKE_CURRENT_BINARY_DIR}/${name}_library.cpp)
+    if(NOT EXISTS ${stub})
+        file(WRITE ${stub} "// The ${name} server library is its static code, whole.\n")
+    endif()
+    add_library(${name} SHARED ${stub})
+    target_link_libraries(${name} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${name}_code>")
+    target_link_options(${name} PRIVATE "LINKER:--no-undefined")
+endfunction()

@@ -1,10 +1,10 @@
 #include "database/datasource/databasepassword.h"
 
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QFile>
 
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <gtest/gtest.h>
 

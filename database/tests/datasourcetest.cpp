@@ -5,10 +5,11 @@
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/odbcini.h"
 #include "platform/automation/error.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include "setupenvironment.h"
 #include "tabledump.h"
+#include "testsupport/core/missing.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -202,7 +203,7 @@ protected:
     void SetUp() override
     {
         if (qEnvironmentVariable("TARVEL_PG_HOST").isEmpty())
-            GTEST_SKIP() << "PostgreSQL skipped: TARVEL_PG_HOST is not set (scripts/tarvel test starts a server)";
+            TARVEL_MISSING("no PostgreSQL server: TARVEL_PG_HOST is not set (scripts/tarvel test starts one)");
         m_server.host = qEnvironmentVariable("TARVEL_PG_HOST");
         m_server.port = qEnvironmentVariable("TARVEL_PG_PORT", "5432").toInt();
         m_server.adminUser = qEnvironmentVariable("TARVEL_PG_USER");
@@ -300,7 +301,7 @@ TEST_F(PostgresDataSourceTest, CreatesTheSuitesRoleWithTheDatabasePassword)
     const auto admin = adminConnection();
     const auto super = admin->Execute("SELECT rolsuper FROM pg_roles WHERE rolname = current_user");
     if (super->Eof() || !super->Fields(0).Value().toBool())
-        GTEST_SKIP() << "the server's test user may not create roles and give them databases";
+        TARVEL_MISSING("the server's test user may not create roles and give them databases");
     admin->Close();
     m_server.role = unique("tarvel_role");
     m_dropRoles << m_server.role;

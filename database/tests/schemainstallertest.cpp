@@ -4,8 +4,8 @@
 #include "database/schema/tables.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/error.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/schemadatasource.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/database/schemadatasource.h"
 
 #include "tabledump.h"
 

@@ -2,7 +2,7 @@
 #include "database/schema/seed.h"
 #include "database/schema/tables.h"
 
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
 #include "platform/ado/ado.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include "setupenvironment.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QByteArray>
 #include <QFile>

@@ -4,9 +4,9 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
 #include "platform/automation/serverlibrary.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempdir.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "desktop/frame/translation/captiontranslator.h"
 #include "desktop/frame/widgets/spinedit.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QGuiApplication>
 #include <QLabel>

@@ -5,9 +5,9 @@
 #include "desktop/frame/widgets/spinedit.h"
 #include "platform/shell/desktopopener.h"
 #include "platform/shell/launchrecorder.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QDir>
 #include <QFile>

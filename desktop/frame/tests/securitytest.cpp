@@ -7,8 +7,9 @@
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/registry/registry.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/registry/tempregistry.h"
+#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -108,12 +109,7 @@ struct LoginCase
 
 void PrintTo(const LoginCase &c, std::ostream *os)
 {
-    std::string name = std::string(c.userName) + "_" + c.password;
-    for (char &ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    }
-    *os << name;
+    *os << testsupport::caseName(std::string(c.userName) + "_" + c.password);
 }
 
 class CheckLoginTest : public LoginTest, public ::testing::WithParamInterface<LoginCase>

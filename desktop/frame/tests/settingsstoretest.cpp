@@ -1,8 +1,8 @@
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/registry/registry.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
 #include <QFile>

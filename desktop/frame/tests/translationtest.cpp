@@ -4,7 +4,8 @@
 #include "desktop/frame/translation/stringtable.h"
 #include "desktop/frame/widgets/panel.h"
 #include "desktop/frame/widgets/spinedit.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/casename.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -91,12 +92,7 @@ struct NumericCase
 
 void PrintTo(const NumericCase &c, std::ostream *os)
 {
-    std::string name = c.text;
-    for (char &ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    }
-    *os << (name.empty() ? "empty" : name);
+    *os << testsupport::caseName(c.text);
 }
 
 class IsNumericTextTest : public ::testing::TestWithParam<NumericCase>

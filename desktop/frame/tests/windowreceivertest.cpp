@@ -2,8 +2,8 @@
 #include "desktop/frame/messaging/windowreceiver.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/shell/windowmessenger.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempruntimedir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/tempruntimedir.h"
 
 #include <QCoreApplication>
 #include <QWidget>

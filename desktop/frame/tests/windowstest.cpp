@@ -5,9 +5,9 @@
 #include "desktop/frame/windows/tinfoform.h"
 #include "platform/shell/desktopopener.h"
 #include "platform/shell/launchrecorder.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempdir.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QCheckBox>
 #include <QDir>

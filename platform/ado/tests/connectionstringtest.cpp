@@ -2,7 +2,7 @@
 
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/odbcini.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QDir>
 #include <QFile>

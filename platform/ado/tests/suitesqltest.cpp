@@ -1,6 +1,6 @@
 #include "testhelpers.h"
 
-#include "testsupport/tempdatasource.h"
+#include "testsupport/database/tempdatasource.h"
 
 using automation::Variant;
 

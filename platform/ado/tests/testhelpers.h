@@ -2,6 +2,8 @@
 
 #include "platform/ado/ado.h"
 #include "platform/automation/error.h"
+#include "testsupport/automation/expecterror.h"
+#include "testsupport/automation/variantprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -11,33 +13,7 @@
 #include <ostream>
 #include <thread>
 
-// Readable values and errors in failure messages.
-namespace automation {
-inline void PrintTo(const Variant &v, std::ostream *os)
-{
-    *os << v.debugText().toStdString();
-}
-} // namespace automation
-
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString &s, std::ostream *os)
-{
-    *os << '"' << s.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
-// Runs a statement and expects it to throw automation::Error; returns the error.
-template <typename F>
-automation::Error expectError(F &&f)
-{
-    try {
-        f();
-    } catch (const automation::Error &e) {
-        return e;
-    }
-    ADD_FAILURE() << "no automation::Error was thrown";
-    return automation::Error(0, QString(), QString());
-}
+using testsupport::expectError;
 
 // The value of a field of the current row.
 inline automation::Variant value(const ado::RecordsetPtr &rs, const QString &field)

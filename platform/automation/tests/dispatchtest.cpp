@@ -9,8 +9,8 @@
 #include "platform/automation/foreach.h"
 #include "platform/automation/object.h"
 
-#include "failureof.h"
-#include "testname.h"
+#include "testsupport/automation/expecterror.h"
+#include "testsupport/core/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +48,7 @@ TEST(Dispatch, ReachesMembersByDispatchId)
     const Variant value("Desk");
     w->invoke(*id, MemberKind::Let, {}, &value);
     EXPECT_EQ(w.get("Title").toString(), u"Desk");
-    EXPECT_EQ(failureOf([&] { w->invoke(12345, MemberKind::Get); }).number(), Error::MemberNotFound);
+    EXPECT_EQ(testsupport::expectError([&] { w->invoke(12345, MemberKind::Get); }).number(), Error::MemberNotFound);
 }
 
 TEST(Dispatch, ConvertsArgumentsAndResultsByTheSignature)
@@ -94,7 +94,7 @@ struct BadArgument
     Variant value;
     qint32 error;
 };
-PRINT_BY_WHAT(BadArgument)
+TARVEL_PRINT_BY_WHAT(BadArgument)
 
 class DispatchBadArgument : public testing::TestWithParam<BadArgument>
 {
@@ -105,7 +105,7 @@ TEST_P(DispatchBadArgument, FailsTheCallAndChangesNothing)
     const Object w = newWidget();
     w.let("Rank", qint16(3));
     w.let("Title", "kept");
-    const Error e = failureOf([&] { w.let(GetParam().member, GetParam().value); });
+    const Error e = testsupport::expectError([&] { w.let(GetParam().member, GetParam().value); });
     EXPECT_EQ(e.number(), GetParam().error);
     EXPECT_EQ(e.source(), u"Testbed.clsWidget");
     EXPECT_EQ(w.get("Rank"), Variant(qint16(3)));
@@ -118,17 +118,17 @@ INSTANTIATE_TEST_SUITE_P(Table, DispatchBadArgument,
                                          BadArgument{"Null to text", "Title", Variant::null(), Error::InvalidUseOfNull},
                                          BadArgument{"let of a set", "Partner", Variant("text"), Error::MemberNotFound},
                                          BadArgument{"object to number", "Weight", Variant(nullptr), Error::TypeMismatch}),
-                         CASE_NAMES);
+                         TARVEL_CASE_NAMES);
 
 TEST(Dispatch, AFailedCallCarriesItsErrorRecord)
 {
     const Object g(std::make_shared<gTestbed>());
-    const Error raised = failureOf([&] { g.call("Raise", {qint32(1234), "Widget jammed"}); });
+    const Error raised = testsupport::expectError([&] { g.call("Raise", {qint32(1234), "Widget jammed"}); });
     EXPECT_EQ(raised.number(), 1234);
     EXPECT_EQ(raised.source(), u"Testbed.gTestbed");
     EXPECT_EQ(raised.description(), u"Widget jammed");
 
-    const Error crashed = failureOf([&] { g.call("Crash"); });
+    const Error crashed = testsupport::expectError([&] { g.call("Crash"); });
     EXPECT_EQ(crashed.number(), Error::Failed);
     EXPECT_EQ(crashed.description(), u"the widget store is on fire");
 }
@@ -136,13 +136,13 @@ TEST(Dispatch, AFailedCallCarriesItsErrorRecord)
 TEST(Dispatch, RefusesUnknownMembersAndWrongArguments)
 {
     const Object w = newWidget();
-    EXPECT_EQ(failureOf([&] { w.call("Explode"); }).number(), Error::MemberNotFound);
-    EXPECT_EQ(failureOf([&] { w.let("Id", qint32(3)); }).number(), Error::MemberNotFound); // get only
-    EXPECT_EQ(failureOf([&] { w.call("Create", {qint32(1)}); }).number(), Error::WrongArgumentCount);
-    EXPECT_EQ(failureOf([&] { w.call("Describe"); }).number(), Error::ArgumentNotOptional);
-    EXPECT_EQ(failureOf([&] { w.call("Describe", {named("strNope", "x")}); }).number(),
+    EXPECT_EQ(testsupport::expectError([&] { w.call("Explode"); }).number(), Error::MemberNotFound);
+    EXPECT_EQ(testsupport::expectError([&] { w.let("Id", qint32(3)); }).number(), Error::MemberNotFound); // get only
+    EXPECT_EQ(testsupport::expectError([&] { w.call("Create", {qint32(1)}); }).number(), Error::WrongArgumentCount);
+    EXPECT_EQ(testsupport::expectError([&] { w.call("Describe"); }).number(), Error::ArgumentNotOptional);
+    EXPECT_EQ(testsupport::expectError([&] { w.call("Describe", {named("strNope", "x")}); }).number(),
               Error::NamedArgumentNotFound);
-    EXPECT_EQ(failureOf([&] { w.call("Describe", {"a", named("strPrefix", "b")}); }).number(),
+    EXPECT_EQ(testsupport::expectError([&] { w.call("Describe", {"a", named("strPrefix", "b")}); }).number(),
               Error::WrongArgumentCount);
 }
 
@@ -193,7 +193,7 @@ TEST(Dispatch, IndexedPropertiesTakeTheirIndexBeforeTheValue)
     w.let("Tag", {qint16(2)}, "second");
     EXPECT_EQ(w.get("Tag", {qint16(2)}).toString(), u"second");
     EXPECT_EQ(w.get("Tag", {named("intIndex", qint16(1))}).toString(), u"");
-    EXPECT_EQ(failureOf([&] { w.let("Tag", "no index"); }).number(), Error::ArgumentNotOptional);
+    EXPECT_EQ(testsupport::expectError([&] { w.let("Tag", "no index"); }).number(), Error::ArgumentNotOptional);
 }
 
 TEST(Dispatch, SetsObjectReferences)
@@ -204,7 +204,7 @@ TEST(Dispatch, SetsObjectReferences)
     a.set("Partner", nullptr);
     EXPECT_TRUE(a.get("Partner").isNothing());
     // An object of another class is a type mismatch.
-    const Error e = failureOf([&] { a.set("Partner", Object(std::make_shared<gTestbed>())); });
+    const Error e = testsupport::expectError([&] { a.set("Partner", Object(std::make_shared<gTestbed>())); });
     EXPECT_EQ(e.number(), Error::TypeMismatch);
 }
 
@@ -248,8 +248,8 @@ TEST(Dispatch, ForEachUsesOnlyTheStandardEnumerator)
     EXPECT_TRUE(n.get("NewEnum").isObject());
     EXPECT_FALSE(clsNoteList::automationClass().hasStandardEnumerator());
     EXPECT_NE(clsNoteList::automationClass().idOfName("NewEnum"), DispIdNewEnum);
-    EXPECT_EQ(failureOf([&] { forEach(n.ref(), [](const Variant &) {}); }).number(), Error::MemberNotFound);
-    EXPECT_EQ(failureOf([&] { forEach(nullptr, [](const Variant &) {}); }).number(),
+    EXPECT_EQ(testsupport::expectError([&] { forEach(n.ref(), [](const Variant &) {}); }).number(), Error::MemberNotFound);
+    EXPECT_EQ(testsupport::expectError([&] { forEach(nullptr, [](const Variant &) {}); }).number(),
               Error::ObjectVariableNotSet);
 }
 
@@ -307,7 +307,7 @@ TEST(Dispatch, EarlyBindingReachesTheInterfaceById)
     EXPECT_EQ(w->queryInterface(testbed::ids::_clsWidgetList), nullptr);
 
     const Object g(std::make_shared<gTestbed>());
-    EXPECT_EQ(failureOf([&] { g.as<testbed::_clsWidget>(); }).number(), Error::NoInterface);
+    EXPECT_EQ(testsupport::expectError([&] { g.as<testbed::_clsWidget>(); }).number(), Error::NoInterface);
     // The interface reference keeps the object alive on its own.
     const int before = clsWidget::alive();
     std::shared_ptr<testbed::_clsWidget> kept = newWidget("x").as<testbed::_clsWidget>();
@@ -321,9 +321,9 @@ TEST(Dispatch, NothingFailsInsteadOfCrashing)
 {
     const Object nothing;
     EXPECT_TRUE(nothing.isNothing());
-    EXPECT_EQ(failureOf([&] { nothing.get("Title"); }).number(), Error::ObjectVariableNotSet);
-    EXPECT_EQ(failureOf([&] { nothing.as<testbed::_clsWidget>(); }).number(), Error::ObjectVariableNotSet);
-    EXPECT_EQ(failureOf([&] { Object(Variant("text")); }).number(), Error::ObjectRequired);
+    EXPECT_EQ(testsupport::expectError([&] { nothing.get("Title"); }).number(), Error::ObjectVariableNotSet);
+    EXPECT_EQ(testsupport::expectError([&] { nothing.as<testbed::_clsWidget>(); }).number(), Error::ObjectVariableNotSet);
+    EXPECT_EQ(testsupport::expectError([&] { Object(Variant("text")); }).number(), Error::ObjectRequired);
 }
 
 } // namespace

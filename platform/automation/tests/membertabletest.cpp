@@ -6,7 +6,7 @@
 #include "platform/automation/nametable.h"
 #include "platform/automation/typelibrary.h"
 
-#include "testname.h"
+#include "testsupport/core/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +102,7 @@ struct BadTable
     const char *what;
     std::function<void()> build;
 };
-PRINT_BY_WHAT(BadTable)
+TARVEL_PRINT_BY_WHAT(BadTable)
 
 class MemberTableMistake : public testing::TestWithParam<BadTable>
 {
@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {{QStringLiteral("a"), id, QStringLiteral("_a"), QUuid::createUuid()},
                                   {QStringLiteral("b"), id, QStringLiteral("_b"), QUuid::createUuid()}});
                  }}),
-    CASE_NAMES);
+    TARVEL_CASE_NAMES);
 
 TEST(NameTable, FindsNamesInAnyEncodingWithoutRegardToCase)
 {

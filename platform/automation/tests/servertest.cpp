@@ -8,14 +8,14 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
 #include "platform/automation/serverlibrary.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-#include "failureof.h"
-#include "testname.h"
+#include "testsupport/automation/expecterror.h"
+#include "testsupport/core/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +131,7 @@ TEST_F(Server, UnregisteringRemovesEveryKey)
     EXPECT_TRUE(exists(QStringLiteral("Testbed.clsNoteList")));
     EXPECT_FALSE(exists(QStringLiteral("Interface\\") + guidText(testbed::ids::_clsWidget)));
     EXPECT_FALSE(exists(QStringLiteral("TypeLib\\") + guidText(testbed::ids::library)));
-    EXPECT_EQ(failureOf([] { createObject(QStringLiteral("Testbed.clsWidget")); }).number(),
+    EXPECT_EQ(testsupport::expectError([] { createObject(QStringLiteral("Testbed.clsWidget")); }).number(),
               Error::ClassNotRegistered);
 }
 
@@ -143,7 +143,7 @@ struct FailedCreation
     qint32 error;
     QString mentions; // a text the description names
 };
-PRINT_BY_WHAT(FailedCreation)
+TARVEL_PRINT_BY_WHAT(FailedCreation)
 
 class ServerCreationFailure : public Server, public testing::WithParamInterface<FailedCreation>
 {
@@ -158,7 +158,7 @@ TEST_P(ServerCreationFailure, IsAClearError)
     const QUuid pathed = automation::guid("{5E1F0AFE-7A11-4B0D-9C3E-000000000001}");
     registerByHand(pathed, QStringLiteral("Testbed.Pathed"), QStringLiteral("../bin/") + kLibrary);
 
-    const Error e = failureOf([&] { createObject(GetParam().id); });
+    const Error e = testsupport::expectError([&] { createObject(GetParam().id); });
     EXPECT_EQ(e.number(), GetParam().error) << GetParam().what;
     EXPECT_TRUE(e.description().contains(GetParam().mentions, Qt::CaseInsensitive))
         << GetParam().what << ": " << e.description().toStdString();
@@ -181,15 +181,15 @@ INSTANTIATE_TEST_SUITE_P(
                        QStringLiteral("bare file name")},
         FailedCreation{"factory refuses", QStringLiteral("Testbed.clsRefused"), Error::ClassNotAvailable,
                        QStringLiteral("{5E1F0A05-7A11-4B0D-9C3E-000000000001}")}),
-    CASE_NAMES);
+    TARVEL_CASE_NAMES);
 
 TEST_F(Server, RegisteringSomethingThatIsNoServerLibraryFails)
 {
-    const Error missing = failureOf([] { registerServerLibrary(QStringLiteral("/nonexistent/libfoo.so")); });
+    const Error missing = testsupport::expectError([] { registerServerLibrary(QStringLiteral("/nonexistent/libfoo.so")); });
     EXPECT_EQ(missing.number(), Error::ModuleNotFound);
     EXPECT_TRUE(missing.description().contains(QStringLiteral("/nonexistent/libfoo.so")));
     // The automation library itself exports no register entry point.
-    const Error noEntry = failureOf(
+    const Error noEntry = testsupport::expectError(
         [] { registerServerLibrary(LibraryLoader::programsFolder() + QStringLiteral("/libtarvel_automation.so")); });
     EXPECT_EQ(noEntry.number(), Error::EntryPointNotFound);
     EXPECT_TRUE(noEntry.description().contains(QStringLiteral("tarvel_server_register")));
@@ -199,10 +199,10 @@ TEST_F(Server, AnUnwritableRegistryFailsTheRegistrationWithItsReason)
 {
     // A folder stands where the registry file should be.
     ASSERT_TRUE(QDir().mkpath(m_registry.path()));
-    const Error e = failureOf([] { registerServerLibrary(libraryPath()); });
+    const Error e = testsupport::expectError([] { registerServerLibrary(libraryPath()); });
     EXPECT_EQ(e.number(), Error::Failed);
     EXPECT_TRUE(e.description().contains(m_registry.path())) << e.description().toStdString();
-    const Error c = failureOf([] { createObject(QStringLiteral("Testbed.clsWidget")); });
+    const Error c = testsupport::expectError([] { createObject(QStringLiteral("Testbed.clsWidget")); });
     EXPECT_EQ(c.number(), Error::Failed);
     EXPECT_TRUE(c.description().contains(m_registry.path())) << c.description().toStdString();
 }

@@ -2,7 +2,7 @@
 #include "platform/automation/guid.h"
 #include "platform/automation/variant.h"
 
-#include "testname.h"
+#include "testsupport/core/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ struct Conversion
     std::optional<Variant> expected; // nothing: it fails
     qint32 error = 0;
 };
-PRINT_BY_WHAT(Conversion)
+TARVEL_PRINT_BY_WHAT(Conversion)
 
 Variant asInt16(const Variant &v) { return v.toInt16(); }
 Variant asInt32(const Variant &v) { return v.toInt32(); }
@@ -79,7 +79,7 @@ const Conversion kConversions[] = {
     {"object to number", Variant(nullptr), asInt32, std::nullopt, Error::TypeMismatch},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, VariantConversion, testing::ValuesIn(kConversions), CASE_NAMES);
+INSTANTIATE_TEST_SUITE_P(Table, VariantConversion, testing::ValuesIn(kConversions), TARVEL_CASE_NAMES);
 
 TEST(Variant, KeepsIntegerWidthsApart)
 {

@@ -5,7 +5,8 @@
 #include "platform/registry/fileformat.h"
 #include "platform/registry/keypath.h"
 #include "platform/registry/registry.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
+#include "testsupport/core/casename.h"
 
 #include <gtest/gtest.h>
 
@@ -259,10 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"binary garbage", section + QByteArray("\0\0\0\n", 4), 3},
         CorruptCase{"invalid UTF-8", section + "\"a\"=sz:\"b\"\n\"c\"=sz:\"\xff\xfe\"\n", 4}),
     [](const ::testing::TestParamInfo<CorruptCase> &info) {
-        std::string name;
-        for (const char *p = info.param.what; *p; ++p)
-            name += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
-        return name;
+        return testsupport::caseName(info.param.what);
     });
 
 } // namespace

@@ -2,7 +2,7 @@
 // programs (or threads) writing it at once.
 
 #include "platform/registry/registry.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <gtest/gtest.h>
 

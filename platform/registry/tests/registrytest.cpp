@@ -2,7 +2,7 @@
 // values and their types, handles, deletion, transactions.
 
 #include "platform/registry/registry.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <gtest/gtest.h>
 

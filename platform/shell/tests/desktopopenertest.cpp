@@ -2,9 +2,10 @@
 #include "platform/shell/helpfile.h"
 #include "platform/shell/launchrecorder.h"
 #include "recordingscript.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QFile>
@@ -43,12 +44,7 @@ struct AddressCase
 // Test names in CTest carry the printed case: letters and digits only.
 void PrintTo(const AddressCase &c, std::ostream *os)
 {
-    std::string name = c.target;
-    for (char &ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    }
-    *os << (name.empty() ? std::string("empty") : name);
+    *os << testsupport::caseName(c.target);
 }
 
 class OpenerArgumentTest : public ::testing::TestWithParam<AddressCase>

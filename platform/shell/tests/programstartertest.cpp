@@ -5,9 +5,10 @@
 #include "platform/shell/programname.h"
 #include "platform/shell/programstarter.h"
 #include "recordingscript.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QFile>
@@ -29,12 +30,7 @@ struct NameCase
 // Test names in CTest carry the printed case: letters and digits only.
 void PrintTo(const NameCase &c, std::ostream *os)
 {
-    std::string name = c.suiteName;
-    for (char &ch : name) {
-        if (!std::isalnum(static_cast<unsigned char>(ch)))
-            ch = '_';
-    }
-    *os << (name.empty() ? std::string("empty") : name);
+    *os << testsupport::caseName(c.suiteName);
 }
 
 class ProgramNameTest : public ::testing::TestWithParam<NameCase>

@@ -1,9 +1,10 @@
 #include "platform/shell/error.h"
 #include "platform/shell/privatefolder.h"
 #include "platform/shell/tempfiles.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/core/missing.h"
 
 #include <QDir>
 #include <QFile>
@@ -113,7 +114,7 @@ TEST(PrivateFolderTest, RefusesALinkAFileAndAStrangersFolder)
     EXPECT_THROW(PrivateFolder::ensure(file), Error);
 
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can give a folder to another user";
+        TARVEL_MISSING("only root can give a folder to another user");
     const QString stranger = tmp.filePath(QStringLiteral("stranger"));
     ASSERT_TRUE(QDir().mkdir(stranger));
     ASSERT_EQ(::chown(QFile::encodeName(stranger).constData(), 65534, 65534), 0);

@@ -3,8 +3,9 @@
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowmessenger.h"
 #include "platform/shell/windowprotocol.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempruntimedir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/tempruntimedir.h"
+#include "testsupport/core/missing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -245,7 +246,7 @@ TEST_F(WindowMessageTest, GarbageOnTheSocketIsDroppedAndTheWindowStillAnswers)
 TEST_F(WindowMessageTest, AnotherUserCannotReachTheWindow)
 {
     if (::geteuid() != 0)
-        GTEST_SKIP() << "only root can act as another user";
+        TARVEL_MISSING("only root can act as another user");
     WindowEndpoint window(QStringLiteral("TfrmMain"), QStringLiteral("Private"), sum);
     sockaddr_un address;
     UnixSocket::fillAddress(window.socketPath(), &address);

@@ -7,6 +7,7 @@
 #include "testsupport.h"
 
 #include "platform/word/editing/selection.h"
+#include "testsupport/core/missing.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -205,7 +206,7 @@ protected:
     void SetUp() override
     {
         if (s_soffice.isEmpty())
-            GTEST_SKIP() << "LibreOffice (soffice) is not installed; interoperability not checked";
+            TARVEL_MISSING("LibreOffice (soffice) is not installed; interoperability not checked");
         ASSERT_TRUE(s_converted) << qPrintable(s_log);
     }
 

@@ -2,8 +2,8 @@
 
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
-#include "testsupport/schemadatasource.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QString>
 

@@ -16,7 +16,7 @@
 #include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <sql.h>
 #include <sqlext.h>

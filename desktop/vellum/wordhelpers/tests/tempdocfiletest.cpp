@@ -1,9 +1,9 @@
 #include "desktop/vellum/wordhelpers/tempdocfile.h"
 
 #include "platform/shell/error.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "desktop/vellum/wordhelpers/textlists.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "platform/shell/launchrecorder.h"
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowmessenger.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempregistry.h"
-#include "testsupport/tempruntimedir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/registry/tempregistry.h"
+#include "testsupport/core/tempruntimedir.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/word/model/marks.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

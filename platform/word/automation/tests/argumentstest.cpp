@@ -2,7 +2,7 @@
 #include "platform/word/automation/windows1252.h"
 
 #include "platform/automation/error.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <gtest/gtest.h>
 

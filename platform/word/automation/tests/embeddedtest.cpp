@@ -9,7 +9,7 @@
 
 #include "platform/automation/object.h"
 #include "platform/word/view/embedding/documentcontainer.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QSignalSpy>
 

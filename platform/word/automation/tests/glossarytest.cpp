@@ -6,7 +6,7 @@
 #include "platform/word/automation/texteditor.h"
 
 #include "platform/automation/object.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QApplication>
 #include <QPrintPreviewDialog>

@@ -6,7 +6,7 @@
 #include "platform/automation/error.h"
 #include "platform/automation/object.h"
 #include "platform/word/automation/worderror.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QFile>
 

@@ -5,7 +5,7 @@
 #include "wordtestsupport.h"
 
 #include "platform/automation/object.h"
-#include "testsupport/qtprinters.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QDir>
 #include <QFile>

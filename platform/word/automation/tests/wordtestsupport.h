@@ -5,9 +5,9 @@
 #include "platform/automation/object.h"
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
-#include "testsupport/scopedenv.h"
-#include "testsupport/tempdir.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 
 #include "platform/automation/error.h"
 #include "platform/automation/handlederror.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QDir>
 #include <QFile>

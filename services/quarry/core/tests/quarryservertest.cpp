@@ -12,7 +12,7 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/automation/serverentry.h"
 #include "platform/automation/serverlibrary.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "platform/ado/recordset.h"
 #include "platform/automation/variant.h"
 #include "services/quarry/core/threadstate.h"
-#include "testsupport/qtprinters.h"
-#include "testsupport/schemadatasource.h"
-#include "testsupport/tempdir.h"
-#include "testsupport/tempregistry.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
 #include <QString>

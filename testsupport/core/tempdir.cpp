@@ -1,4 +1,4 @@
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QDir>
 

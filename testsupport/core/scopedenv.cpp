@@ -1,4 +1,4 @@
-#include "testsupport/scopedenv.h"
+#include "testsupport/core/scopedenv.h"
 
 #include <QFile>
 

@@ -1,4 +1,4 @@
-#include "testsupport/tempregistry.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QFile>
 

@@ -1,4 +1,5 @@
-#include "testsupport/schemadatasource.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/core/missing.h"
 
 #include "database/schema/schemainstaller.h"
 #include "platform/ado/connection.h"
@@ -18,8 +19,8 @@ void SchemaEngineTest::SetUp()
 {
     m_source = std::make_unique<SchemaDataSource>(GetParam());
     if (!m_source->isAvailable())
-        GTEST_SKIP() << qPrintable(TempDataSource::engineName(GetParam())) << " skipped: "
-                     << qPrintable(m_source->unavailableReason());
+        TARVEL_MISSING(qPrintable(TempDataSource::engineName(GetParam()))
+                       << " is not available: " << qPrintable(m_source->unavailableReason()));
 }
 
 void SchemaEngineTest::TearDown()

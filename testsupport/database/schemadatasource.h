@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport/tempdatasource.h"
+#include "testsupport/database/tempdatasource.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "testsupport/tempruntimedir.h"
+#include "testsupport/core/tempruntimedir.h"
 
 #include <QFile>
 

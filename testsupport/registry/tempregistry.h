@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/registry/registry.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QByteArray>
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "platform/ado/connection.h"
 #include "platform/ado/enums.h"
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <gtest/gtest.h>
 

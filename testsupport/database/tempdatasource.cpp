@@ -1,4 +1,5 @@
-#include "testsupport/tempdatasource.h"
+#include "testsupport/database/tempdatasource.h"
+#include "testsupport/core/missing.h"
 
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/odbcini.h"
@@ -184,8 +185,8 @@ void EngineTest::SetUp()
 {
     m_source = std::make_unique<TempDataSource>(GetParam());
     if (!m_source->isAvailable())
-        GTEST_SKIP() << qPrintable(TempDataSource::engineName(GetParam())) << " skipped: "
-                     << qPrintable(m_source->unavailableReason());
+        TARVEL_MISSING(qPrintable(TempDataSource::engineName(GetParam()))
+                       << " is not available: " << qPrintable(m_source->unavailableReason()));
 }
 
 void EngineTest::TearDown()

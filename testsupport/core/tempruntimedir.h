@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testsupport/tempdir.h"
+#include "testsupport/core/tempdir.h"
 
 #include <QByteArray>
 #include <QString>

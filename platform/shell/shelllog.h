@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace shell {
+
+// The shell layer's log, "tarvel.shell". Warnings show by default; the
+// traces of failures the layer gets over by itself (a window socket nobody
+// answers on, a refused target, a stranger's connection) show with
+// QT_LOGGING_RULES="tarvel.shell.debug=true", every program start with
+// "tarvel.shell.info=true". Traces name programs, files and windows, never
+// the contents of a message.
+Q_DECLARE_LOGGING_CATEGORY(shellLog)
+
+} // namespace shell

@@ -4,4 +4,11 @@ namespace shell {
 
 Q_LOGGING_CATEGORY(shellLog, "tarvel.shell", QtWarningMsg)
 
+void reportFailure(const QString &reason, QString *error)
+{
+    qCDebug(shellLog, "%s", qPrintable(reason));
+    if (error)
+        *error = reason;
+}
+
 } // namespace shell

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QLoggingCategory>
+#include <QString>
 
 namespace shell {
 
@@ -11,5 +12,9 @@ namespace shell {
 // "tarvel.shell.info=true". Traces name programs, files and windows, never
 // the contents of a message.
 Q_DECLARE_LOGGING_CATEGORY(shellLog)
+
+// A failure the caller may not ask the reason of: traced, and put in *error
+// when the caller gave one.
+void reportFailure(const QString &reason, QString *error);
 
 } // namespace shell

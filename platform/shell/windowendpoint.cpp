@@ -111,9 +111,9 @@ qint64 WindowEndpoint::deliver(const WindowMessage &message)
     try {
         return m_handler(message);
     } catch (const std::exception &e) {
-        qWarning("A window message handler failed: %s", e.what());
+        qCWarning(shellLog, "A window message handler failed: %s", e.what());
     } catch (...) {
-        qWarning("A window message handler failed");
+        qCWarning(shellLog, "A window message handler failed");
     }
     return 0;
 }

@@ -111,7 +111,7 @@ Result ask(const WindowProtocol::Request &request, std::chrono::milliseconds tim
     try {
         folder = PrivateFolder::windows();
     } catch (const Error &e) {
-        qWarning("No window can be reached: %s", e.what());
+        qCWarning(shellLog, "No window can be reached: %s", e.what());
         return {};
     }
     const QDeadlineTimer deadline(timeLimit);

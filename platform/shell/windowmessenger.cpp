@@ -68,6 +68,30 @@ std::optional<Result> notConnected(const QLocalSocket &socket, const QString &pa
     return std::nullopt;
 }
 
+bool writeAll(QLocalSocket &socket, const QByteArray &bytes, const QDeadlineTimer &deadline)
+{
+    socket.write(bytes);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(msecsLeft(deadline)))
+            return false;
+    }
+    return true;
+}
+
+// The answer's bytes, fewer when the window closed first; nothing when the
+// time ran out.
+std::optional<QByteArray> readAnswer(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
+    while (socket.bytesAvailable() < WindowProtocol::AnswerSize) {
+        if (socket.waitForReadyRead(msecsLeft(deadline)))
+            continue;
+        if (socket.state() == QLocalSocket::ConnectedState)
+            return std::nullopt;
+        break;
+    }
+    return socket.read(WindowProtocol::AnswerSize);
+}
+
 // Sends the request to one candidate and waits for its answer: nothing
 // when it is not the window asked for (its hash only looked alike, it
 // closed meanwhile, it runs as another user), so that the next one is
@@ -82,20 +106,12 @@ std::optional<Result> exchange(const QString &path, const QByteArray &request, c
         qCDebug(shellLog, "The window socket \"%s\" belongs to another user", qPrintable(path));
         return std::nullopt;
     }
-    socket.write(request);
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(msecsLeft(deadline)))
-            return Result{Status::TimedOut, 0};
-    }
-    while (socket.bytesAvailable() < WindowProtocol::AnswerSize) {
-        if (socket.waitForReadyRead(msecsLeft(deadline)))
-            continue;
-        if (socket.state() == QLocalSocket::ConnectedState)
-            return Result{Status::TimedOut, 0};
-        break; // closed before a whole answer
-    }
-    const std::optional<WindowProtocol::Answer> answer =
-        WindowProtocol::decodeAnswer(socket.read(WindowProtocol::AnswerSize));
+    if (!writeAll(socket, request, deadline))
+        return Result{Status::TimedOut, 0};
+    const std::optional<QByteArray> reply = readAnswer(socket, deadline);
+    if (!reply)
+        return Result{Status::TimedOut, 0};
+    const std::optional<WindowProtocol::Answer> answer = WindowProtocol::decodeAnswer(*reply);
     if (!answer || !answer->matched)
         return std::nullopt;
     return Result{Status::Delivered, answer->result};

@@ -1,6 +1,7 @@
 #include "platform/shell/desktopopener.h"
 
 #include "platform/shell/launcher.h"
+#include "platform/shell/shelllog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,6 +49,14 @@ std::optional<QString> webAddress(const QString &text)
     return QString::fromLatin1(url.toEncoded());
 }
 
+std::optional<QString> mailAddress(const QString &text)
+{
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid() || url.path().isEmpty())
+        return std::nullopt;
+    return QString::fromLatin1(url.toEncoded());
+}
+
 } // namespace
 
 std::optional<QString> DesktopOpener::argumentFor(const QString &target)
@@ -62,12 +71,8 @@ std::optional<QString> DesktopOpener::argumentFor(const QString &target)
         const QString scheme = match.captured(1).toLower();
         if (scheme == u"http" || scheme == u"https")
             return webAddress(text);
-        if (scheme == u"mailto") {
-            const QUrl url(text, QUrl::TolerantMode);
-            if (!url.isValid() || url.path().isEmpty())
-                return std::nullopt;
-            return QString::fromLatin1(url.toEncoded());
-        }
+        if (scheme == u"mailto")
+            return mailAddress(text);
         return std::nullopt;
     }
     const QFileInfo file(text);
@@ -82,14 +87,15 @@ DesktopOpener::Status DesktopOpener::open(const QString &target, QString *error)
 {
     const std::optional<QString> argument = argumentFor(target);
     if (!argument) {
+        // The target stays out of the log: it may be any text of a field.
+        qCDebug(shellLog, "A target that is not a web or mail address or an existing file was refused");
         if (error)
             *error = QStringLiteral("\"%1\" is not a web or mail address or an existing file").arg(target);
         return Status::Refused;
     }
     QStringList opener = command();
     if (opener.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The desktop has no program to open addresses and files with");
+        reportFailure(QStringLiteral("The desktop has no program to open addresses and files with"), error);
         return Status::NoOpener;
     }
     Launch launch;

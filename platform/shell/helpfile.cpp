@@ -1,6 +1,7 @@
 #include "platform/shell/helpfile.h"
 
 #include "platform/shell/desktopopener.h"
+#include "platform/shell/shelllog.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,6 +9,24 @@
 #include <algorithm>
 
 namespace shell {
+
+namespace {
+
+// The entry of dir named part, the exact spelling first, else one that
+// differs in case only; empty when there is none.
+QString findEntry(const QDir &dir, const QString &part)
+{
+    if (QFileInfo::exists(dir.filePath(part)))
+        return dir.filePath(part);
+    const QStringList entries =
+        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
+        return entry.compare(part, Qt::CaseInsensitive) == 0;
+    });
+    return match == entries.end() ? QString() : dir.filePath(*match);
+}
+
+} // namespace
 
 QString HelpFile::resolve(const QString &folder, const QString &relativePath)
 {
@@ -20,19 +39,9 @@ QString HelpFile::resolve(const QString &folder, const QString &relativePath)
     for (const QString &part : parts) {
         if (part == u"." || part == u"..")
             return spelled; // only names below the folder are looked up
-        const QDir dir(found);
-        if (QFileInfo::exists(dir.filePath(part))) {
-            found = dir.filePath(part);
-            continue;
-        }
-        const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                                  QDir::Name);
-        auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
-            return entry.compare(part, Qt::CaseInsensitive) == 0;
-        });
-        if (match == entries.end())
+        found = findEntry(QDir(found), part);
+        if (found.isEmpty())
             return spelled;
-        found = dir.filePath(*match);
     }
     return found;
 }
@@ -40,8 +49,7 @@ QString HelpFile::resolve(const QString &folder, const QString &relativePath)
 HelpFile::Status HelpFile::open(const QString &path, QString *error)
 {
     if (!QFileInfo(path).isFile()) {
-        if (error)
-            *error = QStringLiteral("The help file \"%1\" does not exist").arg(path);
+        reportFailure(QStringLiteral("The help file \"%1\" does not exist").arg(path), error);
         return Status::NotFound;
     }
     switch (DesktopOpener::open(QFileInfo(path).absoluteFilePath(), error)) {

@@ -1,17 +1,15 @@
 #include "platform/shell/launcher.h"
 
 #include "platform/shell/launchrecorder.h"
+#include "platform/shell/shelllog.h"
 
 #include <QDir>
-#include <QLoggingCategory>
 #include <QProcess>
 
 namespace shell {
 
-// Starts are logged under "tarvel.shell" (QT_LOGGING_RULES="tarvel.shell.info=true"
-// shows every start with the suite's command line); failures are warnings.
-Q_LOGGING_CATEGORY(shellLog, "tarvel.shell", QtWarningMsg)
-
+// Starts are logged as information (with the suite's command line), failures
+// as warnings.
 bool Launcher::start(const Launch &launch, QString *error)
 {
     if (!LaunchRecorder::record(launch))

@@ -3,6 +3,7 @@
 #include "platform/shell/error.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/programname.h"
+#include "platform/shell/shelllog.h"
 
 #include <QFileInfo>
 
@@ -16,8 +17,7 @@ bool ProgramStarter::start(const CommandLine &commandLine, QString *error)
     try {
         launch.program = ProgramName(commandLine.program()).path();
     } catch (const Error &e) {
-        if (error)
-            *error = e.message();
+        reportFailure(e.message(), error);
         return false;
     }
     launch.arguments = commandLine.arguments();
@@ -28,8 +28,7 @@ bool ProgramStarter::start(const QString &commandLineText, QString *error)
 {
     const CommandLine line = CommandLine::parse(commandLineText);
     if (line.isEmpty()) {
-        if (error)
-            *error = QStringLiteral("The command line names no program");
+        reportFailure(QStringLiteral("The command line names no program"), error);
         return false;
     }
     return start(line, error);
@@ -40,7 +39,8 @@ bool ProgramStarter::exists(const QString &suiteName)
     try {
         const QFileInfo file(ProgramName(suiteName).path());
         return file.isFile() && file.isExecutable();
-    } catch (const Error &) {
+    } catch (const Error &e) {
+        qCDebug(shellLog, "No such program: %s", e.what());
         return false;
     }
 }

@@ -2,22 +2,18 @@
 
 #include "platform/shell/error.h"
 #include "platform/shell/privatefolder.h"
-#include "platform/shell/unixsocket.h"
-#include "platform/shell/windowprotocol.h"
+#include "platform/shell/shelllog.h"
 
-#include <QFile>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QPointer>
-#include <QSocketNotifier>
 #include <QThread>
 #include <QTimer>
 
 #include <atomic>
-#include <cerrno>
 #include <mutex>
 #include <vector>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace shell {
@@ -41,74 +37,25 @@ std::vector<WindowEndpoint *> &endpoints()
     return list;
 }
 
-void removeFile(const QString &path)
-{
-    ::unlink(QFile::encodeName(path).constData());
-}
-
 } // namespace
 
-// The listening socket under one name; the file goes with it.
-class WindowEndpoint::Listener
+// The listening socket under one name; the file goes with it. Takes only
+// connections of this user: another's is closed before a byte of it is read.
+class WindowEndpoint::Server : public QLocalServer
 {
 public:
-    Listener(UnixSocket socket, QString path, QObject *owner)
-        : m_socket(std::move(socket))
-        , m_path(std::move(path))
-        , m_notifier(m_socket.fd(), QSocketNotifier::Read, owner)
+    using QLocalServer::QLocalServer;
+
+protected:
+    void incomingConnection(quintptr socketDescriptor) override
     {
+        if (WindowProtocol::isOwnUser(qintptr(socketDescriptor))) {
+            QLocalServer::incomingConnection(socketDescriptor);
+            return;
+        }
+        qCDebug(shellLog, "A connection of another user to \"%s\" refused", qPrintable(fullServerName()));
+        ::close(int(socketDescriptor));
     }
-
-    ~Listener()
-    {
-        m_notifier.setEnabled(false);
-        m_socket.close();
-        removeFile(m_path);
-    }
-
-    int fd() const { return m_socket.fd(); }
-    const QString &path() const { return m_path; }
-    QSocketNotifier &notifier() { return m_notifier; }
-
-private:
-    UnixSocket m_socket;
-    QString m_path;
-    QSocketNotifier m_notifier;
-};
-
-// One sender's connection, until its request has come in whole.
-class WindowEndpoint::Connection : public QObject
-{
-public:
-    Connection(UnixSocket socket, QObject *parent)
-        : QObject(parent)
-        , m_socket(std::move(socket))
-        , m_notifier(m_socket.fd(), QSocketNotifier::Read, this)
-    {
-        // A sender that never finishes its request is dropped.
-        QTimer::singleShot(requestTimeLimitMs, this, [this] { drop(); });
-    }
-
-    QSocketNotifier &notifier() { return m_notifier; }
-    QByteArray &buffer() { return m_buffer; }
-    const UnixSocket &socket() const { return m_socket; }
-    UnixSocket takeSocket()
-    {
-        m_notifier.setEnabled(false);
-        return std::move(m_socket);
-    }
-
-    void drop()
-    {
-        m_notifier.setEnabled(false);
-        m_socket.close();
-        deleteLater();
-    }
-
-private:
-    UnixSocket m_socket;
-    QSocketNotifier m_notifier;
-    QByteArray m_buffer;
 };
 
 WindowEndpoint::WindowEndpoint(const QString &className, const QString &caption, Handler handler, QObject *parent)
@@ -117,8 +64,8 @@ WindowEndpoint::WindowEndpoint(const QString &className, const QString &caption,
     , m_caption(caption)
     , m_handler(std::move(handler))
 {
-    m_listener = listen(caption);
-    m_path = m_listener->path();
+    m_server = listen(caption);
+    m_path = m_server->fullServerName();
     std::lock_guard lock(endpointsMutex());
     endpoints().push_back(this);
 }
@@ -129,47 +76,31 @@ WindowEndpoint::~WindowEndpoint()
         std::lock_guard lock(endpointsMutex());
         std::erase(endpoints(), this);
     }
-    m_listener.reset();
+    m_server.reset();
 }
 
-std::unique_ptr<WindowEndpoint::Listener> WindowEndpoint::listen(const QString &caption)
+std::unique_ptr<WindowEndpoint::Server> WindowEndpoint::listen(const QString &caption)
 {
-    const QString folder = PrivateFolder::windows();
-    const QString path = folder + u'/'
+    const QString path = PrivateFolder::windows() + u'/'
                          + WindowProtocol::socketName(m_className, caption, ::getpid(), nextSerial++);
-    // The socket is bound under a name finders pass over and renamed once
-    // it listens: a finder must never take a socket that is not listening
-    // yet for the stale one of a program that died.
-    const QString pending = path + QStringLiteral(".new");
-    sockaddr_un address;
-    UnixSocket::fillAddress(pending, &address);
-    UnixSocket socket = UnixSocket::create();
-    if (::bind(socket.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
-        if (errno != EADDRINUSE)
-            throw Error::system(QStringLiteral("The window socket \"%1\" cannot be made").arg(pending), errno);
-        // Left by an earlier process with the same number.
-        removeFile(pending);
-        if (::bind(socket.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0)
-            throw Error::system(QStringLiteral("The window socket \"%1\" cannot be made").arg(pending), errno);
-    }
-    if (::listen(socket.fd(), 16) != 0 || ::rename(QFile::encodeName(pending).constData(),
-                                                   QFile::encodeName(path).constData()) != 0) {
-        const int error = errno;
-        removeFile(pending);
-        throw Error::system(QStringLiteral("The window socket \"%1\" cannot be made").arg(path), error);
-    }
-    auto listener = std::make_unique<Listener>(std::move(socket), path, this);
-    QObject::connect(&listener->notifier(), &QSocketNotifier::activated, this, [this] { accept(); });
-    return listener;
+    auto server = std::make_unique<Server>();
+    // With an access option Qt binds the socket in a fresh folder beside the
+    // name and renames it into place once it listens: a finder never takes
+    // a socket that does not listen yet for the stale one of a program that
+    // died.
+    server->setSocketOptions(QLocalServer::UserAccessOption);
+    if (!server->listen(path))
+        throw Error(QStringLiteral("The window socket \"%1\" cannot be made: %2").arg(path, server->errorString()));
+    QObject::connect(server.get(), &QLocalServer::newConnection, this, &WindowEndpoint::accept);
+    return server;
 }
 
 void WindowEndpoint::setCaption(const QString &caption)
 {
     if (caption == m_caption)
         return;
-    std::unique_ptr<Listener> replacement = listen(caption);
-    m_listener = std::move(replacement);
-    m_path = m_listener->path();
+    m_server = listen(caption);
+    m_path = m_server->fullServerName();
     m_caption = caption;
 }
 
@@ -180,72 +111,75 @@ qint64 WindowEndpoint::deliver(const WindowMessage &message)
     try {
         return m_handler(message);
     } catch (const std::exception &e) {
-        qWarning("A window message handler failed: %s", e.what());
+        qCWarning(shellLog, "A window message handler failed: %s", e.what());
     } catch (...) {
-        qWarning("A window message handler failed");
+        qCWarning(shellLog, "A window message handler failed");
     }
     return 0;
 }
 
 void WindowEndpoint::accept()
 {
-    for (;;) {
-        const int fd = ::accept4(m_listener->fd(), nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-        if (fd < 0) {
-            if (errno == EINTR)
-                continue;
-            return; // EAGAIN: all taken; anything else: try at the next wake-up
-        }
-        UnixSocket socket(fd);
-        const std::optional<uid_t> peer = socket.peerUid();
-        if (!peer || *peer != ::geteuid())
-            continue; // another user: closed without a word
-        auto *connection = new Connection(std::move(socket), this);
-        QObject::connect(&connection->notifier(), &QSocketNotifier::activated, connection,
-                         [this, connection] { answer(connection); });
+    while (QLocalSocket *socket = m_server->nextPendingConnection()) {
+        // The endpoint's, not the server's: a connection outlives a new
+        // registration under another caption.
+        socket->setParent(this);
+        QObject::connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        // A sender that never finishes its request is dropped.
+        auto *requestLimit = new QTimer(socket);
+        requestLimit->setSingleShot(true);
+        QObject::connect(requestLimit, &QTimer::timeout, socket, [socket] {
+            qCDebug(shellLog, "A sender that did not finish its request in time was dropped");
+            socket->abort();
+            socket->deleteLater();
+        });
+        requestLimit->start(requestTimeLimitMs);
+        QObject::connect(socket, &QLocalSocket::readyRead, requestLimit,
+                         [this, socket, requestLimit] { receive(socket, requestLimit); });
     }
 }
 
-void WindowEndpoint::answer(Connection *connection)
+void WindowEndpoint::receive(QLocalSocket *socket, QTimer *requestLimit)
 {
-    char chunk[4096];
-    bool ended = false; // the sender closed, or the connection failed
-    for (;;) {
-        const ssize_t n = ::recv(connection->socket().fd(), chunk, sizeof chunk, 0);
-        if (n > 0) {
-            connection->buffer().append(chunk, n);
-            if (connection->buffer().size() > WindowProtocol::MaxRequestSize)
-                return connection->drop();
-            continue;
-        }
-        if (n < 0 && errno == EINTR)
-            continue;
-        ended = n == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
-        break;
-    }
-    WindowProtocol::Request request;
-    switch (WindowProtocol::decode(connection->buffer(), &request)) {
+    const qint64 size = socket->bytesAvailable();
+    const WindowProtocol::Decoding decoding = size > WindowProtocol::MaxRequestSize
+                                                  ? WindowProtocol::Decoding{WindowProtocol::Decoded::Invalid, {}}
+                                                  : WindowProtocol::decode(socket->peek(size));
+    switch (decoding.state) {
     case WindowProtocol::Decoded::Incomplete:
-        if (ended)
-            connection->drop();
-        return;
+        return; // more to come, or the sender's close ends the connection
     case WindowProtocol::Decoded::Invalid:
-        return connection->drop();
+        qCDebug(shellLog, "A request that is not one was dropped from \"%s\"", qPrintable(m_path));
+        socket->abort();
+        socket->deleteLater();
+        return;
     case WindowProtocol::Decoded::Complete:
         break;
     }
-    // From here on nothing of the connection is needed: the handler may run
-    // an event loop of its own, in which the connection goes.
-    UnixSocket socket = connection->takeSocket();
-    connection->drop();
+    // From here on the connection takes no more bytes and runs against no
+    // time limit: the handler may run an event loop of its own.
+    requestLimit->stop();
+    QObject::disconnect(socket, &QLocalSocket::readyRead, requestLimit, nullptr);
+    answer(socket, decoding.request);
+}
 
+void WindowEndpoint::answer(QLocalSocket *socket, const WindowProtocol::Request &request)
+{
+    const QPointer<QLocalSocket> connection(socket);
     WindowProtocol::Answer reply;
     if (request.query.matches(m_className, m_caption)) {
         reply.matched = true;
         if (request.kind == WindowProtocol::Kind::Message)
             reply.result = deliver(request.message);
     }
-    socket.sendAll(WindowProtocol::encode(reply), UnixSocket::Clock::now() + std::chrono::seconds(1));
+    // The sender may have given up while the handler ran.
+    if (!connection || connection->state() != QLocalSocket::ConnectedState) {
+        qCDebug(shellLog, "The sender of a window message was gone before the answer");
+        return;
+    }
+    connection->write(WindowProtocol::encode(reply));
+    connection->flush();
+    connection->disconnectFromServer();
 }
 
 WindowEndpoint *WindowEndpoint::findOnThisThread(const WindowQuery &query)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/shell/windowmessage.h"
+#include "platform/shell/windowprotocol.h"
 
 #include <QObject>
 #include <QString>
@@ -9,14 +10,17 @@
 #include <functional>
 #include <memory>
 
+class QLocalSocket;
+class QTimer;
+
 namespace shell {
 
 // A top-level window as other programs see it: while the endpoint lives,
 // senders find it by its class or caption and their messages reach the
 // handler, on the thread that made the endpoint, through its event loop.
 //
-// Each endpoint listens on a Unix-domain socket of its own in the private
-// folder (PrivateFolder::windows()), named after its class and caption (see
+// Each endpoint listens on a local socket of its own in the private folder
+// (PrivateFolder::windows()), named after its class and caption (see
 // WindowProtocol), and answers only connections of its own user. The socket
 // file goes when the endpoint goes; one left by a program that died is
 // found stale by the next sender and removed.
@@ -52,18 +56,18 @@ public:
     static QStringList socketPathsOnThisThread();
 
 private:
-    class Listener;
-    class Connection;
+    class Server;
 
-    std::unique_ptr<Listener> listen(const QString &caption);
+    std::unique_ptr<Server> listen(const QString &caption);
     void accept();
-    void answer(Connection *connection);
+    void receive(QLocalSocket *socket, QTimer *requestLimit);
+    void answer(QLocalSocket *socket, const WindowProtocol::Request &request);
 
     QString m_className;
     QString m_caption;
     Handler m_handler;
     QString m_path;
-    std::unique_ptr<Listener> m_listener;
+    std::unique_ptr<Server> m_server;
 };
 
 } // namespace shell

@@ -2,12 +2,18 @@
 
 #include "platform/shell/error.h"
 #include "platform/shell/privatefolder.h"
-#include "platform/shell/unixsocket.h"
+#include "platform/shell/shelllog.h"
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowprotocol.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QLocalSocket>
+
+#include <algorithm>
+#include <climits>
+#include <optional>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,66 +22,124 @@ namespace shell {
 
 namespace {
 
+using Result = WindowMessenger::Result;
+using Status = WindowMessenger::Status;
+
 // Removes a socket file nobody listens on; anything but a socket is left.
 void removeStale(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
     struct stat info {};
-    if (::lstat(native.constData(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == ::geteuid())
-        ::unlink(native.constData());
+    if (::lstat(native.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
+        return;
+    if (::unlink(native.constData()) != 0)
+        qCDebug(shellLog, "The stale window socket \"%s\" cannot be removed", qPrintable(path));
 }
 
-WindowMessenger::Result ask(const WindowQuery &query, const WindowProtocol::Request &request,
-                            std::chrono::milliseconds timeLimit)
+// The waits below block: the sender's thread need not run an event loop.
+int msecsLeft(const QDeadlineTimer &deadline)
 {
-    if (WindowEndpoint *local = WindowEndpoint::findOnThisThread(query)) {
+    return int(std::min<qint64>(deadline.remainingTime(), INT_MAX));
+}
+
+// The sockets in the folder whose names fit the query.
+QStringList candidates(const QString &folder, const WindowQuery &query)
+{
+    QStringList paths;
+    const QStringList names = QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden, QDir::Name);
+    for (const QString &name : names) {
+        if (WindowProtocol::nameMatches(name, query))
+            paths << folder + u'/' + name;
+    }
+    return paths;
+}
+
+// Why a candidate took no connection: a full queue until the deadline is a
+// time-out, a stale socket is removed, anything else passes to the next one.
+std::optional<Result> notConnected(const QLocalSocket &socket, const QString &path)
+{
+    if (socket.state() == QLocalSocket::ConnectingState)
+        return Result{Status::TimedOut, 0};
+    if (socket.error() == QLocalSocket::ConnectionRefusedError)
+        removeStale(path);
+    else
+        qCDebug(shellLog, "The window socket \"%s\" cannot be reached: %s", qPrintable(path),
+                qPrintable(socket.errorString()));
+    return std::nullopt;
+}
+
+bool writeAll(QLocalSocket &socket, const QByteArray &bytes, const QDeadlineTimer &deadline)
+{
+    socket.write(bytes);
+    while (socket.bytesToWrite() > 0) {
+        if (!socket.waitForBytesWritten(msecsLeft(deadline)))
+            return false;
+    }
+    return true;
+}
+
+// The answer's bytes, fewer when the window closed first; nothing when the
+// time ran out.
+std::optional<QByteArray> readAnswer(QLocalSocket &socket, const QDeadlineTimer &deadline)
+{
+    while (socket.bytesAvailable() < WindowProtocol::AnswerSize) {
+        if (socket.waitForReadyRead(msecsLeft(deadline)))
+            continue;
+        if (socket.state() == QLocalSocket::ConnectedState)
+            return std::nullopt;
+        break;
+    }
+    return socket.read(WindowProtocol::AnswerSize);
+}
+
+// Sends the request to one candidate and waits for its answer: nothing
+// when it is not the window asked for (its hash only looked alike, it
+// closed meanwhile, it runs as another user), so that the next one is
+// asked.
+std::optional<Result> exchange(const QString &path, const QByteArray &request, const QDeadlineTimer &deadline)
+{
+    QLocalSocket socket;
+    socket.connectToServer(path);
+    if (!socket.waitForConnected(msecsLeft(deadline)))
+        return notConnected(socket, path);
+    if (!WindowProtocol::isOwnUser(socket.socketDescriptor())) {
+        qCDebug(shellLog, "The window socket \"%s\" belongs to another user", qPrintable(path));
+        return std::nullopt;
+    }
+    if (!writeAll(socket, request, deadline))
+        return Result{Status::TimedOut, 0};
+    const std::optional<QByteArray> reply = readAnswer(socket, deadline);
+    if (!reply)
+        return Result{Status::TimedOut, 0};
+    const std::optional<WindowProtocol::Answer> answer = WindowProtocol::decodeAnswer(*reply);
+    if (!answer || !answer->matched)
+        return std::nullopt;
+    return Result{Status::Delivered, answer->result};
+}
+
+Result ask(const WindowProtocol::Request &request, std::chrono::milliseconds timeLimit)
+{
+    if (WindowEndpoint *local = WindowEndpoint::findOnThisThread(request.query)) {
         const qint64 result = request.kind == WindowProtocol::Kind::Message ? local->deliver(request.message) : 0;
-        return {WindowMessenger::Status::Delivered, result};
+        return {Status::Delivered, result};
     }
     QString folder;
     try {
         folder = PrivateFolder::windows();
     } catch (const Error &e) {
-        qWarning("No window can be reached: %s", e.what());
+        qCWarning(shellLog, "No window can be reached: %s", e.what());
         return {};
     }
-    const auto deadline = UnixSocket::Clock::now() + timeLimit;
+    const QDeadlineTimer deadline(timeLimit);
+    // Windows of this thread the query does not match: their event loop
+    // cannot answer while this thread waits.
     const QStringList own = WindowEndpoint::socketPathsOnThisThread();
-    const QStringList names = QDir(folder).entryList(QDir::System | QDir::Files | QDir::Hidden, QDir::Name);
     const QByteArray bytes = WindowProtocol::encode(request);
-    for (const QString &name : names) {
-        if (!WindowProtocol::nameMatches(name, query))
-            continue;
-        const QString path = folder + u'/' + name;
+    for (const QString &path : candidates(folder, request.query)) {
         if (own.contains(path))
             continue;
-        UnixSocket::ConnectStatus status;
-        UnixSocket socket = UnixSocket::connectTo(path, deadline, &status);
-        switch (status) {
-        case UnixSocket::ConnectStatus::Connected:
-            break;
-        case UnixSocket::ConnectStatus::NoListener:
-            removeStale(path);
-            continue;
-        case UnixSocket::ConnectStatus::TimedOut:
-            return {WindowMessenger::Status::TimedOut, 0};
-        case UnixSocket::ConnectStatus::Missing:
-        case UnixSocket::ConnectStatus::Failed:
-            continue;
-        }
-        const std::optional<uid_t> peer = socket.peerUid();
-        if (!peer || *peer != ::geteuid())
-            continue;
-        if (!socket.sendAll(bytes, deadline))
-            return {WindowMessenger::Status::TimedOut, 0};
-        const std::optional<QByteArray> reply = socket.receive(WindowProtocol::AnswerSize, deadline);
-        if (!reply)
-            return {WindowMessenger::Status::TimedOut, 0};
-        const std::optional<WindowProtocol::Answer> answer = WindowProtocol::decodeAnswer(*reply);
-        if (answer && answer->matched)
-            return {WindowMessenger::Status::Delivered, answer->result};
-        // Not the window asked for (its hash only looked alike), or it
-        // closed meanwhile: the next candidate.
+        if (const std::optional<Result> result = exchange(path, bytes, deadline))
+            return *result;
     }
     return {};
 }
@@ -85,19 +149,12 @@ WindowMessenger::Result ask(const WindowQuery &query, const WindowProtocol::Requ
 WindowMessenger::Result WindowMessenger::send(const WindowQuery &query, const WindowMessage &message,
                                               std::chrono::milliseconds timeLimit)
 {
-    WindowProtocol::Request request;
-    request.kind = WindowProtocol::Kind::Message;
-    request.query = query;
-    request.message = message;
-    return ask(query, request, timeLimit);
+    return ask({WindowProtocol::Kind::Message, query, message}, timeLimit);
 }
 
 bool WindowMessenger::exists(const WindowQuery &query, std::chrono::milliseconds timeLimit)
 {
-    WindowProtocol::Request request;
-    request.kind = WindowProtocol::Kind::Find;
-    request.query = query;
-    return ask(query, request, timeLimit).status == Status::Delivered;
+    return ask({WindowProtocol::Kind::Find, query, {}}, timeLimit).status == Status::Delivered;
 }
 
 } // namespace shell

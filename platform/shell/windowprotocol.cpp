@@ -3,7 +3,10 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cstring>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace shell {
 
@@ -60,36 +63,35 @@ QByteArray WindowProtocol::encode(const Request &request)
     return bytes + className + caption;
 }
 
-WindowProtocol::Decoded WindowProtocol::decode(const QByteArray &bytes, Request *request)
+WindowProtocol::Decoding WindowProtocol::decode(const QByteArray &bytes)
 {
-    if (bytes.size() < headerSize)
-        return std::memcmp(bytes.constData(), requestMagic, std::min<qsizetype>(bytes.size(), 4)) == 0
-                   ? Decoded::Incomplete
-                   : Decoded::Invalid;
+    if (bytes.size() < headerSize) {
+        const bool startsRight = std::memcmp(bytes.constData(), requestMagic, std::min<qsizetype>(bytes.size(), 4)) == 0;
+        return {startsRight ? Decoded::Incomplete : Decoded::Invalid, {}};
+    }
     if (std::memcmp(bytes.constData(), requestMagic, 4) != 0)
-        return Decoded::Invalid;
+        return {Decoded::Invalid, {}};
     const auto kind = get<quint8>(bytes, 4);
     const auto parts = get<quint8>(bytes, 5);
     const auto classSize = get<quint32>(bytes, 8);
     const auto captionSize = get<quint32>(bytes, 12);
     if ((kind != quint8(Kind::Find) && kind != quint8(Kind::Message)) || (parts & ~3) != 0
         || classSize > MaxTextBytes || captionSize > MaxTextBytes)
-        return Decoded::Invalid;
+        return {Decoded::Invalid, {}};
     const qsizetype total = headerSize + qsizetype(classSize) + qsizetype(captionSize);
-    if (bytes.size() < total)
-        return Decoded::Incomplete;
-    if (bytes.size() > total)
-        return Decoded::Invalid;
-    request->kind = static_cast<Kind>(kind);
-    request->query = {};
+    if (bytes.size() != total)
+        return {bytes.size() < total ? Decoded::Incomplete : Decoded::Invalid, {}};
+    Decoding decoding{Decoded::Complete, {}};
+    Request &request = decoding.request;
+    request.kind = static_cast<Kind>(kind);
     if (parts & 1)
-        request->query.className = QString::fromUtf8(bytes.constData() + headerSize, classSize);
+        request.query.className = QString::fromUtf8(bytes.constData() + headerSize, classSize);
     if (parts & 2)
-        request->query.caption = QString::fromUtf8(bytes.constData() + headerSize + classSize, captionSize);
-    request->message.message = get<quint32>(bytes, 16);
-    request->message.wParam = get<quint64>(bytes, 24);
-    request->message.lParam = get<qint64>(bytes, 32);
-    return Decoded::Complete;
+        request.query.caption = QString::fromUtf8(bytes.constData() + headerSize + classSize, captionSize);
+    request.message.message = get<quint32>(bytes, 16);
+    request.message.wParam = get<quint64>(bytes, 24);
+    request.message.lParam = get<qint64>(bytes, 32);
+    return decoding;
 }
 
 QByteArray WindowProtocol::encode(const Answer &answer)
@@ -137,6 +139,14 @@ bool WindowProtocol::nameMatches(const QString &fileName, const WindowQuery &que
     if (query.caption && match.capturedView(2) != captionHash(*query.caption))
         return false;
     return true;
+}
+
+bool WindowProtocol::isOwnUser(qintptr socketDescriptor)
+{
+    ucred credentials{};
+    socklen_t size = sizeof credentials;
+    return ::getsockopt(int(socketDescriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) == 0
+           && size == sizeof credentials && credentials.uid == ::geteuid();
 }
 
 } // namespace shell

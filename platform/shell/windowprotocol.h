@@ -13,6 +13,10 @@ namespace shell {
 // per connection and one answer; both sides are the same user on the same
 // machine, so numbers go in the machine's own byte order.
 //
+// Both sides check the other's user on the connected socket (SO_PEERCRED):
+// the private folder keeps others out, the check keeps out a socket that
+// reached us by some other way.
+//
 // Request: "TWM1", kind (1 find, 2 message), which parts of the query are
 // given (bit 0 class, bit 1 caption), two reserved bytes, the byte lengths
 // of class and caption (UTF-8, at most MaxTextBytes each), the message
@@ -52,12 +56,19 @@ public:
         Invalid,
     };
 
+    struct Decoding
+    {
+        Decoded state = Decoded::Incomplete;
+        Request request; // when Complete
+    };
+
     static constexpr qsizetype MaxTextBytes = 65536;
     static constexpr qsizetype AnswerSize = 16;
     static constexpr qsizetype MaxRequestSize = 40 + 2 * MaxTextBytes;
 
     static QByteArray encode(const Request &request);
-    static Decoded decode(const QByteArray &bytes, Request *request);
+    // What the bytes that came so far hold.
+    static Decoding decode(const QByteArray &bytes);
     static QByteArray encode(const Answer &answer);
     static std::optional<Answer> decodeAnswer(const QByteArray &bytes);
 
@@ -67,6 +78,10 @@ public:
     // Whether a socket's file name could be that of a window the query asks
     // for (hash parts only).
     static bool nameMatches(const QString &fileName, const WindowQuery &query);
+
+    // Whether the process at the other end of a connected socket runs as
+    // the user of this one.
+    static bool isOwnUser(qintptr socketDescriptor);
 };
 
 } // namespace shell

@@ -1,5 +1,4 @@
 #include "platform/shell/privatefolder.h"
-#include "platform/shell/unixsocket.h"
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowmessenger.h"
 #include "platform/shell/windowprotocol.h"
@@ -11,13 +10,17 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalSocket>
 #include <QProcess>
 #include <QThread>
 
+#include <algorithm>
 #include <future>
 
 #include <cerrno>
+#include <cstring>
 #include <signal.h>
+#include <sys/fsuid.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -92,13 +95,23 @@ qint64 sum(const WindowMessage &m)
     return qint64(m.message) + qint64(m.wParam) + m.lParam;
 }
 
+sockaddr_un socketAddress(const QString &path)
+{
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const QByteArray native = QFile::encodeName(path);
+    std::memcpy(address.sun_path, native.constData(), std::min(size_t(native.size()), sizeof address.sun_path - 1));
+    return address;
+}
+
 // A socket file as a program that died leaves it: bound, then closed.
 void leaveStaleSocket(const QString &path)
 {
-    UnixSocket socket = UnixSocket::create();
-    sockaddr_un address;
-    UnixSocket::fillAddress(path, &address);
-    ASSERT_EQ(::bind(socket.fd(), reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    const sockaddr_un address = socketAddress(path);
+    const int bound = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address);
+    ::close(fd);
+    ASSERT_EQ(bound, 0);
 }
 
 } // namespace
@@ -228,16 +241,20 @@ TEST_F(WindowMessageTest, AFailingHandlerAnswersZeroAndTheWindowGoesOn)
 TEST_F(WindowMessageTest, GarbageOnTheSocketIsDroppedAndTheWindowStillAnswers)
 {
     WindowThread window(QStringLiteral("TfrmMain"), QStringLiteral("Sturdy"), sum);
-    const auto deadline = UnixSocket::Clock::now() + 2s;
     for (const QByteArray &junk : {QByteArray("GET / HTTP/1.0\r\n\r\n"), QByteArray(100000, 'x'), QByteArray("TWM1")}) {
-        UnixSocket::ConnectStatus status;
-        UnixSocket socket = UnixSocket::connectTo(window.path(), deadline, &status);
-        ASSERT_EQ(status, UnixSocket::ConnectStatus::Connected);
-        socket.sendAll(junk, deadline);
+        QLocalSocket socket;
+        socket.connectToServer(window.path());
+        ASSERT_TRUE(socket.waitForConnected(2000));
+        socket.write(junk);
+        // The window may drop the connection before all of it went.
+        while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(2000)) {
+        }
         // A wrong request gets no answer; the connection is closed.
         if (junk.size() != 4) {
-            const auto reply = socket.receive(WindowProtocol::AnswerSize, deadline);
-            EXPECT_TRUE(!reply || reply->isEmpty());
+            if (socket.state() == QLocalSocket::ConnectedState)
+                socket.waitForDisconnected(2000);
+            EXPECT_EQ(socket.state(), QLocalSocket::UnconnectedState);
+            EXPECT_EQ(socket.bytesAvailable(), 0);
         }
     }
     EXPECT_EQ(WindowMessenger::send(WindowQuery::byCaption(QStringLiteral("Sturdy")), {2, 0, 0}).result, 2);
@@ -247,30 +264,56 @@ TEST_F(WindowMessageTest, AnotherUserCannotReachTheWindow)
 {
     if (::geteuid() != 0)
         TARVEL_MISSING("only root can act as another user");
-    WindowEndpoint window(QStringLiteral("TfrmMain"), QStringLiteral("Private"), sum);
-    sockaddr_un address;
-    UnixSocket::fillAddress(window.socketPath(), &address);
+    std::atomic<int> calls = 0;
+    WindowThread window(QStringLiteral("TfrmMain"), QStringLiteral("Private"), [&](const WindowMessage &m) {
+        ++calls;
+        return sum(m);
+    });
+    const sockaddr_un address = socketAddress(window.path());
+    const QByteArray request = WindowProtocol::encode(
+        {WindowProtocol::Kind::Message, WindowQuery::byCaption(QStringLiteral("Private")), {1, 0, 0}});
+    struct Report
+    {
+        int folderClosed = -1; // errno of a connect as the other user
+        int passedBy = -1;     // errno of a connect with root's access to files
+        ssize_t answer = -1;   // bytes of answer the window gave the stranger
+    };
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
-        // Only system calls here: the child of a threaded process.
-        int result = -1;
-        if (::setgid(65534) == 0 && ::setuid(65534) == 0) {
-            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            result = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+        // Only system calls here: the child of a threaded process. The saved
+        // user stays root, so that file access can be root's again while the
+        // socket still sees the other user.
+        Report report;
+        if (::setgid(65534) == 0 && ::setresuid(65534, 65534, 0) == 0) {
+            int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            report.folderClosed =
+                ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+            ::close(fd);
+            ::setfsuid(0);
+            fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            report.passedBy = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+            if (report.passedBy == 0 && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) > 0) {
+                char answer[64];
+                report.answer = ::recv(fd, answer, sizeof answer, 0);
+            }
         }
-        if (::write(pipeFds[1], &result, sizeof result) < 0)
+        if (::write(pipeFds[1], &report, sizeof report) < 0)
             ::_exit(1);
         ::_exit(0);
     }
     ::close(pipeFds[1]);
-    int result = -2;
-    ASSERT_EQ(::read(pipeFds[0], &result, sizeof result), ssize_t(sizeof result));
+    Report report;
+    ASSERT_EQ(::read(pipeFds[0], &report, sizeof report), ssize_t(sizeof report));
     ::close(pipeFds[0]);
     ::waitpid(child, nullptr, 0);
-    EXPECT_EQ(result, EACCES) << "the folder of the sockets is closed to other users";
+    EXPECT_EQ(report.folderClosed, EACCES) << "the folder of the sockets is closed to other users";
+    ASSERT_EQ(report.passedBy, 0);
+    EXPECT_LE(report.answer, 0) << "a connection of another user is closed without an answer";
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(WindowMessenger::send(WindowQuery::byCaption(QStringLiteral("Private")), {1, 0, 0}).result, 1);
 }
 
 TEST_F(WindowMessageTest, TheSocketGoesWithTheWindow)

@@ -2,7 +2,7 @@
 
 #include "platform/automation/members.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
@@ -161,25 +161,38 @@ void clsAvailableFieldList::Load()
     });
 }
 
+namespace {
+
+// The thread's definition cache, one read-only list of the whole table,
+// loaded on first need and dropped after a write of a definition made on
+// the thread (or when the thread's use of the service ends).
+struct DefinitionCache
+{
+    std::shared_ptr<clsAvailableFieldList> list;
+};
+service::GroupedPerThread<DefinitionCache> definitionCache(ThreadState::threadSlots());
+
+} // namespace
+
 std::shared_ptr<clsAvailableFieldList> clsAvailableFieldList::availableFieldCache()
 {
-    return ThreadState::current().availableFieldCache;
+    const DefinitionCache *cache = definitionCache.find();
+    return cache ? cache->list : nullptr;
 }
 
 void clsAvailableFieldList::FillFieldFromAvailableField(clsField &field)
 {
-    ThreadState &state = ThreadState::current();
-    if (!state.availableFieldCache) {
+    DefinitionCache &state = definitionCache.local();
+    if (!state.list) {
         auto cache = std::make_shared<clsAvailableFieldList>();
         cache->Create();
         cache->letReadOnly(true);
         cache->Load();
-        state.availableFieldCache = cache;
+        state.list = cache;
     }
     if (field.AvailableFieldId() <= 0)
         return;
-    const std::shared_ptr<clsAvailableField> definition
-        = state.availableFieldCache->ItemWithId(field.AvailableFieldId());
+    const std::shared_ptr<clsAvailableField> definition = state.list->ItemWithId(field.AvailableFieldId());
     if (!definition)
         throw automation::Error::objectVariableNotSet();
 
@@ -201,12 +214,12 @@ void clsAvailableFieldList::FillFieldFromAvailableField(clsField &field)
 
 void clsAvailableFieldList::ReleaseAvailableFieldCache()
 {
-    ThreadState &state = ThreadState::current();
-    if (!state.availableFieldCache)
+    DefinitionCache *state = definitionCache.find();
+    if (!state || !state->list)
         return;
     // Taken out of the slot first: Destroy runs on a list no one finds.
-    const std::shared_ptr<clsAvailableFieldList> cache = std::move(state.availableFieldCache);
-    state.availableFieldCache.reset();
+    const std::shared_ptr<clsAvailableFieldList> cache = std::move(state->list);
+    state->list.reset();
     cache->Destroy();
 }
 

@@ -1,7 +1,7 @@
 #include "services/quarry/documentmodel/clsfield.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"

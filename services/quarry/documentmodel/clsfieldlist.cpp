@@ -2,7 +2,7 @@
 
 #include "platform/automation/members.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"

@@ -1,7 +1,7 @@
 #include "services/quarry/masterlists/clsgroup.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstypelist.h"

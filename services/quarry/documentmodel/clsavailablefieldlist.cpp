@@ -1,6 +1,7 @@
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
@@ -28,40 +29,28 @@ clsAvailableFieldList::clsAvailableFieldList()
 const automation::ClassInfo &clsAvailableFieldList::automationClass()
 {
     using M = automation::Members<clsAvailableFieldList>;
+    using L = service::ListMembers<clsAvailableFieldList>;
     using C = clsAvailableFieldList;
     static const automation::ClassInfo info(typeLibrary(), u"clsAvailableFieldList",
-                                            {
-                                                M::method("Create", &C::Create),
-                                                M::method("Destroy", &C::Destroy),
-                                                M::method("Add", &C::Add, {"NewobjAvailableField"}),
-                                                M::method("Remove", &C::Remove, {"objAvailablefield"}),
-                                                M::method("Update", &C::Update, {"objAvailablefield"}),
-                                                M::get("Count", &C::Count),
-                                                M::get("ItemWithIndex", &C::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &C::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &C::ItemWithKey, {"strKey"}),
-                                                M::method("IsEmpty", &C::IsEmpty),
-                                                M::get("ReadOnly", &C::ReadOnly),
-                                                M::let("ReadOnly", &C::letReadOnly),
-                                                M::method("Load", &C::Load),
-                                                M::newEnum(&C::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::add("NewobjAvailableField"),
+                                                    L::remove("objAvailablefield"),
+                                                    L::update("objAvailablefield"),
+                                                    L::count(),
+                                                    L::lookups(),
+                                                    L::isEmpty(),
+                                                    M::get("ReadOnly", &C::ReadOnly),
+                                                    M::let("ReadOnly", &C::letReadOnly),
+                                                    L::load(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
 void clsAvailableFieldList::setDefaults()
 {
     m_readOnly = false;
-}
-
-void clsAvailableFieldList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsAvailableFieldList::Destroy()
-{
-    quietly([&] { destroySteps(); });
 }
 
 void clsAvailableFieldList::Add(std::shared_ptr<clsAvailableField> NewobjAvailableField)

@@ -1,6 +1,7 @@
 #include "services/quarry/documentmodel/clsselectionlist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
@@ -35,25 +36,23 @@ clsSelectionList::clsSelectionList()
 const automation::ClassInfo &clsSelectionList::automationClass()
 {
     using M = automation::Members<clsSelectionList>;
+    using L = service::ListMembers<clsSelectionList>;
     using C = clsSelectionList;
     static const automation::ClassInfo info(typeLibrary(), u"clsSelectionList",
-                                            {
-                                                M::method("Create", &C::Create),
-                                                M::method("Destroy", &C::Destroy),
-                                                M::get("Count", &C::Count),
-                                                M::get("ItemWithIndex", &C::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &C::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &C::ItemWithKey, {"strKey"}),
-                                                M::get("Id", &C::Id),
-                                                M::get("TableId", &C::TableId),
-                                                M::get("MasterId", &C::MasterId),
-                                                M::get("PartyId", &C::PartyId),
-                                                M::get("SelectionTable", &C::SelectionTable),
-                                                M::get("DisplayDelimiter", &C::DisplayDelimiter),
-                                                M::get("SelectionName", &C::SelectionName),
-                                                M::method("IsEmpty", &C::IsEmpty),
-                                                M::newEnum(&C::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::count(),
+                                                    L::lookups(),
+                                                    M::get("Id", &C::Id),
+                                                    M::get("TableId", &C::TableId),
+                                                    M::get("MasterId", &C::MasterId),
+                                                    M::get("PartyId", &C::PartyId),
+                                                    M::get("SelectionTable", &C::SelectionTable),
+                                                    M::get("DisplayDelimiter", &C::DisplayDelimiter),
+                                                    M::get("SelectionName", &C::SelectionName),
+                                                    L::isEmpty(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
@@ -66,16 +65,6 @@ void clsSelectionList::setDefaults()
     m_selectionTable.clear();
     m_displayDelimiter.clear();
     m_selectionName.clear();
-}
-
-void clsSelectionList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsSelectionList::Destroy()
-{
-    quietly([&] { destroySteps(); });
 }
 
 qint32 clsSelectionList::Id()

@@ -31,10 +31,9 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex,
-    // ItemWithId, ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
+    // Interface members, in interface order (Create, Destroy, Count,
+    // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
+    // protocol's).
     qint32 Id();
     qint32 TableId();
     qint32 MasterId();

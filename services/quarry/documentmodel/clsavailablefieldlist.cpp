@@ -108,7 +108,7 @@ void clsAvailableFieldList::Update(std::shared_ptr<clsAvailableField> objAvailab
     });
 }
 
-bool clsAvailableFieldList::ReadOnly()
+bool clsAvailableFieldList::ReadOnly() const
 {
     return m_readOnly;
 }

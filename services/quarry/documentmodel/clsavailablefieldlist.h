@@ -31,7 +31,7 @@ public:
     void Add(std::shared_ptr<clsAvailableField> NewobjAvailableField);
     void Remove(std::shared_ptr<clsAvailableField> objAvailablefield);
     void Update(std::shared_ptr<clsAvailableField> objAvailablefield);
-    bool ReadOnly();
+    bool ReadOnly() const;
     void letReadOnly(bool value);
     void Load();
 

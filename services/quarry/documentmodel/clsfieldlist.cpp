@@ -67,7 +67,7 @@ void clsFieldList::letDocument(qint32 value)
     m_document = value;
 }
 
-qint32 clsFieldList::Document()
+qint32 clsFieldList::Document() const
 {
     return m_document;
 }
@@ -77,7 +77,7 @@ void clsFieldList::letLoadForDelete(bool value)
     m_loadForDelete = value;
 }
 
-bool clsFieldList::LoadForDelete()
+bool clsFieldList::LoadForDelete() const
 {
     return m_loadForDelete;
 }

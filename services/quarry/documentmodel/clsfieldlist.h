@@ -33,9 +33,9 @@ public:
     void Remove(std::shared_ptr<clsField> objField);
     void Update(std::shared_ptr<clsField> objField);
     void letDocument(qint32 value);
-    qint32 Document();
+    qint32 Document() const;
     void letLoadForDelete(bool value);
-    bool LoadForDelete();
+    bool LoadForDelete() const;
     void Load();
 
     // Component-internal: sets the record a master chose into the fields

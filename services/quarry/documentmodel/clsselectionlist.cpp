@@ -67,37 +67,37 @@ void clsSelectionList::setDefaults()
     m_selectionName.clear();
 }
 
-qint32 clsSelectionList::Id()
+qint32 clsSelectionList::Id() const
 {
     return m_id;
 }
 
-qint32 clsSelectionList::TableId()
+qint32 clsSelectionList::TableId() const
 {
     return m_tableId;
 }
 
-qint32 clsSelectionList::MasterId()
+qint32 clsSelectionList::MasterId() const
 {
     return m_masterId;
 }
 
-qint32 clsSelectionList::PartyId()
+qint32 clsSelectionList::PartyId() const
 {
     return m_partyId;
 }
 
-QString clsSelectionList::SelectionTable()
+QString clsSelectionList::SelectionTable() const
 {
     return m_selectionTable;
 }
 
-QString clsSelectionList::DisplayDelimiter()
+QString clsSelectionList::DisplayDelimiter() const
 {
     return m_displayDelimiter;
 }
 
-QString clsSelectionList::SelectionName()
+QString clsSelectionList::SelectionName() const
 {
     return m_selectionName;
 }

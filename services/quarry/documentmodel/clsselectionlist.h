@@ -34,13 +34,13 @@ public:
     // Interface members, in interface order (Create, Destroy, Count,
     // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
     // protocol's).
-    qint32 Id();
-    qint32 TableId();
-    qint32 MasterId();
-    qint32 PartyId();
-    QString SelectionTable();
-    QString DisplayDelimiter();
-    QString SelectionName();
+    qint32 Id() const;
+    qint32 TableId() const;
+    qint32 MasterId() const;
+    qint32 PartyId() const;
+    QString SelectionTable() const;
+    QString DisplayDelimiter() const;
+    QString SelectionName() const;
 
     // Component-internal: the field's settings, then Fill.
     void setId(qint32 value) { m_id = value; }

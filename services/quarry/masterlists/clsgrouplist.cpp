@@ -87,7 +87,7 @@ void clsGroupList::Remove(std::shared_ptr<clsGroup> objGroup)
     });
 }
 
-bool clsGroupList::TablesOnly()
+bool clsGroupList::TablesOnly() const
 {
     return m_tablesOnly;
 }
@@ -102,7 +102,7 @@ void clsGroupList::letReadOnly(bool value)
     m_readOnly = value;
 }
 
-bool clsGroupList::ReadOnly()
+bool clsGroupList::ReadOnly() const
 {
     return m_readOnly;
 }

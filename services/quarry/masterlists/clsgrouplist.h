@@ -26,10 +26,10 @@ public:
     void Add(std::shared_ptr<clsGroup> NewobjGroup);
     void Update(std::shared_ptr<clsGroup> objGroup);
     void Remove(std::shared_ptr<clsGroup> objGroup);
-    bool TablesOnly();
+    bool TablesOnly() const;
     void letTablesOnly(bool value);
     void letReadOnly(bool value);
-    bool ReadOnly();
+    bool ReadOnly() const;
     void Load();
 
     // The defaults that Create and Destroy set.

@@ -6,9 +6,8 @@
 
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
+#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/documentmodel/tests/documentmodeltest.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +18,7 @@ namespace {
 using automation::Object;
 using automation::Variant;
 
-class DocumentModelByIdTest : public quarry::testing::DocumentModelTest
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        DocumentModelTest::SetUp();
-        if (IsSkipped())
-            return;
-        automation::registerServerLibrary(automation::LibraryLoader::programsFolder()
-                                          + QStringLiteral("/libquarry.so"));
-    }
-    static Object create(const QUuid &classId) { return Object::create(classId); }
-};
+using DocumentModelByIdTest = quarry::testing::ByIdTest<quarry::testing::DocumentModelTest>;
 
 TEST_P(DocumentModelByIdTest, DefinitionsCalledByName)
 {

@@ -10,9 +10,8 @@
 #include "platform/automation/argument.h"
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
+#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/core/tests/servicetest.h"
 
 #include <gtest/gtest.h>
@@ -23,21 +22,7 @@ namespace {
 using automation::Object;
 using automation::Variant;
 
-class MasterListsByIdTest : public quarry::testing::ServiceTest
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        ServiceTest::SetUp();
-        if (IsSkipped())
-            return;
-        automation::registerServerLibrary(automation::LibraryLoader::programsFolder()
-                                          + QStringLiteral("/libquarry.so"));
-    }
-    static Object create(const QUuid &classId) { return Object::create(classId); }
-};
+using MasterListsByIdTest = quarry::testing::ByIdTest<quarry::testing::ServiceTest>;
 
 TEST_P(MasterListsByIdTest, AnEntryListCalledByName)
 {

@@ -12,6 +12,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/serverentry.h"
 #include "services/quarry/core/tests/servicetest.h"
+#include "services/quarry/tests/byidtest.h"
 #include "testsupport/automation/creatableclasses.h"
 
 #include <gtest/gtest.h>
@@ -43,22 +44,11 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
     return table;
 }
 
-class QuarryServer : public quarry::testing::ServiceTest
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        ServiceTest::SetUp();
-    }
-    static QString library() { return automation::LibraryLoader::programsFolder() + QStringLiteral("/libquarry.so"); }
-};
+using QuarryServer = quarry::testing::ByIdTest<quarry::testing::ServiceTest>;
 
 TEST_P(QuarryServer, RegistersItsTypeLibraryAndExactlyItsCreatableClasses)
 {
     // The type library's keys, read before the helper unregisters it.
-    automation::registerServerLibrary(library());
     const auto r = tempRegistry().registry();
     const QString lib = QStringLiteral("TypeLib\\{1024B1BE-FE40-11D2-A411-00C0DFE69A71}\\150.0");
     EXPECT_EQ(r.readValue(Hive::ClassesRoot, lib, QString())->toString(), u"Quarry");

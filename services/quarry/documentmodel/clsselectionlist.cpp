@@ -107,8 +107,9 @@ void clsSelectionList::setDisplayDelimiter(const QString &value)
     m_displayDelimiter = value.isEmpty() ? QStringLiteral(" ") : value;
 }
 
-QString clsSelectionList::query(QStringList &columns)
+clsSelectionList::Query clsSelectionList::query()
 {
+    Query q;
     const ado::ConnectionPtr connection = ThreadState::qelm().Connection();
     if (!connection)
         throw automation::Error::objectVariableNotSet();
@@ -123,11 +124,12 @@ QString clsSelectionList::query(QStringList &columns)
             throw automation::Error(automation::Error::Failed, classInfo().progId(),
                                     QStringLiteral("A value column has no name"));
         selected << connection->quoteIdentifier(m_selectionTable, column);
-        columns << column;
+        q.columns << column;
     }
-    QString sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
-    sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table;
-    return sql + condition() + QStringLiteral(" Order by Id");
+    q.sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
+    q.sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table + condition()
+        + QStringLiteral(" Order by Id");
+    return q;
 }
 
 QString clsSelectionList::condition() const
@@ -184,11 +186,10 @@ QString clsSelectionList::composeRow(ado::Recordset &rs, int firstValueColumn, c
 void clsSelectionList::Fill()
 {
     quietly([&] {
-        QStringList columns;
-        const QString sql = query(columns);
+        const Query q = query();
         const int firstValueColumn = m_tableId == kSkillTable ? 2 : 1;
-        loadRows(sql, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
-            item.setRecordValue(composeRow(rs, firstValueColumn, columns));
+        loadRows(q.sql, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
+            item.setRecordValue(composeRow(rs, firstValueColumn, q.columns));
         });
         sQELM::ReleaseCommand();
         m_recordset->Close();

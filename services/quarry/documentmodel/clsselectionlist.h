@@ -60,9 +60,14 @@ public:
 
 private:
     // The select text of the source table with the catalogue's spellings
-    // of its names; columns gets the value columns' names as the
-    // definition gives them.
-    QString query(QStringList &columns);
+    // of its names, and the value columns' names as the definition gives
+    // them.
+    struct Query
+    {
+        QString sql;
+        QStringList columns;
+    };
+    Query query();
     QString condition() const;
     // The display text of one row, from its first value column on.
     QString composeRow(ado::Recordset &rs, int firstValueColumn, const QStringList &columns);

@@ -7,7 +7,7 @@
 #include "platform/automation/members.h"
 #include "services/quarry/core/errorlog.h"
 #include "services/quarry/core/quiet.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 #include <algorithm>
 

@@ -22,8 +22,15 @@ gQELM &ThreadState::qelm()
     return *state.threadQelm;
 }
 
+service::ThreadSlotGroup &ThreadState::threadSlots()
+{
+    static service::ThreadSlotGroup group;
+    return group;
+}
+
 void ThreadState::release()
 {
+    threadSlots().releaseCurrentThread();
     threadState.reset();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/ado/command.h"
 #include "platform/ado/recordset.h"
+#include "services/common/threadslotgroup.h"
 
 #include <QString>
 
@@ -10,13 +11,13 @@
 namespace quarry {
 
 class gQELM;
-class clsAvailableFieldList;
 
 // What the service keeps once per client thread. Each thread that uses the
 // service has its own: its gQELM (and through it its connection), the
 // command and result slot of the shared SQL routines, and their one-entry
 // caches. Slots start empty and live as long as the thread; nothing is
-// shared between threads, so nothing is locked.
+// shared between threads, so nothing is locked. An area keeps per-thread
+// state of its own in a slot of threadSlots(), which release() empties too.
 class ThreadState
 {
 public:
@@ -29,6 +30,9 @@ public:
     // its gQELM, connection, command and caches go, and the next use starts
     // afresh. For a client (or a test) that moves to another data source.
     static void release();
+    // The group of the service's per-thread slots that areas join
+    // (service::GroupedPerThread); release() empties them before the core's.
+    static service::ThreadSlotGroup &threadSlots();
 
     // The thread's gQELM: every list and routine of the service uses its
     // connection.
@@ -41,11 +45,6 @@ public:
     bool commandBound = false;
     // The row set of the latest shared SQL routine.
     ado::RecordsetPtr lastRecordset;
-
-    // The field definitions that fields are filled from: one read-only list
-    // of the whole table, loaded on first need and dropped after a write of
-    // a definition made on this thread.
-    std::shared_ptr<clsAvailableFieldList> availableFieldCache;
 
     // One-entry caches of the lookups; each lookup replaces its entry.
     struct

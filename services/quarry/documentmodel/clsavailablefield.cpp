@@ -1,8 +1,9 @@
 #include "services/quarry/documentmodel/clsavailablefield.h"
 
 #include "platform/automation/members.h"
+#include "services/common/itemmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -17,34 +18,26 @@ clsAvailableField::clsAvailableField()
 const automation::ClassInfo &clsAvailableField::automationClass()
 {
     using M = automation::Members<clsAvailableField>;
+    using P = service::ItemMembers<clsAvailableField>;
     using C = clsAvailableField;
     static const automation::ClassInfo info(typeLibrary(), u"clsAvailableField",
-                                            {
+                                            service::memberTable({
                                                 M::method("Create", &C::Create),
                                                 M::method("Destroy", &C::Destroy),
-                                                M::get("Id", &C::Id),
-                                                M::let("Id", &C::letId),
-                                                M::get("FieldType", &C::FieldType),
-                                                M::let("FieldType", &C::letFieldType),
+                                                P::storeOnly<&C::m_id>("Id"),
+                                                P::writeThrough<&C::m_fieldType>("FieldType"),
                                                 M::get("FieldTypeText", &C::FieldTypeText),
-                                                M::get("FieldDelimiter", &C::FieldDelimiter),
-                                                M::let("FieldDelimiter", &C::letFieldDelimiter),
-                                                M::get("Source", &C::Source),
-                                                M::let("Source", &C::letSource),
+                                                P::writeThrough<&C::m_delimiter>("FieldDelimiter"),
+                                                P::writeThrough<&C::m_source>("Source"),
                                                 M::get("SourceText", &C::SourceText),
-                                                M::get("Table", &C::Table),
-                                                M::let("Table", &C::letTable),
+                                                P::writeThrough<&C::m_table>("Table"),
                                                 M::get("TableText", &C::TableText),
-                                                M::get("FieldName", &C::FieldName),
-                                                M::let("FieldName", &C::letFieldName),
+                                                P::writeThrough<&C::m_name>("FieldName"),
                                                 M::get("FieldNameText", &C::FieldNameText),
-                                                M::get("Size", &C::Size),
-                                                M::let("Size", &C::letSize),
-                                                M::get("InitialDisplay", &C::InitialDisplay),
-                                                M::let("InitialDisplay", &C::letInitialDisplay),
-                                                M::get("Comment", &C::Comment),
-                                                M::let("Comment", &C::letComment),
-                                            });
+                                                P::writeThrough<&C::m_size>("Size"),
+                                                P::writeThrough<&C::m_initialDisplay>("InitialDisplay"),
+                                                P::writeThrough<&C::m_comment>("Comment"),
+                                            }));
     return info;
 }
 
@@ -76,15 +69,6 @@ void clsAvailableField::Destroy()
     quietly([&] { setDefaults(); });
 }
 
-template <typename T>
-void clsAvailableField::store(T &member, const T &value)
-{
-    quietly([&] {
-        member = value;
-        writeThrough();
-    });
-}
-
 template <typename Lookup>
 QString clsAvailableField::cached(QString &text, Lookup &&lookup)
 {
@@ -95,50 +79,9 @@ QString clsAvailableField::cached(QString &text, Lookup &&lookup)
     return text;
 }
 
-qint32 clsAvailableField::Id()
-{
-    return m_id;
-}
-
-void clsAvailableField::letId(qint32 value)
-{
-    // The id names the row; changing it writes nothing.
-    m_id = value;
-}
-
-qint32 clsAvailableField::FieldType()
-{
-    return m_fieldType;
-}
-
-void clsAvailableField::letFieldType(qint32 value)
-{
-    store(m_fieldType, value);
-}
-
 QString clsAvailableField::FieldTypeText()
 {
     return cached(m_fieldTypeText, [&] { return sQELM::GetTypeTitle(envZYNFieldType, m_fieldType); });
-}
-
-QString clsAvailableField::FieldDelimiter()
-{
-    return m_delimiter;
-}
-
-void clsAvailableField::letFieldDelimiter(const QString &value)
-{
-    store(m_delimiter, value);
-}
-
-qint32 clsAvailableField::Source()
-{
-    return m_source;
-}
-
-void clsAvailableField::letSource(qint32 value)
-{
-    store(m_source, value);
 }
 
 QString clsAvailableField::SourceText()
@@ -146,30 +89,10 @@ QString clsAvailableField::SourceText()
     return cached(m_sourceText, [&] { return sQELM::GetTypeTitle(envZYNSourceCode, m_source); });
 }
 
-qint32 clsAvailableField::Table()
-{
-    return m_table;
-}
-
-void clsAvailableField::letTable(qint32 value)
-{
-    store(m_table, value);
-}
-
 QString clsAvailableField::TableText()
 {
     // The title of the table group's own row, whatever group the id is in.
     return cached(m_tableText, [&] { return sQELM::GetTypeTitleById(m_table); });
-}
-
-QString clsAvailableField::FieldName()
-{
-    return m_name;
-}
-
-void clsAvailableField::letFieldName(const QString &value)
-{
-    store(m_name, value);
 }
 
 QString clsAvailableField::FieldNameText()
@@ -179,34 +102,14 @@ QString clsAvailableField::FieldNameText()
     return cached(m_fieldNameText, [&] { return sQELM::GetTypeTitles(m_table, m_name); });
 }
 
-qint32 clsAvailableField::Size()
-{
-    return m_size;
-}
-
-void clsAvailableField::letSize(qint32 value)
-{
-    store(m_size, value);
-}
-
-QString clsAvailableField::InitialDisplay()
-{
-    return m_initialDisplay;
-}
-
-void clsAvailableField::letInitialDisplay(const QString &value)
-{
-    store(m_initialDisplay, value);
-}
-
-QString clsAvailableField::Comment()
-{
-    return m_comment;
-}
-
-void clsAvailableField::letComment(const QString &value)
-{
-    store(m_comment, value);
-}
+void clsAvailableField::letId(qint32 value) { store<Write::StoreOnly>(m_id, value); }
+void clsAvailableField::letFieldType(qint32 value) { store<Write::Through>(m_fieldType, value); }
+void clsAvailableField::letFieldDelimiter(const QString &value) { store<Write::Through>(m_delimiter, value); }
+void clsAvailableField::letSource(qint32 value) { store<Write::Through>(m_source, value); }
+void clsAvailableField::letTable(qint32 value) { store<Write::Through>(m_table, value); }
+void clsAvailableField::letFieldName(const QString &value) { store<Write::Through>(m_name, value); }
+void clsAvailableField::letSize(qint32 value) { store<Write::Through>(m_size, value); }
+void clsAvailableField::letInitialDisplay(const QString &value) { store<Write::Through>(m_initialDisplay, value); }
+void clsAvailableField::letComment(const QString &value) { store<Write::Through>(m_comment, value); }
 
 } // namespace quarry

@@ -26,27 +26,28 @@ public:
     // Interface members, in interface order.
     void Create();
     void Destroy();
-    qint32 Id();
+    qint32 Id() const { return m_id; }
+    // The id names the row; changing it writes nothing.
     void letId(qint32 value);
-    qint32 FieldType();
+    qint32 FieldType() const { return m_fieldType; }
     void letFieldType(qint32 value);
     QString FieldTypeText();
-    QString FieldDelimiter();
+    QString FieldDelimiter() const { return m_delimiter; }
     void letFieldDelimiter(const QString &value);
-    qint32 Source();
+    qint32 Source() const { return m_source; }
     void letSource(qint32 value);
     QString SourceText();
-    qint32 Table();
+    qint32 Table() const { return m_table; }
     void letTable(qint32 value);
     QString TableText();
-    QString FieldName();
+    QString FieldName() const { return m_name; }
     void letFieldName(const QString &value);
     QString FieldNameText();
-    qint32 Size();
+    qint32 Size() const { return m_size; }
     void letSize(qint32 value);
-    QString InitialDisplay();
+    QString InitialDisplay() const { return m_initialDisplay; }
     void letInitialDisplay(const QString &value);
-    QString Comment();
+    QString Comment() const { return m_comment; }
     void letComment(const QString &value);
 
     // Component-internal: set by the list, writing nothing.
@@ -54,9 +55,6 @@ public:
 
 private:
     void setDefaults();
-    // Stores a value and writes the definition through its list.
-    template <typename T>
-    void store(T &member, const T &value);
     // A cached text: looked up while it is empty, kept once it is not.
     template <typename Lookup>
     QString cached(QString &text, Lookup &&lookup);

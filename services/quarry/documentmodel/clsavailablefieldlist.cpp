@@ -1,8 +1,9 @@
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
@@ -28,40 +29,28 @@ clsAvailableFieldList::clsAvailableFieldList()
 const automation::ClassInfo &clsAvailableFieldList::automationClass()
 {
     using M = automation::Members<clsAvailableFieldList>;
+    using L = service::ListMembers<clsAvailableFieldList>;
     using C = clsAvailableFieldList;
     static const automation::ClassInfo info(typeLibrary(), u"clsAvailableFieldList",
-                                            {
-                                                M::method("Create", &C::Create),
-                                                M::method("Destroy", &C::Destroy),
-                                                M::method("Add", &C::Add, {"NewobjAvailableField"}),
-                                                M::method("Remove", &C::Remove, {"objAvailablefield"}),
-                                                M::method("Update", &C::Update, {"objAvailablefield"}),
-                                                M::get("Count", &C::Count),
-                                                M::get("ItemWithIndex", &C::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &C::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &C::ItemWithKey, {"strKey"}),
-                                                M::method("IsEmpty", &C::IsEmpty),
-                                                M::get("ReadOnly", &C::ReadOnly),
-                                                M::let("ReadOnly", &C::letReadOnly),
-                                                M::method("Load", &C::Load),
-                                                M::newEnum(&C::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::add("NewobjAvailableField"),
+                                                    L::remove("objAvailablefield"),
+                                                    L::update("objAvailablefield"),
+                                                    L::count(),
+                                                    L::lookups(),
+                                                    L::isEmpty(),
+                                                    M::get("ReadOnly", &C::ReadOnly),
+                                                    M::let("ReadOnly", &C::letReadOnly),
+                                                    L::load(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
 void clsAvailableFieldList::setDefaults()
 {
     m_readOnly = false;
-}
-
-void clsAvailableFieldList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsAvailableFieldList::Destroy()
-{
-    quietly([&] { destroySteps(); });
 }
 
 void clsAvailableFieldList::Add(std::shared_ptr<clsAvailableField> NewobjAvailableField)
@@ -119,7 +108,7 @@ void clsAvailableFieldList::Update(std::shared_ptr<clsAvailableField> objAvailab
     });
 }
 
-bool clsAvailableFieldList::ReadOnly()
+bool clsAvailableFieldList::ReadOnly() const
 {
     return m_readOnly;
 }
@@ -161,25 +150,38 @@ void clsAvailableFieldList::Load()
     });
 }
 
+namespace {
+
+// The thread's definition cache, one read-only list of the whole table,
+// loaded on first need and dropped after a write of a definition made on
+// the thread (or when the thread's use of the service ends).
+struct DefinitionCache
+{
+    std::shared_ptr<clsAvailableFieldList> list;
+};
+service::GroupedPerThread<DefinitionCache> definitionCache(ThreadState::threadSlots());
+
+} // namespace
+
 std::shared_ptr<clsAvailableFieldList> clsAvailableFieldList::availableFieldCache()
 {
-    return ThreadState::current().availableFieldCache;
+    const DefinitionCache *cache = definitionCache.find();
+    return cache ? cache->list : nullptr;
 }
 
 void clsAvailableFieldList::FillFieldFromAvailableField(clsField &field)
 {
-    ThreadState &state = ThreadState::current();
-    if (!state.availableFieldCache) {
+    DefinitionCache &state = definitionCache.local();
+    if (!state.list) {
         auto cache = std::make_shared<clsAvailableFieldList>();
         cache->Create();
         cache->letReadOnly(true);
         cache->Load();
-        state.availableFieldCache = cache;
+        state.list = cache;
     }
     if (field.AvailableFieldId() <= 0)
         return;
-    const std::shared_ptr<clsAvailableField> definition
-        = state.availableFieldCache->ItemWithId(field.AvailableFieldId());
+    const std::shared_ptr<clsAvailableField> definition = state.list->ItemWithId(field.AvailableFieldId());
     if (!definition)
         throw automation::Error::objectVariableNotSet();
 
@@ -201,12 +203,12 @@ void clsAvailableFieldList::FillFieldFromAvailableField(clsField &field)
 
 void clsAvailableFieldList::ReleaseAvailableFieldCache()
 {
-    ThreadState &state = ThreadState::current();
-    if (!state.availableFieldCache)
+    DefinitionCache *state = definitionCache.find();
+    if (!state || !state->list)
         return;
     // Taken out of the slot first: Destroy runs on a list no one finds.
-    const std::shared_ptr<clsAvailableFieldList> cache = std::move(state.availableFieldCache);
-    state.availableFieldCache.reset();
+    const std::shared_ptr<clsAvailableFieldList> cache = std::move(state->list);
+    state->list.reset();
     cache->Destroy();
 }
 

@@ -25,14 +25,13 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex,
-    // ItemWithId, ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
+    // Interface members, in interface order (Create, Destroy, Count,
+    // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
+    // protocol's).
     void Add(std::shared_ptr<clsAvailableField> NewobjAvailableField);
     void Remove(std::shared_ptr<clsAvailableField> objAvailablefield);
     void Update(std::shared_ptr<clsAvailableField> objAvailablefield);
-    bool ReadOnly();
+    bool ReadOnly() const;
     void letReadOnly(bool value);
     void Load();
 

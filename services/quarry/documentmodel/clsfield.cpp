@@ -1,7 +1,8 @@
 #include "services/quarry/documentmodel/clsfield.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/itemmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
@@ -18,46 +19,36 @@ clsField::~clsField() = default;
 const automation::ClassInfo &clsField::automationClass()
 {
     using M = automation::Members<clsField>;
+    using P = service::ItemMembers<clsField>;
     using C = clsField;
     static const automation::ClassInfo info(typeLibrary(), u"clsField",
-                                            {
+                                            service::memberTable({
                                                 M::method("Create", &C::Create),
                                                 M::method("Destroy", &C::Destroy),
                                                 M::get("SelectionList", &C::SelectionList),
-                                                M::get("Document", &C::Document),
-                                                M::let("Document", &C::letDocument),
-                                                M::get("Id", &C::Id),
-                                                M::get("AvailableFieldId", &C::AvailableFieldId),
-                                                M::let("AvailableFieldId", &C::letAvailableFieldId),
-                                                M::get("IsMaster", &C::IsMaster),
-                                                M::let("IsMaster", &C::letIsMaster),
-                                                M::get("IsMultiLine", &C::IsMultiLine),
-                                                M::let("IsMultiLine", &C::letIsMultiLine),
-                                                M::get("MasterId", &C::MasterId),
-                                                M::let("MasterId", &C::letMasterId),
-                                                M::get("PartyId", &C::PartyId),
-                                                M::get("Prompt", &C::Prompt),
-                                                M::let("Prompt", &C::letPrompt),
-                                                M::get("Value", &C::Value),
-                                                M::let("Value", &C::letValue),
-                                                M::get("Bookmark", &C::Bookmark),
-                                                M::let("Bookmark", &C::letBookmark),
-                                                M::get("Parent", &C::Parent),
-                                                M::let("Parent", &C::letParent),
-                                                M::get("FieldType", &C::FieldType),
-                                                M::get("Source", &C::Source),
-                                                M::get("FieldTable", &C::FieldTable),
-                                                M::get("FieldTableText", &C::FieldTableText),
-                                                M::get("FieldName", &C::FieldName),
-                                                M::get("FieldNameText", &C::FieldNameText),
-                                                M::get("Size", &C::Size),
-                                                M::get("InitialDisplay", &C::InitialDisplay),
-                                                M::get("AvailableComment", &C::AvailableComment),
-                                                M::get("Comment", &C::Comment),
-                                                M::let("Comment", &C::letComment),
-                                                M::get("Delimiter", &C::Delimiter),
-                                                M::let("Delimiter", &C::letDelimiter),
-                                            });
+                                                P::writeThrough<&C::m_document>("Document"),
+                                                P::readOnly<&C::m_id>("Id"),
+                                                P::writeThrough<&C::m_availableFieldId>("AvailableFieldId"),
+                                                P::writeThrough<&C::m_isMaster>("IsMaster"),
+                                                P::writeThrough<&C::m_isMultiLine>("IsMultiLine"),
+                                                P::writeThrough<&C::m_masterId>("MasterId"),
+                                                P::readOnly<&C::m_partyId>("PartyId"),
+                                                P::writeThrough<&C::m_prompt>("Prompt"),
+                                                P::writeThrough<&C::m_value>("Value"),
+                                                P::writeThrough<&C::m_bookmark>("Bookmark"),
+                                                P::writeThrough<&C::m_parent>("Parent"),
+                                                P::readOnly<&C::m_fieldType>("FieldType"),
+                                                P::readOnly<&C::m_source>("Source"),
+                                                P::readOnly<&C::m_fieldTable>("FieldTable"),
+                                                P::readOnly<&C::m_fieldTableText>("FieldTableText"),
+                                                P::readOnly<&C::m_fieldName>("FieldName"),
+                                                P::readOnly<&C::m_fieldNameText>("FieldNameText"),
+                                                P::readOnly<&C::m_size>("Size"),
+                                                P::readOnly<&C::m_initialDisplay>("InitialDisplay"),
+                                                P::readOnly<&C::m_availableComment>("AvailableComment"),
+                                                P::writeThrough<&C::m_comment>("Comment"),
+                                                P::storeOnly<&C::m_delimiter>("Delimiter"),
+                                            }));
     return info;
 }
 
@@ -116,15 +107,6 @@ void clsField::releaseSelection()
     }
 }
 
-template <typename T>
-void clsField::store(T &member, const T &value)
-{
-    quietly([&] {
-        member = value;
-        writeThrough();
-    });
-}
-
 bool clsField::selectionOutdated() const
 {
     if (m_parent <= 0)
@@ -169,170 +151,16 @@ std::shared_ptr<clsSelectionList> clsField::SelectionList()
     return m_selection;
 }
 
-qint32 clsField::Document()
-{
-    return m_document;
-}
-
-void clsField::letDocument(qint32 value)
-{
-    store(m_document, value);
-}
-
-qint32 clsField::Id()
-{
-    return m_id;
-}
-
-qint32 clsField::AvailableFieldId()
-{
-    return m_availableFieldId;
-}
-
-void clsField::letAvailableFieldId(qint32 value)
-{
-    store(m_availableFieldId, value);
-}
-
-bool clsField::IsMaster()
-{
-    return m_isMaster;
-}
-
-void clsField::letIsMaster(bool value)
-{
-    store(m_isMaster, value);
-}
-
-bool clsField::IsMultiLine()
-{
-    return m_isMultiLine;
-}
-
-void clsField::letIsMultiLine(bool value)
-{
-    store(m_isMultiLine, value);
-}
-
-qint32 clsField::MasterId()
-{
-    return m_masterId;
-}
-
-void clsField::letMasterId(qint32 value)
-{
-    store(m_masterId, value);
-}
-
-qint32 clsField::PartyId()
-{
-    return m_partyId;
-}
-
-QString clsField::Prompt()
-{
-    return m_prompt;
-}
-
-void clsField::letPrompt(const QString &value)
-{
-    store(m_prompt, value);
-}
-
-QString clsField::Value()
-{
-    return m_value;
-}
-
-void clsField::letValue(const QString &value)
-{
-    store(m_value, value);
-}
-
-QString clsField::Bookmark()
-{
-    return m_bookmark;
-}
-
-void clsField::letBookmark(const QString &value)
-{
-    store(m_bookmark, value);
-}
-
-qint32 clsField::Parent()
-{
-    return m_parent;
-}
-
-void clsField::letParent(qint32 value)
-{
-    store(m_parent, value);
-}
-
-qint32 clsField::FieldType()
-{
-    return m_fieldType;
-}
-
-qint32 clsField::Source()
-{
-    return m_source;
-}
-
-qint32 clsField::FieldTable()
-{
-    return m_fieldTable;
-}
-
-QString clsField::FieldTableText()
-{
-    return m_fieldTableText;
-}
-
-QString clsField::FieldName()
-{
-    return m_fieldName;
-}
-
-QString clsField::FieldNameText()
-{
-    return m_fieldNameText;
-}
-
-qint32 clsField::Size()
-{
-    return m_size;
-}
-
-QString clsField::InitialDisplay()
-{
-    return m_initialDisplay;
-}
-
-QString clsField::AvailableComment()
-{
-    return m_availableComment;
-}
-
-QString clsField::Comment()
-{
-    return m_comment;
-}
-
-void clsField::letComment(const QString &value)
-{
-    store(m_comment, value);
-}
-
-QString clsField::Delimiter()
-{
-    return m_delimiter;
-}
-
-void clsField::letDelimiter(const QString &value)
-{
-    // Not a column: the let only stores.
-    m_delimiter = value;
-}
+void clsField::letDocument(qint32 value) { store<Write::Through>(m_document, value); }
+void clsField::letAvailableFieldId(qint32 value) { store<Write::Through>(m_availableFieldId, value); }
+void clsField::letIsMaster(bool value) { store<Write::Through>(m_isMaster, value); }
+void clsField::letIsMultiLine(bool value) { store<Write::Through>(m_isMultiLine, value); }
+void clsField::letMasterId(qint32 value) { store<Write::Through>(m_masterId, value); }
+void clsField::letPrompt(const QString &value) { store<Write::Through>(m_prompt, value); }
+void clsField::letValue(const QString &value) { store<Write::Through>(m_value, value); }
+void clsField::letBookmark(const QString &value) { store<Write::Through>(m_bookmark, value); }
+void clsField::letParent(qint32 value) { store<Write::Through>(m_parent, value); }
+void clsField::letComment(const QString &value) { store<Write::Through>(m_comment, value); }
+void clsField::letDelimiter(const QString &value) { store<Write::StoreOnly>(m_delimiter, value); }
 
 } // namespace quarry

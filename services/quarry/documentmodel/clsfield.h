@@ -31,38 +31,39 @@ public:
     void Create();
     void Destroy();
     std::shared_ptr<clsSelectionList> SelectionList();
-    qint32 Document();
+    qint32 Document() const { return m_document; }
     void letDocument(qint32 value);
-    qint32 Id();
-    qint32 AvailableFieldId();
+    qint32 Id() const { return m_id; }
+    qint32 AvailableFieldId() const { return m_availableFieldId; }
     void letAvailableFieldId(qint32 value);
-    bool IsMaster();
+    bool IsMaster() const { return m_isMaster; }
     void letIsMaster(bool value);
-    bool IsMultiLine();
+    bool IsMultiLine() const { return m_isMultiLine; }
     void letIsMultiLine(bool value);
-    qint32 MasterId();
+    qint32 MasterId() const { return m_masterId; }
     void letMasterId(qint32 value);
-    qint32 PartyId();
-    QString Prompt();
+    qint32 PartyId() const { return m_partyId; }
+    QString Prompt() const { return m_prompt; }
     void letPrompt(const QString &value);
-    QString Value();
+    QString Value() const { return m_value; }
     void letValue(const QString &value);
-    QString Bookmark();
+    QString Bookmark() const { return m_bookmark; }
     void letBookmark(const QString &value);
-    qint32 Parent();
+    qint32 Parent() const { return m_parent; }
     void letParent(qint32 value);
-    qint32 FieldType();
-    qint32 Source();
-    qint32 FieldTable();
-    QString FieldTableText();
-    QString FieldName();
-    QString FieldNameText();
-    qint32 Size();
-    QString InitialDisplay();
-    QString AvailableComment();
-    QString Comment();
+    qint32 FieldType() const { return m_fieldType; }
+    qint32 Source() const { return m_source; }
+    qint32 FieldTable() const { return m_fieldTable; }
+    QString FieldTableText() const { return m_fieldTableText; }
+    QString FieldName() const { return m_fieldName; }
+    QString FieldNameText() const { return m_fieldNameText; }
+    qint32 Size() const { return m_size; }
+    QString InitialDisplay() const { return m_initialDisplay; }
+    QString AvailableComment() const { return m_availableComment; }
+    QString Comment() const { return m_comment; }
     void letComment(const QString &value);
-    QString Delimiter();
+    QString Delimiter() const { return m_delimiter; }
+    // Not a column: the let only stores.
     void letDelimiter(const QString &value);
 
     // Component-internal, each only storing its value: the row's numbering
@@ -86,9 +87,6 @@ public:
 
 private:
     void setDefaults();
-    // Stores a value and writes the field through its list.
-    template <typename T>
-    void store(T &member, const T &value);
     // Whether the held selection list no longer shows what the field needs:
     // a dependant whose record or party changed.
     bool selectionOutdated() const;

@@ -1,8 +1,9 @@
 #include "services/quarry/documentmodel/clsfieldlist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -34,26 +35,24 @@ clsFieldList::clsFieldList()
 const automation::ClassInfo &clsFieldList::automationClass()
 {
     using M = automation::Members<clsFieldList>;
+    using L = service::ListMembers<clsFieldList>;
     using C = clsFieldList;
     static const automation::ClassInfo info(typeLibrary(), u"clsFieldList",
-                                            {
-                                                M::method("Create", &C::Create),
-                                                M::method("Destroy", &C::Destroy),
-                                                M::method("Add", &C::Add, {"NewobjField"}),
-                                                M::method("Remove", &C::Remove, {"objField"}),
-                                                M::method("Update", &C::Update, {"objField"}),
-                                                M::let("Document", &C::letDocument),
-                                                M::get("Document", &C::Document),
-                                                M::let("LoadForDelete", &C::letLoadForDelete),
-                                                M::get("LoadForDelete", &C::LoadForDelete),
-                                                M::get("Count", &C::Count),
-                                                M::get("ItemWithIndex", &C::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &C::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &C::ItemWithKey, {"strKey"}),
-                                                M::method("IsEmpty", &C::IsEmpty),
-                                                M::method("Load", &C::Load),
-                                                M::newEnum(&C::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::add("NewobjField"),
+                                                    L::remove("objField"),
+                                                    L::update("objField"),
+                                                    M::let("Document", &C::letDocument),
+                                                    M::get("Document", &C::Document),
+                                                    M::let("LoadForDelete", &C::letLoadForDelete),
+                                                    M::get("LoadForDelete", &C::LoadForDelete),
+                                                    L::count(),
+                                                    L::lookups(),
+                                                    L::isEmpty(),
+                                                    L::load(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
@@ -63,22 +62,12 @@ void clsFieldList::setDefaults()
     m_loadForDelete = false;
 }
 
-void clsFieldList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsFieldList::Destroy()
-{
-    quietly([&] { destroySteps(); });
-}
-
 void clsFieldList::letDocument(qint32 value)
 {
     m_document = value;
 }
 
-qint32 clsFieldList::Document()
+qint32 clsFieldList::Document() const
 {
     return m_document;
 }
@@ -88,7 +77,7 @@ void clsFieldList::letLoadForDelete(bool value)
     m_loadForDelete = value;
 }
 
-bool clsFieldList::LoadForDelete()
+bool clsFieldList::LoadForDelete() const
 {
     return m_loadForDelete;
 }

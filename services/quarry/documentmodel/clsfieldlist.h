@@ -26,17 +26,16 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex,
-    // ItemWithId, ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
+    // Interface members, in interface order (Create, Destroy, Count,
+    // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
+    // protocol's).
     void Add(std::shared_ptr<clsField> NewobjField);
     void Remove(std::shared_ptr<clsField> objField);
     void Update(std::shared_ptr<clsField> objField);
     void letDocument(qint32 value);
-    qint32 Document();
+    qint32 Document() const;
     void letLoadForDelete(bool value);
-    bool LoadForDelete();
+    bool LoadForDelete() const;
     void Load();
 
     // Component-internal: sets the record a master chose into the fields

@@ -1,7 +1,8 @@
 #include "services/quarry/documentmodel/clsselectiondata.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/itemmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 
 namespace quarry {
@@ -14,13 +15,14 @@ clsSelectionData::clsSelectionData()
 const automation::ClassInfo &clsSelectionData::automationClass()
 {
     using M = automation::Members<clsSelectionData>;
+    using P = service::ItemMembers<clsSelectionData>;
     static const automation::ClassInfo info(typeLibrary(), u"clsSelectionData",
-                                            {
+                                            service::memberTable({
                                                 M::method("Create", &clsSelectionData::Create),
                                                 M::method("Destroy", &clsSelectionData::Destroy),
-                                                M::get("Id", &clsSelectionData::Id),
-                                                M::get("RecordValue", &clsSelectionData::RecordValue),
-                                            });
+                                                P::readOnly<&clsSelectionData::m_id>("Id"),
+                                                P::readOnly<&clsSelectionData::m_recordValue>("RecordValue"),
+                                            }));
     return info;
 }
 
@@ -39,16 +41,6 @@ void clsSelectionData::Create()
 void clsSelectionData::Destroy()
 {
     quietly([&] { setDefaults(); });
-}
-
-qint32 clsSelectionData::Id()
-{
-    return m_id;
-}
-
-automation::Variant clsSelectionData::RecordValue()
-{
-    return m_recordValue;
 }
 
 } // namespace quarry

@@ -19,8 +19,8 @@ public:
     // Interface members, in interface order.
     void Create();
     void Destroy();
-    qint32 Id();
-    automation::Variant RecordValue();
+    qint32 Id() const { return m_id; }
+    automation::Variant RecordValue() const { return m_recordValue; }
 
     // Component-internal: set by the list while it fills.
     void setId(qint32 id) { m_id = id; }

@@ -1,8 +1,9 @@
 #include "services/quarry/documentmodel/clsselectionlist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
@@ -35,25 +36,23 @@ clsSelectionList::clsSelectionList()
 const automation::ClassInfo &clsSelectionList::automationClass()
 {
     using M = automation::Members<clsSelectionList>;
+    using L = service::ListMembers<clsSelectionList>;
     using C = clsSelectionList;
     static const automation::ClassInfo info(typeLibrary(), u"clsSelectionList",
-                                            {
-                                                M::method("Create", &C::Create),
-                                                M::method("Destroy", &C::Destroy),
-                                                M::get("Count", &C::Count),
-                                                M::get("ItemWithIndex", &C::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &C::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &C::ItemWithKey, {"strKey"}),
-                                                M::get("Id", &C::Id),
-                                                M::get("TableId", &C::TableId),
-                                                M::get("MasterId", &C::MasterId),
-                                                M::get("PartyId", &C::PartyId),
-                                                M::get("SelectionTable", &C::SelectionTable),
-                                                M::get("DisplayDelimiter", &C::DisplayDelimiter),
-                                                M::get("SelectionName", &C::SelectionName),
-                                                M::method("IsEmpty", &C::IsEmpty),
-                                                M::newEnum(&C::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::count(),
+                                                    L::lookups(),
+                                                    M::get("Id", &C::Id),
+                                                    M::get("TableId", &C::TableId),
+                                                    M::get("MasterId", &C::MasterId),
+                                                    M::get("PartyId", &C::PartyId),
+                                                    M::get("SelectionTable", &C::SelectionTable),
+                                                    M::get("DisplayDelimiter", &C::DisplayDelimiter),
+                                                    M::get("SelectionName", &C::SelectionName),
+                                                    L::isEmpty(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
@@ -68,47 +67,37 @@ void clsSelectionList::setDefaults()
     m_selectionName.clear();
 }
 
-void clsSelectionList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsSelectionList::Destroy()
-{
-    quietly([&] { destroySteps(); });
-}
-
-qint32 clsSelectionList::Id()
+qint32 clsSelectionList::Id() const
 {
     return m_id;
 }
 
-qint32 clsSelectionList::TableId()
+qint32 clsSelectionList::TableId() const
 {
     return m_tableId;
 }
 
-qint32 clsSelectionList::MasterId()
+qint32 clsSelectionList::MasterId() const
 {
     return m_masterId;
 }
 
-qint32 clsSelectionList::PartyId()
+qint32 clsSelectionList::PartyId() const
 {
     return m_partyId;
 }
 
-QString clsSelectionList::SelectionTable()
+QString clsSelectionList::SelectionTable() const
 {
     return m_selectionTable;
 }
 
-QString clsSelectionList::DisplayDelimiter()
+QString clsSelectionList::DisplayDelimiter() const
 {
     return m_displayDelimiter;
 }
 
-QString clsSelectionList::SelectionName()
+QString clsSelectionList::SelectionName() const
 {
     return m_selectionName;
 }
@@ -118,8 +107,9 @@ void clsSelectionList::setDisplayDelimiter(const QString &value)
     m_displayDelimiter = value.isEmpty() ? QStringLiteral(" ") : value;
 }
 
-QString clsSelectionList::query(QStringList &columns)
+clsSelectionList::Query clsSelectionList::query()
 {
+    Query q;
     const ado::ConnectionPtr connection = ThreadState::qelm().Connection();
     if (!connection)
         throw automation::Error::objectVariableNotSet();
@@ -134,11 +124,12 @@ QString clsSelectionList::query(QStringList &columns)
             throw automation::Error(automation::Error::Failed, classInfo().progId(),
                                     QStringLiteral("A value column has no name"));
         selected << connection->quoteIdentifier(m_selectionTable, column);
-        columns << column;
+        q.columns << column;
     }
-    QString sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
-    sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table;
-    return sql + condition() + QStringLiteral(" Order by Id");
+    q.sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
+    q.sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table + condition()
+        + QStringLiteral(" Order by Id");
+    return q;
 }
 
 QString clsSelectionList::condition() const
@@ -195,11 +186,10 @@ QString clsSelectionList::composeRow(ado::Recordset &rs, int firstValueColumn, c
 void clsSelectionList::Fill()
 {
     quietly([&] {
-        QStringList columns;
-        const QString sql = query(columns);
+        const Query q = query();
         const int firstValueColumn = m_tableId == kSkillTable ? 2 : 1;
-        loadRows(sql, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
-            item.setRecordValue(composeRow(rs, firstValueColumn, columns));
+        loadRows(q.sql, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
+            item.setRecordValue(composeRow(rs, firstValueColumn, q.columns));
         });
         sQELM::ReleaseCommand();
         m_recordset->Close();

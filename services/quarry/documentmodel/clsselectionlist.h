@@ -31,17 +31,16 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex,
-    // ItemWithId, ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
-    qint32 Id();
-    qint32 TableId();
-    qint32 MasterId();
-    qint32 PartyId();
-    QString SelectionTable();
-    QString DisplayDelimiter();
-    QString SelectionName();
+    // Interface members, in interface order (Create, Destroy, Count,
+    // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
+    // protocol's).
+    qint32 Id() const;
+    qint32 TableId() const;
+    qint32 MasterId() const;
+    qint32 PartyId() const;
+    QString SelectionTable() const;
+    QString DisplayDelimiter() const;
+    QString SelectionName() const;
 
     // Component-internal: the field's settings, then Fill.
     void setId(qint32 value) { m_id = value; }
@@ -61,9 +60,14 @@ public:
 
 private:
     // The select text of the source table with the catalogue's spellings
-    // of its names; columns gets the value columns' names as the
-    // definition gives them.
-    QString query(QStringList &columns);
+    // of its names, and the value columns' names as the definition gives
+    // them.
+    struct Query
+    {
+        QString sql;
+        QStringList columns;
+    };
+    Query query();
     QString condition() const;
     // The display text of one row, from its first value column on.
     QString composeRow(ado::Recordset &rs, int firstValueColumn, const QStringList &columns);

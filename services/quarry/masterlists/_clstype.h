@@ -17,11 +17,11 @@ public:
 
     virtual void Create() = 0;
     virtual void Destroy() = 0;
-    virtual qint32 Id() = 0;
-    virtual qint32 Group() = 0;
-    virtual QString Title() = 0;
+    virtual qint32 Id() const = 0;
+    virtual qint32 Group() const = 0;
+    virtual QString Title() const = 0;
     virtual void letTitle(const QString &value) = 0;
-    virtual QString Code() = 0;
+    virtual QString Code() const = 0;
     virtual void letCode(const QString &value) = 0;
 
 protected:

@@ -1,7 +1,8 @@
 #include "services/quarry/masterlists/clsgroup.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/itemmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstypelist.h"
@@ -18,19 +19,18 @@ clsGroup::~clsGroup() = default;
 const automation::ClassInfo &clsGroup::automationClass()
 {
     using M = automation::Members<clsGroup>;
+    using P = service::ItemMembers<clsGroup>;
     static const automation::ClassInfo info(typeLibrary(), u"clsGroup",
-                                            {
+                                            service::memberTable({
                                                 M::method("Create", &clsGroup::Create),
                                                 M::method("Destroy", &clsGroup::Destroy),
                                                 M::method("Delete", &clsGroup::Delete),
                                                 M::get("TypeList", &clsGroup::TypeList),
-                                                M::get("Id", &clsGroup::Id),
-                                                M::get("Group", &clsGroup::Group),
-                                                M::get("Title", &clsGroup::Title),
-                                                M::let("Title", &clsGroup::letTitle),
-                                                M::get("Code", &clsGroup::Code),
-                                                M::let("Code", &clsGroup::letCode),
-                                            });
+                                                P::readOnly<&clsGroup::m_id>("Id"),
+                                                P::readOnly<&clsGroup::m_group>("Group"),
+                                                P::writeThrough<&clsGroup::m_title>("Title"),
+                                                P::writeThrough<&clsGroup::m_code>("Code"),
+                                            }));
     return info;
 }
 
@@ -101,40 +101,7 @@ std::shared_ptr<clsTypeList> clsGroup::TypeList()
     return m_entries;
 }
 
-qint32 clsGroup::Id()
-{
-    return m_id;
-}
-
-qint32 clsGroup::Group()
-{
-    return m_group;
-}
-
-QString clsGroup::Title()
-{
-    return m_title;
-}
-
-void clsGroup::letTitle(const QString &value)
-{
-    quietly([&] {
-        m_title = value;
-        writeThrough();
-    });
-}
-
-QString clsGroup::Code()
-{
-    return m_code;
-}
-
-void clsGroup::letCode(const QString &value)
-{
-    quietly([&] {
-        m_code = value;
-        writeThrough();
-    });
-}
+void clsGroup::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
+void clsGroup::letCode(const QString &value) { store<Write::Through>(m_code, value); }
 
 } // namespace quarry

@@ -26,11 +26,11 @@ public:
     void Destroy();
     void Delete();
     std::shared_ptr<clsTypeList> TypeList();
-    qint32 Id();
-    qint32 Group();
-    QString Title();
+    qint32 Id() const { return m_id; }
+    qint32 Group() const { return m_group; }
+    QString Title() const { return m_title; }
     void letTitle(const QString &value);
-    QString Code();
+    QString Code() const { return m_code; }
     void letCode(const QString &value);
 
     // Component-internal: set by the list, writing nothing.

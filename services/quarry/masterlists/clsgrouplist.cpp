@@ -1,7 +1,8 @@
 #include "services/quarry/masterlists/clsgrouplist.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/listmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
@@ -16,25 +17,23 @@ clsGroupList::clsGroupList()
 const automation::ClassInfo &clsGroupList::automationClass()
 {
     using M = automation::Members<clsGroupList>;
+    using L = service::ListMembers<clsGroupList>;
     static const automation::ClassInfo info(typeLibrary(), u"clsGroupList",
-                                            {
-                                                M::method("Create", &clsGroupList::Create),
-                                                M::method("Destroy", &clsGroupList::Destroy),
-                                                M::method("Add", &clsGroupList::Add, {"NewobjGroup"}),
-                                                M::get("ItemWithIndex", &clsGroupList::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &clsGroupList::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &clsGroupList::ItemWithKey, {"strKey"}),
-                                                M::method("Update", &clsGroupList::Update, {"objGroup"}),
-                                                M::method("Remove", &clsGroupList::Remove, {"objGroup"}),
-                                                M::get("Count", &clsGroupList::Count),
-                                                M::get("TablesOnly", &clsGroupList::TablesOnly),
-                                                M::let("TablesOnly", &clsGroupList::letTablesOnly),
-                                                M::let("ReadOnly", &clsGroupList::letReadOnly),
-                                                M::get("ReadOnly", &clsGroupList::ReadOnly),
-                                                M::method("IsEmpty", &clsGroupList::IsEmpty),
-                                                M::method("Load", &clsGroupList::Load),
-                                                M::newEnum(&clsGroupList::NewEnum),
-                                            });
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::add("NewobjGroup"),
+                                                    L::lookups(),
+                                                    L::update("objGroup"),
+                                                    L::remove("objGroup"),
+                                                    L::count(),
+                                                    M::get("TablesOnly", &clsGroupList::TablesOnly),
+                                                    M::let("TablesOnly", &clsGroupList::letTablesOnly),
+                                                    M::let("ReadOnly", &clsGroupList::letReadOnly),
+                                                    M::get("ReadOnly", &clsGroupList::ReadOnly),
+                                                    L::isEmpty(),
+                                                    L::load(),
+                                                    L::newEnum(),
+                                                }));
     return info;
 }
 
@@ -42,16 +41,6 @@ void clsGroupList::setDefaults()
 {
     m_tablesOnly = false;
     m_readOnly = true;
-}
-
-void clsGroupList::Create()
-{
-    quietly([&] { createSteps(); });
-}
-
-void clsGroupList::Destroy()
-{
-    quietly([&] { destroySteps(); });
 }
 
 void clsGroupList::Add(std::shared_ptr<clsGroup> NewobjGroup)
@@ -98,7 +87,7 @@ void clsGroupList::Remove(std::shared_ptr<clsGroup> objGroup)
     });
 }
 
-bool clsGroupList::TablesOnly()
+bool clsGroupList::TablesOnly() const
 {
     return m_tablesOnly;
 }
@@ -113,7 +102,7 @@ void clsGroupList::letReadOnly(bool value)
     m_readOnly = value;
 }
 
-bool clsGroupList::ReadOnly()
+bool clsGroupList::ReadOnly() const
 {
     return m_readOnly;
 }

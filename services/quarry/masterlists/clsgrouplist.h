@@ -20,17 +20,16 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex,
-    // ItemWithId, ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
+    // Interface members, in interface order (Create, Destroy, Count,
+    // ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty and NewEnum are the
+    // protocol's).
     void Add(std::shared_ptr<clsGroup> NewobjGroup);
     void Update(std::shared_ptr<clsGroup> objGroup);
     void Remove(std::shared_ptr<clsGroup> objGroup);
-    bool TablesOnly();
+    bool TablesOnly() const;
     void letTablesOnly(bool value);
     void letReadOnly(bool value);
-    bool ReadOnly();
+    bool ReadOnly() const;
     void Load();
 
     // The defaults that Create and Destroy set.

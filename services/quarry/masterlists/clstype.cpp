@@ -1,7 +1,8 @@
 #include "services/quarry/masterlists/clstype.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/itemmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/masterlists/clstypelist.h"
 
@@ -15,17 +16,16 @@ clsType::clsType()
 const automation::ClassInfo &clsType::automationClass()
 {
     using M = automation::Members<clsType>;
+    using P = service::ItemMembers<clsType>;
     static const automation::ClassInfo info(typeLibrary(), u"clsType",
-                                            {
+                                            service::memberTable({
                                                 M::method("Create", &clsType::Create),
                                                 M::method("Destroy", &clsType::Destroy),
-                                                M::get("Id", &clsType::Id),
-                                                M::get("Group", &clsType::Group),
-                                                M::get("Title", &clsType::Title),
-                                                M::let("Title", &clsType::letTitle),
-                                                M::get("Code", &clsType::Code),
-                                                M::let("Code", &clsType::letCode),
-                                            },
+                                                P::readOnly<&clsType::m_id>("Id"),
+                                                P::readOnly<&clsType::m_group>("Group"),
+                                                P::writeThrough<&clsType::m_title>("Title"),
+                                                P::writeThrough<&clsType::m_code>("Code"),
+                                            }),
                                             {M::implements<_clsType>()});
     return info;
 }
@@ -49,40 +49,7 @@ void clsType::Destroy()
     quietly([&] { setDefaults(); });
 }
 
-qint32 clsType::Id()
-{
-    return m_id;
-}
-
-qint32 clsType::Group()
-{
-    return m_group;
-}
-
-QString clsType::Title()
-{
-    return m_title;
-}
-
-void clsType::letTitle(const QString &value)
-{
-    quietly([&] {
-        m_title = value;
-        writeThrough();
-    });
-}
-
-QString clsType::Code()
-{
-    return m_code;
-}
-
-void clsType::letCode(const QString &value)
-{
-    quietly([&] {
-        m_code = value;
-        writeThrough();
-    });
-}
+void clsType::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
+void clsType::letCode(const QString &value) { store<Write::Through>(m_code, value); }
 
 } // namespace quarry

@@ -22,11 +22,11 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() override;
-    qint32 Group() override;
-    QString Title() override;
+    qint32 Id() const override { return m_id; }
+    qint32 Group() const override { return m_group; }
+    QString Title() const override { return m_title; }
     void letTitle(const QString &value) override;
-    QString Code() override;
+    QString Code() const override { return m_code; }
     void letCode(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

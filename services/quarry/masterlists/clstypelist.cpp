@@ -1,7 +1,8 @@
 #include "services/quarry/masterlists/clstypelist.h"
 
 #include "platform/automation/members.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/common/listmembers.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 
@@ -17,26 +18,24 @@ clsTypeList::clsTypeList()
 const automation::ClassInfo &clsTypeList::automationClass()
 {
     using M = automation::Members<clsTypeList>;
+    using L = service::ListMembers<clsTypeList>;
     static const automation::ClassInfo info(typeLibrary(), u"clsTypeList",
-                                            {
-                                                M::method("Create", &clsTypeList::Create),
-                                                M::method("Destroy", &clsTypeList::Destroy),
-                                                M::method("Add", &clsTypeList::Add, {"NewobjType"}),
-                                                M::get("ItemWithIndex", &clsTypeList::ItemWithIndex, {"intIndex"}),
-                                                M::get("ItemWithId", &clsTypeList::ItemWithId, {"lngId"}),
-                                                M::get("ItemWithKey", &clsTypeList::ItemWithKey, {"strKey"}),
-                                                M::get("Description", &clsTypeList::Description),
-                                                M::method("Update", &clsTypeList::Update, {"objType"}),
-                                                M::method("Remove", &clsTypeList::Remove, {"objType"}),
-                                                M::get("Count", &clsTypeList::Count),
-                                                M::let("GroupId", &clsTypeList::letGroupId),
-                                                M::get("GroupId", &clsTypeList::GroupId),
-                                                M::let("ReadOnly", &clsTypeList::letReadOnly),
-                                                M::get("ReadOnly", &clsTypeList::ReadOnly),
-                                                M::method("IsEmpty", &clsTypeList::IsEmpty),
-                                                M::method("Load", &clsTypeList::Load),
-                                                M::newEnum(&clsTypeList::NewEnum),
-                                            },
+                                                service::memberTable({
+                                                    L::createDestroy(),
+                                                    L::add("NewobjType"),
+                                                    L::lookups(),
+                                                    M::get("Description", &clsTypeList::Description),
+                                                    L::update("objType"),
+                                                    L::remove("objType"),
+                                                    L::count(),
+                                                    M::let("GroupId", &clsTypeList::letGroupId),
+                                                    M::get("GroupId", &clsTypeList::GroupId),
+                                                    M::let("ReadOnly", &clsTypeList::letReadOnly),
+                                                    M::get("ReadOnly", &clsTypeList::ReadOnly),
+                                                    L::isEmpty(),
+                                                    L::load(),
+                                                    L::newEnum(),
+                                                }),
                                             {M::implements<_clsTypeList>()});
     return info;
 }
@@ -60,12 +59,12 @@ std::shared_ptr<clsType> clsTypeList::entryOf(const std::shared_ptr<_clsType> &e
 
 void clsTypeList::Create()
 {
-    quietly([&] { createSteps(); });
+    Protocol::Create();
 }
 
 void clsTypeList::Destroy()
 {
-    quietly([&] { destroySteps(); });
+    Protocol::Destroy();
 }
 
 void clsTypeList::Add(std::shared_ptr<_clsType> NewobjType)

@@ -1,4 +1,5 @@
 #include "services/quarry/core/gqelm.h"
+#include "services/quarry/core/threadstate.h"
 
 #include "services/quarry/core/errorlog.h"
 #include "services/quarry/core/tests/servicetest.h"

@@ -3,7 +3,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/variant.h"
-#include "services/quarry/core/threadstate.h"
+#include "platform/automation/threadslots.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/schemadatasource.h"
 #include "testsupport/core/tempdir.h"
@@ -25,7 +25,9 @@ namespace quarry::testing {
 // a registry file of the test's own (holding the database password the
 // server wants), and a current folder of its own for the error log. The
 // thread's service state starts and ends with the test, so no connection
-// reaches into another test's database.
+// reaches into another test's database: every per-thread slot of the
+// thread is emptied, those of the service's code linked into the test
+// (quarry_code) and those of a libquarry.so that creation loaded alike.
 class ServiceTest : public ::testing::TestWithParam<ado::Engine>
 {
 protected:
@@ -40,12 +42,12 @@ protected:
                                              QStringLiteral("Password"), qEnvironmentVariable("TARVEL_PG_PASSWORD"));
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
-        ThreadState::release();
+        automation::ThreadSlots::clearCurrentThread();
     }
 
     void TearDown() override
     {
-        ThreadState::release();
+        automation::ThreadSlots::clearCurrentThread();
         if (!m_previousFolder.isEmpty())
             QDir::setCurrent(m_previousFolder);
         if (m_connection && m_connection->State() != ado::adStateClosed)
@@ -84,6 +86,8 @@ protected:
         execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Values (?, ?, ?, ?)"),
                 {id, group, title, code});
     }
+    // The registry file of the test, where a server library registers.
+    testsupport::TempRegistry &tempRegistry() { return m_registry; }
     // The current folder of the test, where the error log goes.
     const testsupport::TempDir &folder() const { return m_folder; }
     QString logPath() const { return m_folder.filePath(QStringLiteral("zyndberror.txt")); }

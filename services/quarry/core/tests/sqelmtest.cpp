@@ -1,4 +1,5 @@
 #include "services/quarry/core/sqelm.h"
+#include "services/quarry/core/threadstate.h"
 
 #include "platform/automation/error.h"
 #include "services/quarry/core/gqelm.h"

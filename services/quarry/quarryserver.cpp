@@ -1,7 +1,7 @@
-#include "services/quarry/core/quarryserver.h"
+#include "services/quarry/quarryserver.h"
 
 #include "services/quarry/core/gqelm.h"
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsfield.h"

@@ -1,10 +1,10 @@
-#include "services/quarry/core/clslist.h"
+#include "services/common/clslist.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-namespace quarry {
+namespace service {
 namespace {
 
 struct Thing
@@ -140,4 +140,4 @@ TEST_F(ClsListTest, DestroyDropsTheCollectionButNotTheItems)
 }
 
 } // namespace
-} // namespace quarry
+} // namespace service

@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-namespace quarry {
+namespace service {
 
 // The keyed collection behind every list class: items in the order they were
 // added, each under a unique key, keys compared without regard to case.
@@ -160,4 +160,4 @@ private:
     std::optional<Entries> m_entries;
 };
 
-} // namespace quarry
+} // namespace service

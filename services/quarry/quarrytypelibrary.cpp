@@ -1,4 +1,4 @@
-#include "services/quarry/core/quarrytypelibrary.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 

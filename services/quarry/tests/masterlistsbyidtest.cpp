@@ -1,7 +1,8 @@
 // The master-list classes and gQELM as the desktop programs and the contact
 // control library reach them: created by class id from the registered
 // libquarry.so, called by name, and bound early through _clsType and
-// _clsTypeList.
+// _clsTypeList. Only the loaded library is called here (see
+// services/README.md on the two copies of the service in one test).
 #include "services/quarry/core/identifiers.h"
 #include "services/quarry/masterlists/_clstype.h"
 #include "services/quarry/masterlists/_clstypelist.h"
@@ -9,10 +10,8 @@
 #include "platform/automation/argument.h"
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
-#include "platform/automation/guid.h"
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
+#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/core/tests/servicetest.h"
 
 #include <gtest/gtest.h>
@@ -23,43 +22,9 @@ namespace {
 using automation::Object;
 using automation::Variant;
 
-class CreationTest : public quarry::testing::ServiceTest
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        ServiceTest::SetUp();
-        if (IsSkipped())
-            return;
-        automation::registerServerLibrary(automation::LibraryLoader::programsFolder()
-                                          + QStringLiteral("/libquarry.so"));
-    }
-    static Object create(const QUuid &classId) { return Object::create(classId); }
-};
+using MasterListsByIdTest = quarry::testing::ByIdTest<quarry::testing::ServiceTest>;
 
-TEST_P(CreationTest, TheFiveClassesAreCreatedByClassIdAndProgrammaticId)
-{
-    const struct
-    {
-        QUuid id;
-        const char *name;
-    } classes[] = {
-        {clsid::clsType, "clsType"},         {clsid::clsTypeList, "clsTypeList"}, {clsid::clsGroup, "clsGroup"},
-        {clsid::clsGroupList, "clsGroupList"}, {clsid::gQELM, "gQELM"},
-    };
-    for (const auto &c : classes) {
-        const Object byId = create(c.id);
-        EXPECT_EQ(byId->classInfo().name(), c.name);
-        const Object byName = Object::create(QStringLiteral("Quarry.") + c.name);
-        EXPECT_EQ(byName->classInfo().classId(), c.id);
-        EXPECT_NE(byId, byName); // a new object each time
-    }
-    EXPECT_EQ(create(automation::guid("{1024B1CA-FE40-11D2-A411-00C0DFE69A71}"))->classInfo().name(), "clsTypeList");
-}
-
-TEST_P(CreationTest, AnEntryListCalledByName)
+TEST_P(MasterListsByIdTest, AnEntryListCalledByName)
 {
     const Object list = create(clsid::clsTypeList);
     list.call("Create");
@@ -97,7 +62,7 @@ TEST_P(CreationTest, AnEntryListCalledByName)
     EXPECT_EQ(list.get("GroupId"), Variant(qint32(-1)));
 }
 
-TEST_P(CreationTest, TheEntryInterfacesInTheirBindingOrder)
+TEST_P(MasterListsByIdTest, TheEntryInterfacesInTheirBindingOrder)
 {
     const Object list = create(clsid::clsTypeList);
     const auto early = list.as<_clsTypeList>();
@@ -138,7 +103,7 @@ TEST_P(CreationTest, TheEntryInterfacesInTheirBindingOrder)
     EXPECT_EQ(list->queryInterface(iid::_clsType), nullptr);
 }
 
-TEST_P(CreationTest, GroupsCalledByName)
+TEST_P(MasterListsByIdTest, GroupsCalledByName)
 {
     const Object groups = create(clsid::clsGroupList);
     groups.call("Create");
@@ -160,7 +125,7 @@ TEST_P(CreationTest, GroupsCalledByName)
     EXPECT_EQ(group.get("Id"), Variant(qint32(-1)));
 }
 
-TEST_P(CreationTest, TheGlobalObjectCalledByName)
+TEST_P(MasterListsByIdTest, TheGlobalObjectCalledByName)
 {
     const Object qelm = create(clsid::gQELM);
     EXPECT_EQ(qelm.call("ProductKeyToString", {qint32(42)}).toString(), "PRID=00000042");
@@ -179,7 +144,7 @@ TEST_P(CreationTest, TheGlobalObjectCalledByName)
     EXPECT_THROW(qelm.call("AttachDatabase"), automation::Error);
 }
 
-QUARRY_ON_EVERY_ENGINE(CreationTest);
+QUARRY_ON_EVERY_ENGINE(MasterListsByIdTest);
 
 } // namespace
 } // namespace quarry

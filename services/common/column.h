@@ -5,7 +5,7 @@
 
 #include <QString>
 
-namespace quarry {
+namespace service {
 
 // A column of the row set a list is loading, found by name once and then
 // read row after row without another lookup:
@@ -45,4 +45,4 @@ private:
     ado::Field *m_field = nullptr;
 };
 
-} // namespace quarry
+} // namespace service

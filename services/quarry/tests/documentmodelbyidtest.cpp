@@ -1,13 +1,13 @@
-// The six classes of the document model as the desktop programs reach
-// them: created by class id or programmatic id from the registered
-// libquarry.so and called by name.
+// The classes of the document model as the desktop programs reach them:
+// created by class id from the registered libquarry.so and called by name.
+// Only the loaded library is called here (see services/README.md on the
+// two copies of the service in one test).
 #include "services/quarry/core/identifiers.h"
 
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
+#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/documentmodel/tests/documentmodeltest.h"
 
 #include <gtest/gtest.h>
@@ -18,43 +18,9 @@ namespace {
 using automation::Object;
 using automation::Variant;
 
-class DocumentModelCreationTest : public quarry::testing::DocumentModelTest
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        DocumentModelTest::SetUp();
-        if (IsSkipped())
-            return;
-        automation::registerServerLibrary(automation::LibraryLoader::programsFolder()
-                                          + QStringLiteral("/libquarry.so"));
-    }
-    static Object create(const QUuid &classId) { return Object::create(classId); }
-};
+using DocumentModelByIdTest = quarry::testing::ByIdTest<quarry::testing::DocumentModelTest>;
 
-TEST_P(DocumentModelCreationTest, TheSixClassesAreCreatedByClassIdAndProgrammaticId)
-{
-    const struct
-    {
-        QUuid id;
-        const char *name;
-    } classes[] = {
-        {clsid::clsAvailableField, "clsAvailableField"}, {clsid::clsAvailableFieldList, "clsAvailableFieldList"},
-        {clsid::clsSelectionData, "clsSelectionData"},   {clsid::clsSelectionList, "clsSelectionList"},
-        {clsid::clsField, "clsField"},                   {clsid::clsFieldList, "clsFieldList"},
-    };
-    for (const auto &c : classes) {
-        const Object byId = create(c.id);
-        EXPECT_EQ(byId->classInfo().name(), c.name);
-        const Object byName = Object::create(QStringLiteral("Quarry.") + c.name);
-        EXPECT_EQ(byName->classInfo().classId(), c.id);
-        EXPECT_NE(byId, byName);
-    }
-}
-
-TEST_P(DocumentModelCreationTest, DefinitionsCalledByName)
+TEST_P(DocumentModelByIdTest, DefinitionsCalledByName)
 {
     const Object definitions = create(clsid::clsAvailableFieldList);
     definitions.call("Create");
@@ -82,7 +48,7 @@ TEST_P(DocumentModelCreationTest, DefinitionsCalledByName)
     definitions.call("Destroy");
 }
 
-TEST_P(DocumentModelCreationTest, FieldsAndTheirSelectionCalledByName)
+TEST_P(DocumentModelByIdTest, FieldsAndTheirSelectionCalledByName)
 {
     insertTableDefinition(1, envZYNIndividual, {"FirstName", "LastName"});
     insertParty(42, "Ada Lovelace");
@@ -131,7 +97,7 @@ TEST_P(DocumentModelCreationTest, FieldsAndTheirSelectionCalledByName)
     EXPECT_EQ(fields.get("Document"), Variant(qint32(0)));
 }
 
-QUARRY_ON_EVERY_ENGINE(DocumentModelCreationTest);
+QUARRY_ON_EVERY_ENGINE(DocumentModelByIdTest);
 
 } // namespace
 } // namespace quarry

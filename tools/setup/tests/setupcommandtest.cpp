@@ -1,12 +1,11 @@
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
-#include "database/tools/setupcommand.h"
+#include "tools/setup/setupcommand.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
 #include "platform/ado/ado.h"
 #include "testsupport/core/qtprinters.h"
-
-#include "setupenvironment.h"
+#include "testsupport/database/setupenvironment.h"
 
 #include <QDir>
 #include <QProcess>
@@ -15,6 +14,8 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::SetupEnvironment;
 
 struct Outcome
 {

@@ -1,4 +1,4 @@
-#include "database/tools/setupcommand.h"
+#include "tools/setup/setupcommand.h"
 
 #include "database/datasource/datasource.h"
 #include "platform/automation/error.h"

@@ -102,6 +102,7 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
         {{"datasource", "--port=x"}, "--port needs a port number, not \"x\""},
         {{"datasource", "--port", "70000", "--postgres"}, "--port needs a port number"},
         {{"datasource", "--host", "db.example.com"}, "the server options go with --postgres"},
+        {{"datasource", "-host", "db.example.com"}, "the server options go with --postgres"},
         {{"datasource", "--postgres", "--database-file", "f.db"}, "--database-file is for the embedded database"},
         {{"show", "extra"}, "show takes no options"},
         {{"show", "--bogus"}, "show takes no options"},

@@ -7,9 +7,9 @@
 #include "platform/automation/error.h"
 #include "testsupport/core/qtprinters.h"
 
-#include "setupenvironment.h"
 #include "tabledump.h"
 #include "testsupport/core/missing.h"
+#include "testsupport/database/setupenvironment.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +22,7 @@
 namespace {
 
 using database::DataSource;
+using testsupport::SetupEnvironment;
 
 DataSource::Options options(bool sample, const std::optional<DataSource::PostgresServer> &server = std::nullopt)
 {

@@ -1,20 +1,21 @@
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
-#include "database/tools/setupcommand.h"
+#include "tools/setup/setupcommand.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
 #include "platform/ado/ado.h"
 #include "testsupport/core/qtprinters.h"
-
-#include "setupenvironment.h"
+#include "testsupport/database/setupenvironment.h"
 
 #include <QDir>
+#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using testsupport::SetupEnvironment;
 
 struct Outcome
 {
@@ -29,9 +30,22 @@ Outcome run(const QStringList &arguments, const QString &programFolder = QString
     QString err;
     QTextStream outStream(&out);
     QTextStream errStream(&err);
-    database::SetupCommand command(outStream, errStream, programFolder);
+    setup::SetupCommand command(outStream, errStream, programFolder);
     const int code = command.run(arguments);
     return {code, out, err};
+}
+
+// Places a library of the build into a folder under its own file name.
+void place(const testsupport::TempDir &folder, const QString &library)
+{
+    const QFileInfo file(library);
+    ASSERT_TRUE(file.isFile()) << library.toStdString();
+    ASSERT_TRUE(QFile::link(file.absoluteFilePath(), folder.filePath(file.fileName())));
+}
+
+QString programsLibrary(const char *name)
+{
+    return QDir(automation::LibraryLoader::programsFolder()).filePath(QString::fromLatin1(name));
 }
 
 TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
@@ -76,24 +90,50 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
     } cases[] = {
         {{}, "a command is needed"},
         {{"frobnicate"}, "unknown command \"frobnicate\""},
+        {{"--bogus", "show"}, "unknown option \"--bogus\""},
         {{"datasource", "--bogus"}, "unknown option \"--bogus\""},
+        {{"datasource", "-bogus"}, "unknown option \"-bogus\""},
+        {{"datasource", "extra"}, "unexpected argument \"extra\""},
         {{"datasource", "--port"}, "--port needs a value"},
+        {{"datasource", "--postgres", "--host"}, "--host needs a value"},
+        {{"datasource", "--host", "--postgres"}, "--host needs a value"},
+        {{"datasource", "--database-file="}, "--database-file needs a value"},
         {{"datasource", "--port", "x"}, "--port needs a port number"},
+        {{"datasource", "--port=x"}, "--port needs a port number, not \"x\""},
         {{"datasource", "--port", "70000", "--postgres"}, "--port needs a port number"},
         {{"datasource", "--host", "db.example.com"}, "the server options go with --postgres"},
+        {{"datasource", "-host", "db.example.com"}, "the server options go with --postgres"},
         {{"datasource", "--postgres", "--database-file", "f.db"}, "--database-file is for the embedded database"},
         {{"show", "extra"}, "show takes no options"},
+        {{"show", "--bogus"}, "show takes no options"},
         {{"register", "--all"}, "unknown option \"--all\""},
+        {{"register", "extra"}, "unexpected argument \"extra\""},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);
         EXPECT_EQ(r.code, 2) << c.arguments.join(' ').toStdString();
         EXPECT_TRUE(r.err.contains(c.message)) << r.err.toStdString();
         EXPECT_TRUE(r.err.contains("usage: tarvel-setup"));
+        EXPECT_TRUE(r.out.isEmpty()) << r.out.toStdString();
     }
     // Nothing was made on the way.
     EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
     EXPECT_FALSE(QFileInfo::exists(env.iniFile()));
+}
+
+TEST(SetupCommandTest, TheHelpGoesToTheOutput)
+{
+    SetupEnvironment env;
+    const QStringList cases[] = {{"--help"}, {"-h"}, {"help"}, {"datasource", "--help"}, {"show", "-h"},
+                                 {"register", "--unregister", "--help"}};
+    for (const QStringList &arguments : cases) {
+        const Outcome r = run(arguments);
+        EXPECT_EQ(r.code, 0) << arguments.join(' ').toStdString();
+        EXPECT_TRUE(r.out.startsWith("usage: tarvel-setup datasource")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty()) << r.err.toStdString();
+    }
+    // The help of a command does not run it.
+    EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
 }
 
 TEST(SetupCommandTest, AFailureExitsWithOneAndSaysWhy)
@@ -113,6 +153,34 @@ TEST(SetupCommandTest, RegisterWithoutServerLibrariesSaysSo)
     EXPECT_EQ(r.out, QStringLiteral("No server library found in %1.\n").arg(folder.path()));
 }
 
+TEST(SetupCommandTest, RegisterTakesExactlyTheServerLibrariesOfTheFolder)
+{
+    testsupport::TempRegistry registryFile;
+    testsupport::TempDir folder;
+    // Two server libraries, a plain one, and a plain one that links a server.
+    place(folder, programsLibrary("libtarvel_testserver.so"));
+    place(folder, programsLibrary("libquarry.so"));
+    place(folder, programsLibrary("libtarvel_ado.so"));
+    place(folder, QStringLiteral(TARVEL_SETUP_LINKS_SERVER));
+    const QString quarry = folder.filePath("libquarry.so");
+    const QString testServer = folder.filePath("libtarvel_testserver.so");
+
+    const Outcome registered = run({"register"}, folder.path());
+    EXPECT_EQ(registered.code, 0);
+    EXPECT_TRUE(registered.err.isEmpty()) << registered.err.toStdString();
+    // By file name, so that every run goes the same way.
+    EXPECT_EQ(registered.out, QStringLiteral("Registered %1\nRegistered %2\n").arg(quarry, testServer));
+    const registry::Registry reg = registryFile.registry();
+    EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Testbed.clsWidget\\CLSID"));
+    EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Quarry.clsType\\CLSID"));
+
+    const Outcome unregistered = run({"register", "--unregister"}, folder.path());
+    EXPECT_EQ(unregistered.code, 0);
+    EXPECT_EQ(unregistered.out, QStringLiteral("Unregistered %1\nUnregistered %2\n").arg(quarry, testServer));
+    EXPECT_FALSE(reg.keyExists(registry::Hive::ClassesRoot, "Testbed.clsWidget"));
+    EXPECT_FALSE(reg.keyExists(registry::Hive::ClassesRoot, "Quarry.clsType"));
+}
+
 TEST(SetupCommandTest, ALibraryThatCannotBeRegisteredFailsTheRun)
 {
     testsupport::TempRegistry registryFile;
@@ -121,22 +189,30 @@ TEST(SetupCommandTest, ALibraryThatCannotBeRegisteredFailsTheRun)
     ASSERT_TRUE(notALibrary.open(QIODevice::WriteOnly));
     notALibrary.write("not a shared library");
     notALibrary.close();
+    place(folder, programsLibrary("libtarvel_testserver.so"));
     const Outcome r = run({"register"}, folder.path());
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.err.startsWith(QStringLiteral("tarvel-setup register: %1: ").arg(notALibrary.fileName())))
         << r.err.toStdString();
+    // It does not keep the others out.
+    EXPECT_EQ(r.out, QStringLiteral("Registered %1\n").arg(folder.filePath("libtarvel_testserver.so")));
 }
 
 #ifdef TARVEL_HAVE_WORDSERVER
+// The ".doc" document class is the word server's own: its register and
+// unregister entries (platform/word/automation) write and remove it, and the
+// set-up writes nothing of its own. A register run over the programs' folder
+// leaves the class in place; this case fails while the word server's entry
+// does not write it.
 TEST(SetupCommandTest, RegisteringTheWordProcessorWritesItsPresence)
 {
     testsupport::TempRegistry registryFile;
     const QString folder = automation::LibraryLoader::programsFolder();
     const QString server = QDir(folder).absoluteFilePath("libwordserver.so");
     const Outcome r = run({"register"}, folder);
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_TRUE(r.out.contains(QStringLiteral("Registered %1\n").arg(QDir(folder).filePath("libwordserver.so"))))
         << r.out.toStdString();
-    EXPECT_TRUE(r.out.contains("Registered the word processor for \".doc\" documents (Word.Document.8)\n"));
     const registry::Registry reg = registryFile.registry();
     const auto docClass = reg.readValue(registry::Hive::LocalMachine, "SOFTWARE\\Classes\\.doc", QString());
     ASSERT_TRUE(docClass);
@@ -167,6 +243,11 @@ TEST(SetupCommandTest, TheProgramReportsOnItsStreams)
     ASSERT_TRUE(program.waitForFinished(30000));
     EXPECT_EQ(program.exitCode(), 0);
     EXPECT_TRUE(program.readAllStandardOutput().startsWith("usage: tarvel-setup"));
+
+    program.start(QStringLiteral(TARVEL_SETUP_PROGRAM), {"register", "--bogus"});
+    ASSERT_TRUE(program.waitForFinished(30000));
+    EXPECT_EQ(program.exitCode(), 2);
+    EXPECT_TRUE(program.readAllStandardError().startsWith("tarvel-setup: unknown option \"--bogus\"\nusage:"));
 }
 
 } // namespace

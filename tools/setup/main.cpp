@@ -1,4 +1,4 @@
-#include "database/tools/setupcommand.h"
+#include "tools/setup/setupcommand.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);
-    database::SetupCommand command(out, err, QCoreApplication::applicationDirPath());
+    setup::SetupCommand command(out, err, QCoreApplication::applicationDirPath());
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     return command.run(arguments);

@@ -4,7 +4,12 @@
 #include <QStringList>
 #include <QTextStream>
 
-namespace database {
+#include <optional>
+
+class QCommandLineOption;
+class QCommandLineParser;
+
+namespace setup {
 
 // The set-up program's commands:
 //   datasource [--sample] [--database-file PATH]
@@ -16,21 +21,25 @@ namespace database {
 class SetupCommand
 {
 public:
+    // programFolder: where register looks for the server libraries.
     SetupCommand(QTextStream &out, QTextStream &err, QString programFolder);
 
+    // The arguments after the program's name.
     int run(const QStringList &arguments);
 
-    // The server libraries that register looks for in the programs' folder.
-    static const QStringList ServerLibraries;
-    // The word processor's server library: registering it also registers
-    // the ".doc" document class "Word.Document.8" with the library as its
-    // server, as programs look the word processor up.
-    static const QString WordServerLibrary;
-
 private:
+    int runCommand(const QString &command, const QStringList &arguments);
     int datasource(const QStringList &arguments);
     int show(const QStringList &arguments);
     int registerLibraries(const QStringList &arguments);
+    int registerEach(bool unregister);
+
+    // Reads a command's options (its help option added): an exit code when
+    // the command is done with them (0 after the help, 2 after wrong usage),
+    // nothing when it goes on.
+    std::optional<int> parseOptions(const QString &command, QCommandLineParser &parser,
+                                    const QList<QCommandLineOption> &options, const QStringList &arguments);
+    int help();
     int usage(const QString &problem);
 
     QTextStream &m_out;
@@ -38,4 +47,4 @@ private:
     QString m_programFolder;
 };
 
-} // namespace database
+} // namespace setup

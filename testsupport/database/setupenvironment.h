@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QString>
 
+namespace testsupport {
+
 // The user's own folders for one test: XDG_DATA_HOME, ODBCINI and the
 // registry file point into a temporary folder, so the set-up makes its data
 // source there and nowhere else.
@@ -33,8 +35,10 @@ public:
     }
 
 private:
-    testsupport::TempDir m_dir;
-    testsupport::ScopedEnv m_data;
-    testsupport::ScopedEnv m_ini;
-    testsupport::TempRegistry m_registry;
+    TempDir m_dir;
+    ScopedEnv m_data;
+    ScopedEnv m_ini;
+    TempRegistry m_registry;
 };
+
+} // namespace testsupport

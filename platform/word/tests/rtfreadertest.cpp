@@ -1,7 +1,7 @@
 // The RTF reader: text and its encodings, destinations, structure, fields,
 // and hostile input.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include <gtest/gtest.h>
 

@@ -156,6 +156,7 @@ private:
     static constexpr int NoTarget = -2;
 
     State& top() { return m_states.back(); }
+    const State& top() const { return m_states.back(); }
 
     // rtfreader.cpp: tokens, groups and text
     void pushGroup();
@@ -166,10 +167,10 @@ private:
     void handleSymbol(char c);
     void hexByte(State& s);
     void handleText(const char* p, qsizetype len);
-    int currentTarget();
-    int currentCodePage();
-    int documentCodePage();
-    int codePageOfFont(int number);
+    int currentTarget() const;
+    int currentCodePage() const;
+    int documentCodePage() const;
+    int codePageOfFont(int number) const;
     void appendBytes(QByteArrayView bytes);
     void appendUnicode(char16_t c);
     void flushText();
@@ -179,9 +180,9 @@ private:
     void finish();
     void finishStory();
     void finishBookmarks();
-    bool inBody() { return top().dest == Dest::Body && !top().instruction && top().collector < 0; }
+    bool inBody() const { return top().dest == Dest::Body && !top().instruction && top().collector < 0; }
     void startBody() { m_bodyStarted = true; }
-    int stateDepth() { return std::max(top().itap, top().intbl ? 1 : 0); }
+    int stateDepth() const { return std::max(top().itap, top().intbl ? 1 : 0); }
     void warn(const QString& warning);
 
     // rtfdestinations.cpp: destinations, fields, fonts, colours, form fields

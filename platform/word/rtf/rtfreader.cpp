@@ -155,9 +155,9 @@ quint32 RtfParser::cfIndex(State& s)
     return s.cfIndex;
 }
 
-int RtfParser::currentTarget()
+int RtfParser::currentTarget() const
 {
-    State& s = top();
+    const State& s = top();
     if (s.collector >= 0)
         return s.collector;
     if (s.dest == Dest::Body && !s.instruction)
@@ -165,7 +165,7 @@ int RtfParser::currentTarget()
     return NoTarget;
 }
 
-int RtfParser::codePageOfFont(int number)
+int RtfParser::codePageOfFont(int number) const
 {
     const auto it = m_fontCodePages.find(number);
     if (it != m_fontCodePages.end() && CodePageDecoder::isSupported(it->second))
@@ -173,7 +173,7 @@ int RtfParser::codePageOfFont(int number)
     return -1;
 }
 
-int RtfParser::currentCodePage()
+int RtfParser::currentCodePage() const
 {
     int cp = -1;
     if (top().dest == Dest::FontTable && m_fontActive) {
@@ -190,7 +190,7 @@ int RtfParser::currentCodePage()
     return documentCodePage();
 }
 
-int RtfParser::documentCodePage()
+int RtfParser::documentCodePage() const
 {
     if (CodePageDecoder::isSupported(m_doc->m_ansiCodePage) && m_doc->m_ansiCodePage != CodePageDecoder::Symbol)
         return m_doc->m_ansiCodePage;

@@ -52,8 +52,9 @@ struct ControlWord
 
 } // namespace rtf
 
-// One pass over the bytes with an explicit stack of group states.
-class RtfParser
+// One pass over the bytes with an explicit stack of group states. Hidden:
+// its calls stay inside the library and can be inlined.
+class Q_DECL_HIDDEN RtfParser
 {
 public:
     RtfParser(const QByteArray& data, const RtfReader::Limits& limits, QString& error, QStringList& warnings)

@@ -7,8 +7,9 @@
 
 namespace word {
 
-// The writing machine behind RtfWriter.
-class RtfEmitter
+// The writing machine behind RtfWriter. Hidden: its calls stay inside the
+// library and can be inlined.
+class Q_DECL_HIDDEN RtfEmitter
 {
 public:
     explicit RtfEmitter(const Document& doc)
@@ -71,6 +72,7 @@ private:
     void trailer();
 
     const Document& m_doc;
+    const Structure* m_structure = nullptr;
     QByteArray m_out;
     bool m_needDelimiter = false;
     std::vector<Level> m_levels;
@@ -470,6 +472,7 @@ QByteArray RtfEmitter::run()
     const Document& doc = m_doc;
     m_out.reserve(doc.length() * 2 + doc.m_prologue.size() + 1024);
     m_levels.push_back(Level{});
+    m_structure = &doc.structure();
     header();
     collectBookmarkEvents();
     collectRowOrder();
@@ -481,7 +484,8 @@ QByteArray RtfEmitter::run()
         const bool paragraphStart = i == 0 || marks::isParagraphEnd(t[i - 1].unicode());
         if (paragraphStart && c != marks::Row)
             startParagraph(i);
-        bookmarkMarksAt(i, c);
+        if (m_nextEvent < m_events.size() && m_events[m_nextEvent].pos <= i)
+            bookmarkMarksAt(i, c);
         const quint32 fmt = doc.m_fmt[size_t(i)];
         switch (c) {
         case marks::Paragraph:
@@ -551,7 +555,7 @@ void RtfEmitter::collectBookmarkEvents()
 
 void RtfEmitter::collectRowOrder()
 {
-    const Structure& s = m_doc.structure();
+    const Structure& s = *m_structure;
     for (int r = 0; r < int(s.rows.size()); ++r)
         m_rowOrder.push_back(r);
     std::stable_sort(m_rowOrder.begin(), m_rowOrder.end(), [&s](int a, int b) {
@@ -566,7 +570,7 @@ void RtfEmitter::collectRowOrder()
 void RtfEmitter::startParagraph(int i)
 {
     const Document& doc = m_doc;
-    const Structure& s = doc.structure();
+    const Structure& s = *m_structure;
     closeRun();
     if (m_nextSection < s.sections.size() && s.sections[m_nextSection].start == i) {
         const Structure::Section& sec = s.sections[m_nextSection++];
@@ -586,7 +590,8 @@ void RtfEmitter::startParagraph(int i)
     }
     int paraEnd = i;
     const int len = doc.length();
-    while (paraEnd < len && !marks::isParagraphEnd(doc.m_text[paraEnd].unicode()))
+    const QChar* chars = doc.m_text.constData();
+    while (paraEnd < len && !marks::isParagraphEnd(chars[paraEnd].unicode()))
         ++paraEnd;
     level().paraFormat = -1;
     setParagraph(doc.paraFormatIndexAt(paraEnd));
@@ -714,12 +719,14 @@ void RtfEmitter::fieldEnd(quint32 fmt)
 int RtfEmitter::textRun(int i, quint32 fmt)
 {
     const Document& doc = m_doc;
-    const int len = doc.length();
     const QString& t = doc.m_text;
     ensureRun(fmt);
+    // The run ends at the next bookmark mark at the latest.
+    const int end = m_nextEvent < m_events.size() ? std::min(m_events[m_nextEvent].pos, doc.length()) : doc.length();
+    const quint32* formats = doc.m_fmt.data();
+    const QChar* chars = t.constData();
     int j = i + 1;
-    while (j < len && doc.m_fmt[size_t(j)] == fmt && !marks::isMark(t[j].unicode())
-        && (m_nextEvent >= m_events.size() || m_events[m_nextEvent].pos > j))
+    while (j < end && formats[j] == fmt && !marks::isMark(chars[j].unicode()))
         ++j;
     text(QStringView(t).mid(i, j - i), fmt);
     return j;

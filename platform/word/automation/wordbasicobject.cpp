@@ -453,61 +453,46 @@ void WordBasicObject::JustifyPara()
 
 // ---- Moves -----------------------------------------------------------------------
 
-qint16 WordBasicObject::LineUp(V Count, V Select)
+namespace {
+
+// What tells the eight counted moves apart: the unit the editor moves by and
+// the direction; Count is a number of units, its sign ignored.
+struct MoveKind
 {
-    const qint16 r = moved(editor().lines(-std::abs(A::integer(Count, 1)), A::flag(Select, false)));
+    int (TextEditor::*by)(int count, bool extend);
+    int direction;
+};
+
+constexpr MoveKind moveKinds[] = {
+    {&TextEditor::lines, -1},        // LineUp
+    {&TextEditor::lines, 1},         // LineDown
+    {&TextEditor::characters, -1},   // CharLeft
+    {&TextEditor::characters, 1},    // CharRight
+    {&TextEditor::words, -1},        // WordLeft
+    {&TextEditor::words, 1},         // WordRight
+    {&TextEditor::paragraphs, -1},   // ParaUp
+    {&TextEditor::paragraphs, 1},    // ParaDown
+};
+
+} // namespace
+
+qint16 WordBasicObject::move(Move which, V Count, V Select)
+{
+    const MoveKind &kind = moveKinds[size_t(which)];
+    TextEditor e = editor();
+    const qint16 r = moved((e.*kind.by)(kind.direction * std::abs(A::integer(Count, 1)), A::flag(Select, false)));
     changed();
     return r;
 }
 
-qint16 WordBasicObject::LineDown(V Count, V Select)
-{
-    const qint16 r = moved(editor().lines(std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::CharLeft(V Count, V Select)
-{
-    const qint16 r = moved(editor().characters(-std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::CharRight(V Count, V Select)
-{
-    const qint16 r = moved(editor().characters(std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::WordLeft(V Count, V Select)
-{
-    const qint16 r = moved(editor().words(-std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::WordRight(V Count, V Select)
-{
-    const qint16 r = moved(editor().words(std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::ParaUp(V Count, V Select)
-{
-    const qint16 r = moved(editor().paragraphs(-std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
-
-qint16 WordBasicObject::ParaDown(V Count, V Select)
-{
-    const qint16 r = moved(editor().paragraphs(std::abs(A::integer(Count, 1)), A::flag(Select, false)));
-    changed();
-    return r;
-}
+qint16 WordBasicObject::LineUp(V Count, V Select) { return move(Move::LineUp, Count, Select); }
+qint16 WordBasicObject::LineDown(V Count, V Select) { return move(Move::LineDown, Count, Select); }
+qint16 WordBasicObject::CharLeft(V Count, V Select) { return move(Move::CharLeft, Count, Select); }
+qint16 WordBasicObject::CharRight(V Count, V Select) { return move(Move::CharRight, Count, Select); }
+qint16 WordBasicObject::WordLeft(V Count, V Select) { return move(Move::WordLeft, Count, Select); }
+qint16 WordBasicObject::WordRight(V Count, V Select) { return move(Move::WordRight, Count, Select); }
+qint16 WordBasicObject::ParaUp(V Count, V Select) { return move(Move::ParaUp, Count, Select); }
+qint16 WordBasicObject::ParaDown(V Count, V Select) { return move(Move::ParaDown, Count, Select); }
 
 qint16 WordBasicObject::StartOfRow(V Select)
 {

@@ -120,6 +120,10 @@ public:
     void BorderOutside(V On);
 
 private:
+    // The counted moves, in the order of their table in the source.
+    enum class Move : quint8 { LineUp, LineDown, CharLeft, CharRight, WordLeft, WordRight, ParaUp, ParaDown };
+    qint16 move(Move which, V Count, V Select);
+
     static std::vector<automation::Member> members();
     DocumentRef target() const;
     TextEditor editor() const { return target()->editor(); }

@@ -1,9 +1,10 @@
 // Replays the seed corpus and every shared RTF fixture through the fuzz
 // entry point, so CI checks the same properties the fuzzer does.
 
+#include "testsupport/core/fixtures.h"
+
 #include <gtest/gtest.h>
 
-#include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <cstdint>
@@ -45,12 +46,7 @@ TEST(RtfFuzzReplay, SeedCorpus)
 
 TEST(RtfFuzzReplay, SharedFixtures)
 {
-    const QByteArray root = qgetenv("TARVEL_FIXTURES");
-    QString dir = QString::fromLocal8Bit(root) + QStringLiteral("/rtf");
-    if (root.isEmpty() || !QDir(dir).exists())
-        dir = QStringLiteral(TARVEL_FIXTURES_FALLBACK) + QStringLiteral("/rtf");
-    if (!QDir(dir).exists())
-        GTEST_SKIP() << "the shared fixtures folder is absent (TARVEL_FIXTURES/rtf)";
+    TARVEL_REQUIRE_FIXTURES(dir, QStringLiteral("rtf"));
     const QStringList files = filesUnder(dir);
     int rtf = 0;
     for (const QString& path : files) {

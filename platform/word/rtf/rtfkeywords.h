@@ -53,6 +53,7 @@ enum class Kw : quint16 {
     Par, Sect, Page, Column, Line, Tab, Cell, Row, Nestcell, Nestrow,
     Emdash, Endash, Emspace, Enspace, Qmspace, Bullet, Lquote, Rquote, Ldblquote, Rdblquote,
     Zwj, Zwnj, Ltrmark, Rtlmark, U, Bin, AutoChar, Ignore,
+    Count   // the number of ids: handler tables are indexed by id
 };
 
 struct Keyword

@@ -7,8 +7,9 @@
 
 namespace word {
 
-// The writing machine behind RtfWriter.
-class RtfEmitter
+// The writing machine behind RtfWriter. Hidden: its calls stay inside the
+// library and can be inlined.
+class Q_DECL_HIDDEN RtfEmitter
 {
 public:
     explicit RtfEmitter(const Document& doc)
@@ -50,11 +51,28 @@ private:
     void instruction(const Field& f);
 
     void ensureRun(quint32 fmt);
+    void openFormatted(quint32 fmt);
     void closeRun();
     void setParagraph(quint32 paraIndex);
     Level& level() { return m_levels.back(); }
 
+    // The parts of run(), in the order they write.
+    void header();
+    void collectBookmarkEvents();
+    void collectRowOrder();
+    void startParagraph(int i);
+    void bookmarkMarksAt(int i, char16_t c);
+    void bookmarkMark(const BookmarkEvent& e);
+    void paragraphMark(int i, char16_t c, quint32 fmt);
+    void rowMark(int i);
+    void object(int i, quint32 fmt);
+    void fieldBegin(int i, quint32 fmt);
+    void fieldEnd(quint32 fmt);
+    int textRun(int i, quint32 fmt);
+    void trailer();
+
     const Document& m_doc;
+    const Structure* m_structure = nullptr;
     QByteArray m_out;
     bool m_needDelimiter = false;
     std::vector<Level> m_levels;
@@ -63,6 +81,11 @@ private:
     quint64 m_nextGroup = 1;
     quint64 m_rowGroup = 0;     // the group the current row's definition was written in
     quint64 m_sectionGroup = 0; // the same for the current section's
+    std::vector<BookmarkEvent> m_events;    // bookmark marks in story order
+    size_t m_nextEvent = 0;
+    std::vector<int> m_rowOrder;            // rows by their start, outer rows first
+    size_t m_nextRow = 0;
+    size_t m_nextSection = 0;
     bool groupOpen(quint64 id) const
     {
         return std::any_of(m_levels.begin(), m_levels.end(), [id](const Level& l) { return l.id == id; });
@@ -421,14 +444,19 @@ void RtfEmitter::ensureRun(quint32 fmt)
     closeRun();
     if (fmt == level().charFormat)
         return;
-    const quint32 inherited = level().charFormat;
-    openGroup();
-    if (inherited != 0)
-        word("plain");
-    charProps(m_doc.charFormat(fmt));
+    openFormatted(fmt);
     level().charFormat = fmt;
     m_runOpen = true;
     m_runFormat = fmt;
+}
+
+// A group whose text has the format fmt, over the format it is inside.
+void RtfEmitter::openFormatted(quint32 fmt)
+{
+    openGroup();
+    if (level().charFormat != 0)
+        word("plain");
+    charProps(m_doc.charFormat(fmt));
 }
 
 void RtfEmitter::setParagraph(quint32 paraIndex)
@@ -442,10 +470,53 @@ void RtfEmitter::setParagraph(quint32 paraIndex)
 QByteArray RtfEmitter::run()
 {
     const Document& doc = m_doc;
-    const Structure& s = doc.structure();
     m_out.reserve(doc.length() * 2 + doc.m_prologue.size() + 1024);
     m_levels.push_back(Level{});
+    m_structure = &doc.structure();
+    header();
+    collectBookmarkEvents();
+    collectRowOrder();
 
+    const int len = doc.length();
+    const QString& t = doc.m_text;
+    for (int i = 0; i < len; ++i) {
+        const char16_t c = t[i].unicode();
+        const bool paragraphStart = i == 0 || marks::isParagraphEnd(t[i - 1].unicode());
+        if (paragraphStart && c != marks::Row)
+            startParagraph(i);
+        if (m_nextEvent < m_events.size() && m_events[m_nextEvent].pos <= i)
+            bookmarkMarksAt(i, c);
+        const quint32 fmt = doc.m_fmt[size_t(i)];
+        switch (c) {
+        case marks::Paragraph:
+        case marks::Cell:
+        case marks::Section: paragraphMark(i, c, fmt); break;
+        case marks::Row: rowMark(i); break;
+        case marks::PageBreak:
+            ensureRun(fmt);
+            word("page");
+            break;
+        case marks::ColumnBreak:
+            ensureRun(fmt);
+            word("column");
+            break;
+        case marks::LineBreak:
+            ensureRun(fmt);
+            word("line");
+            break;
+        case marks::Object: object(i, fmt); break;
+        case marks::FieldBegin: fieldBegin(i, fmt); break;
+        case marks::FieldEnd: fieldEnd(fmt); break;
+        default: i = textRun(i, fmt) - 1; break;
+        }
+    }
+    trailer();
+    return m_out;
+}
+
+void RtfEmitter::header()
+{
+    const Document& doc = m_doc;
     m_out += "{\\rtf1";
     word(doc.m_charsetWord.isEmpty() ? QByteArrayView("ansi") : QByteArrayView(doc.m_charsetWord));
     if (doc.m_ansiCodePage > 0)
@@ -469,208 +540,208 @@ QByteArray RtfEmitter::run()
     if (p.facingPages) word("facingp");
     m_out += "\r\n";
     m_needDelimiter = false;
+}
 
-    // Bookmark marks in story order.
-    std::vector<BookmarkEvent> events;
-    for (const Bookmark& b : doc.m_bookmarks) {
-        events.push_back(BookmarkEvent{b.start, 1, b.name});
-        events.push_back(BookmarkEvent{b.end, b.start == b.end ? 2 : 0, b.name});
+void RtfEmitter::collectBookmarkEvents()
+{
+    for (const Bookmark& b : m_doc.m_bookmarks) {
+        m_events.push_back(BookmarkEvent{b.start, 1, b.name});
+        m_events.push_back(BookmarkEvent{b.end, b.start == b.end ? 2 : 0, b.name});
     }
-    std::stable_sort(events.begin(), events.end(), [](const BookmarkEvent& a, const BookmarkEvent& b) {
+    std::stable_sort(m_events.begin(), m_events.end(), [](const BookmarkEvent& a, const BookmarkEvent& b) {
         return a.pos != b.pos ? a.pos < b.pos : a.order < b.order;
     });
-    size_t nextEvent = 0;
+}
 
-    // Rows by their start, outer rows first.
-    std::vector<int> rowStarts;
+void RtfEmitter::collectRowOrder()
+{
+    const Structure& s = *m_structure;
     for (int r = 0; r < int(s.rows.size()); ++r)
-        rowStarts.push_back(r);
-    std::stable_sort(rowStarts.begin(), rowStarts.end(), [&s](int a, int b) {
+        m_rowOrder.push_back(r);
+    std::stable_sort(m_rowOrder.begin(), m_rowOrder.end(), [&s](int a, int b) {
         const int sa = s.rows[size_t(a)].start, sb = s.rows[size_t(b)].start;
         if (sa != sb)
             return sa < sb;
         return s.tables[size_t(s.rows[size_t(a)].table)].depth < s.tables[size_t(s.rows[size_t(b)].table)].depth;
     });
-    size_t nextRow = 0;
-    size_t nextSection = 0;
+}
 
-    const int len = doc.length();
-    const QString& t = doc.m_text;
-    int paraEnd = -1;   // mark of the paragraph being written
-    for (int i = 0; i < len; ++i) {
-        const char16_t c = t[i].unicode();
-        const bool paragraphStart = i == 0 || marks::isParagraphEnd(t[i - 1].unicode());
-        if (paragraphStart && c != marks::Row) {
-            closeRun();
-            if (nextSection < s.sections.size() && s.sections[nextSection].start == i) {
-                const Structure::Section& sec = s.sections[nextSection++];
-                m_sectionGroup = level().id;
-                sectionProps(sec.isFinal ? doc.m_finalSection : doc.sectionFormatAt(sec.end));
-                m_out += "\r\n";
-                m_needDelimiter = false;
-            }
-            while (nextRow < rowStarts.size() && s.rows[size_t(rowStarts[nextRow])].start <= i) {
-                const Structure::Row& row = s.rows[size_t(rowStarts[nextRow++])];
-                if (row.start == i && s.tables[size_t(row.table)].depth == 1) {
-                    m_rowGroup = level().id;
-                    rowProps(doc.rowFormatAt(row.end));
-                    m_out += "\r\n";
-                    m_needDelimiter = false;
-                }
-            }
-            paraEnd = i;
-            while (paraEnd < len && !marks::isParagraphEnd(t[paraEnd].unicode()))
-                ++paraEnd;
-            level().paraFormat = -1;
-            setParagraph(doc.paraFormatIndexAt(paraEnd));
-        }
-        while (nextEvent < events.size() && events[nextEvent].pos <= i) {
-            const BookmarkEvent& e = events[nextEvent++];
-            if (marks::isParagraphEnd(c) || c == marks::FieldBegin || c == marks::FieldEnd)
-                closeRun();
-            raw(e.order == 1 ? QByteArrayView("{\\*\\bkmkstart ") : QByteArrayView("{\\*\\bkmkend "));
-            m_needDelimiter = false;
-            escaped(e.name);
-            m_out += '}';
-            m_needDelimiter = false;
-        }
-        const quint32 fmt = doc.m_fmt[size_t(i)];
-        switch (c) {
-        case marks::Paragraph:
-        case marks::Cell:
-        case marks::Section: {
-            closeRun();
-            setParagraph(doc.paraFormatIndexAt(i));
-            const bool grouped = fmt != level().charFormat;
-            if (grouped) {
-                openGroup();
-                if (level().charFormat != 0)
-                    word("plain");
-                charProps(doc.charFormat(fmt));
-            }
-            if (c == marks::Paragraph) {
-                word("par");
-            } else if (c == marks::Cell) {
-                word(doc.depthAt(i) >= 2 ? QByteArrayView("nestcell") : QByteArrayView("cell"));
-            } else {
-                const bool emptyAfterParagraph = (i == 0 || t[i - 1] == QChar(marks::Paragraph))
-                    && i > 0 && doc.depthAt(i - 1) == 0;
-                if (emptyAfterParagraph)
-                    word("par");
-                // A section begun inside a group closed since lost its
-                // properties with it: give them again.
-                if (!groupOpen(m_sectionGroup))
-                    sectionProps(doc.sectionFormatAt(i));
-                word("sect");
-            }
-            if (grouped)
-                closeGroup();
+// A paragraph begins: the section and the row it begins, then its format.
+void RtfEmitter::startParagraph(int i)
+{
+    const Document& doc = m_doc;
+    const Structure& s = *m_structure;
+    closeRun();
+    if (m_nextSection < s.sections.size() && s.sections[m_nextSection].start == i) {
+        const Structure::Section& sec = s.sections[m_nextSection++];
+        m_sectionGroup = level().id;
+        sectionProps(sec.isFinal ? doc.m_finalSection : doc.sectionFormatAt(sec.end));
+        m_out += "\r\n";
+        m_needDelimiter = false;
+    }
+    while (m_nextRow < m_rowOrder.size() && s.rows[size_t(m_rowOrder[m_nextRow])].start <= i) {
+        const Structure::Row& row = s.rows[size_t(m_rowOrder[m_nextRow++])];
+        if (row.start == i && s.tables[size_t(row.table)].depth == 1) {
+            m_rowGroup = level().id;
+            rowProps(doc.rowFormatAt(row.end));
             m_out += "\r\n";
             m_needDelimiter = false;
-            break;
-        }
-        case marks::Row: {
-            closeRun();
-            const int depth = doc.depthAt(i);
-            if (depth >= 2) {
-                m_out += "{\\*\\nesttableprops";
-                m_needDelimiter = false;
-                rowProps(doc.rowFormatAt(i));
-                word("nestrow");
-                m_out += "}{\\nonesttables\\par}";
-                m_needDelimiter = false;
-            } else {
-                // A row begun inside a group closed since (a field's result)
-                // lost its definition with it: give it again.
-                if (!groupOpen(m_rowGroup))
-                    rowProps(doc.rowFormatAt(i));
-                word("row");
-            }
-            m_out += "\r\n";
-            m_needDelimiter = false;
-            break;
-        }
-        case marks::PageBreak:
-            ensureRun(fmt);
-            word("page");
-            break;
-        case marks::ColumnBreak:
-            ensureRun(fmt);
-            word("column");
-            break;
-        case marks::LineBreak:
-            ensureRun(fmt);
-            word("line");
-            break;
-        case marks::Object: {
-            ensureRun(fmt);
-            const OpaqueGroup& g = doc.opaque(int(doc.m_aux[size_t(i)]));
-            if (g.unicodeSkip != 1) {
-                m_out += "{\\uc" + QByteArray::number(g.unicodeSkip) + ' ';
-                m_needDelimiter = false;
-                raw(g.rtf);
-                m_out += '}';
-                m_needDelimiter = false;
-            } else {
-                raw(g.rtf);
-            }
-            break;
-        }
-        case marks::FieldBegin: {
-            closeRun();
-            const Field& f = doc.field(int(doc.m_aux[size_t(i)]));
-            const quint32 inherited = level().charFormat;
-            openGroup();
-            word("field");
-            if (!f.flags.isEmpty())
-                raw(f.flags);
-            if (fmt != inherited) {
-                if (inherited != 0)
-                    word("plain");
-                charProps(doc.charFormat(fmt));
-                level().charFormat = fmt;
-            }
-            instruction(f);
-            openGroup();
-            word("fldrslt");
-            break;
-        }
-        case marks::FieldEnd: {
-            closeRun();
-            closeGroup();   // fldrslt
-            if (fmt != level().charFormat) {
-                word("plain");
-                charProps(doc.charFormat(fmt));
-            }
-            closeGroup();   // field
-            break;
-        }
-        default: {
-            ensureRun(fmt);
-            int j = i + 1;
-            while (j < len && doc.m_fmt[size_t(j)] == fmt && !marks::isMark(t[j].unicode())
-                && (nextEvent >= events.size() || events[nextEvent].pos > j))
-                ++j;
-            text(QStringView(t).mid(i, j - i), fmt);
-            i = j - 1;
-            break;
-        }
         }
     }
+    int paraEnd = i;
+    const int len = doc.length();
+    const QChar* chars = doc.m_text.constData();
+    while (paraEnd < len && !marks::isParagraphEnd(chars[paraEnd].unicode()))
+        ++paraEnd;
+    level().paraFormat = -1;
+    setParagraph(doc.paraFormatIndexAt(paraEnd));
+}
+
+void RtfEmitter::bookmarkMarksAt(int i, char16_t c)
+{
+    while (m_nextEvent < m_events.size() && m_events[m_nextEvent].pos <= i) {
+        const BookmarkEvent& e = m_events[m_nextEvent++];
+        if (marks::isParagraphEnd(c) || c == marks::FieldBegin || c == marks::FieldEnd)
+            closeRun();
+        bookmarkMark(e);
+    }
+}
+
+void RtfEmitter::bookmarkMark(const BookmarkEvent& e)
+{
+    raw(e.order == 1 ? QByteArrayView("{\\*\\bkmkstart ") : QByteArrayView("{\\*\\bkmkend "));
+    m_needDelimiter = false;
+    escaped(e.name);
+    m_out += '}';
+    m_needDelimiter = false;
+}
+
+void RtfEmitter::paragraphMark(int i, char16_t c, quint32 fmt)
+{
+    const Document& doc = m_doc;
+    closeRun();
+    setParagraph(doc.paraFormatIndexAt(i));
+    const bool grouped = fmt != level().charFormat;
+    if (grouped)
+        openFormatted(fmt);
+    if (c == marks::Paragraph) {
+        word("par");
+    } else if (c == marks::Cell) {
+        word(doc.depthAt(i) >= 2 ? QByteArrayView("nestcell") : QByteArrayView("cell"));
+    } else {
+        const bool emptyAfterParagraph = (i == 0 || doc.m_text[i - 1] == QChar(marks::Paragraph))
+            && i > 0 && doc.depthAt(i - 1) == 0;
+        if (emptyAfterParagraph)
+            word("par");
+        // A section begun inside a group closed since lost its
+        // properties with it: give them again.
+        if (!groupOpen(m_sectionGroup))
+            sectionProps(doc.sectionFormatAt(i));
+        word("sect");
+    }
+    if (grouped)
+        closeGroup();
+    m_out += "\r\n";
+    m_needDelimiter = false;
+}
+
+void RtfEmitter::rowMark(int i)
+{
+    const Document& doc = m_doc;
+    closeRun();
+    const int depth = doc.depthAt(i);
+    if (depth >= 2) {
+        m_out += "{\\*\\nesttableprops";
+        m_needDelimiter = false;
+        rowProps(doc.rowFormatAt(i));
+        word("nestrow");
+        m_out += "}{\\nonesttables\\par}";
+        m_needDelimiter = false;
+    } else {
+        // A row begun inside a group closed since (a field's result)
+        // lost its definition with it: give it again.
+        if (!groupOpen(m_rowGroup))
+            rowProps(doc.rowFormatAt(i));
+        word("row");
+    }
+    m_out += "\r\n";
+    m_needDelimiter = false;
+}
+
+void RtfEmitter::object(int i, quint32 fmt)
+{
+    ensureRun(fmt);
+    const OpaqueGroup& g = m_doc.opaque(int(m_doc.m_aux[size_t(i)]));
+    if (g.unicodeSkip != 1) {
+        m_out += "{\\uc" + QByteArray::number(g.unicodeSkip) + ' ';
+        m_needDelimiter = false;
+        raw(g.rtf);
+        m_out += '}';
+        m_needDelimiter = false;
+    } else {
+        raw(g.rtf);
+    }
+}
+
+void RtfEmitter::fieldBegin(int i, quint32 fmt)
+{
+    closeRun();
+    const Field& f = m_doc.field(int(m_doc.m_aux[size_t(i)]));
+    const quint32 inherited = level().charFormat;
+    openGroup();
+    word("field");
+    if (!f.flags.isEmpty())
+        raw(f.flags);
+    if (fmt != inherited) {
+        if (inherited != 0)
+            word("plain");
+        charProps(m_doc.charFormat(fmt));
+        level().charFormat = fmt;
+    }
+    instruction(f);
+    openGroup();
+    word("fldrslt");
+}
+
+void RtfEmitter::fieldEnd(quint32 fmt)
+{
+    closeRun();
+    closeGroup();   // fldrslt
+    if (fmt != level().charFormat) {
+        word("plain");
+        charProps(m_doc.charFormat(fmt));
+    }
+    closeGroup();   // field
+}
+
+// Writes the text from i that has one format and no mark or bookmark in it;
+// gives where it ends.
+int RtfEmitter::textRun(int i, quint32 fmt)
+{
+    const Document& doc = m_doc;
+    const QString& t = doc.m_text;
+    ensureRun(fmt);
+    // The run ends at the next bookmark mark at the latest.
+    const int end = m_nextEvent < m_events.size() ? std::min(m_events[m_nextEvent].pos, doc.length()) : doc.length();
+    const quint32* formats = doc.m_fmt.data();
+    const QChar* chars = t.constData();
+    int j = i + 1;
+    while (j < end && formats[j] == fmt && !marks::isMark(chars[j].unicode()))
+        ++j;
+    text(QStringView(t).mid(i, j - i), fmt);
+    return j;
+}
+
+void RtfEmitter::trailer()
+{
     closeRun();
     // The last section's properties count as they stand at the end: when
     // they were written inside a group closed since, give them again.
     if (!groupOpen(m_sectionGroup))
-        sectionProps(doc.m_finalSection);
-    while (nextEvent < events.size()) {
-        const BookmarkEvent& e = events[nextEvent++];
-        raw(e.order == 1 ? QByteArrayView("{\\*\\bkmkstart ") : QByteArrayView("{\\*\\bkmkend "));
-        m_needDelimiter = false;
-        escaped(e.name);
-        m_out += '}';
-    }
+        sectionProps(m_doc.m_finalSection);
+    while (m_nextEvent < m_events.size())
+        bookmarkMark(m_events[m_nextEvent++]);
     m_out += "}\r\n";
-    return m_out;
 }
 
 QByteArray RtfWriter::write(const Document& doc) { return write(doc, Options{}); }

@@ -1,7 +1,7 @@
 // The document model: editing the story, bookmarks that follow edits, form
 // field results, tables, search.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include <gtest/gtest.h>
 

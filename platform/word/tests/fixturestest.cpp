@@ -3,7 +3,7 @@
 // its form fields and bookmarks, is written back as its own bytes while
 // unchanged and reads back as the same model when written anew.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include <gtest/gtest.h>
 
@@ -17,18 +17,14 @@ class Fixture : public ::testing::Test
 protected:
     std::unique_ptr<Document> load(const QString& name)
     {
-        const QString dir = fixturesDir();
-        if (dir.isEmpty())
-            return nullptr;
         QString error;
-        auto doc = readRtf(fileBytes(dir + QLatin1Char('/') + name), &error);
+        auto doc = readRtf(fileBytes(rtfFixture(name)), &error);
         EXPECT_TRUE(doc) << qPrintable(name) << ": " << qPrintable(error);
         return doc;
     }
     void SetUp() override
     {
-        if (fixturesDir().isEmpty())
-            GTEST_SKIP() << "the shared RTF fixtures folder is absent (TARVEL_FIXTURES/rtf)";
+        TARVEL_REQUIRE_FIXTURES(dir, RtfFixtures);
     }
 };
 
@@ -55,7 +51,7 @@ class EveryFixture : public Fixture, public ::testing::WithParamInterface<const 
 TEST_P(EveryFixture, ReadsKeepsItsBytesAndRoundTrips)
 {
     const QString name = QString::fromLatin1(GetParam());
-    const QByteArray bytes = fileBytes(fixturesDir() + QLatin1Char('/') + name);
+    const QByteArray bytes = fileBytes(rtfFixture(name));
     auto doc = load(name);
     ASSERT_TRUE(doc);
     QString why;

@@ -4,7 +4,7 @@
 // tables and bookmarks. Each conversion is one soffice call for all files,
 // with a private profile.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include "platform/word/editing/selection.h"
 #include "testsupport/core/missing.h"
@@ -163,10 +163,10 @@ protected:
         QDir().mkpath(dir + QStringLiteral("/ours"));
         s_ours = interopDocument();
         RtfWriter::writeFile(*s_ours, dir + QStringLiteral("/ours/interop.rtf"));
-        const QString fixture = fixturesDir() + QStringLiteral("/tdf152839_formtext.rtf");
+        const QString fixture = rtfFixture(QStringLiteral("tdf152839_formtext.rtf"));
         QStringList inputs{dir + QStringLiteral("/ours/interop.rtf")};
         // A fixture read and written anew by us goes the same way.
-        if (!fixturesDir().isEmpty()) {
+        if (!fixture.isEmpty()) {
             auto doc = readRtf(fileBytes(fixture));
             if (doc) {
                 doc->setModified(true);
@@ -257,8 +257,7 @@ TEST_F(LibreOffice, OpensOurTextTablesBookmarksAndFormFields)
 
 TEST_F(LibreOffice, OpensAFixtureWeWroteAnew)
 {
-    if (fixturesDir().isEmpty())
-        GTEST_SKIP() << "the shared RTF fixtures folder is absent";
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     const OdtContent odt = parseFlatOdt(fileBytes(path(QStringLiteral("odt/fixture.fodt"))));
     EXPECT_EQ(odt.tables, 1);
     EXPECT_TRUE(odt.text.contains(QLatin1String("Ablage am:")));

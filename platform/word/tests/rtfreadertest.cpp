@@ -1,7 +1,9 @@
 // The RTF reader: text and its encodings, destinations, structure, fields,
 // and hostile input.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
+
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +106,37 @@ TEST(Reader, TruncatedFileWarns)
     ASSERT_TRUE(doc);
     EXPECT_FALSE(reader.warnings().isEmpty());
     EXPECT_TRUE(doc->charFormatAt(0).bold);
+}
+
+namespace {
+
+QStringList g_logged;
+
+void keepWordMessages(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArrayView(context.category) == "tarvel.word")
+        g_logged << message;
+}
+
+} // namespace
+
+// The warnings a reader gives go to the category tarvel.word too, which
+// shows nothing unless a rule enables it.
+TEST(Reader, WarningsGoToTheWordLoggingCategoryWhenEnabled)
+{
+    const QtMessageHandler previous = qInstallMessageHandler(keepWordMessages);
+    g_logged.clear();
+    const QByteArray cutOff = "{\\rtf1 {\\b a";
+    RtfReader().read(cutOff);
+    EXPECT_TRUE(g_logged.isEmpty()) << g_logged.join(u'|');
+
+    QLoggingCategory::setFilterRules(QStringLiteral("tarvel.word.warning=true"));
+    RtfReader reader;
+    reader.read(cutOff);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+    ASSERT_EQ(g_logged.size(), reader.warnings().size());
+    EXPECT_TRUE(g_logged.first().contains(reader.warnings().first())) << g_logged.first();
 }
 
 TEST(Reader, CharacterAndParagraphFormats)

@@ -1,7 +1,7 @@
 // The RTF writer: unchanged documents keep their bytes, escaping, and what
 // it writes reads back as the same model, kept content included.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include "platform/word/editing/selection.h"
 

@@ -2,7 +2,7 @@
 // word processor: building an appraisal heading and tables, moving by word,
 // line, cell and story, formatting at a bare cursor, form fields.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include "platform/word/editing/linemetrics.h"
 #include "platform/word/editing/selection.h"

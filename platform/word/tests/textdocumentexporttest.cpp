@@ -1,6 +1,6 @@
 // What a QTextDocument filled from a document shows.
 
-#include "testsupport.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include "platform/word/export/textdocumentexport.h"
 

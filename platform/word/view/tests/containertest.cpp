@@ -492,8 +492,9 @@ TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)
 
 TEST_F(ContainerTest, ScreenshotOfTheViewForAPersonToLookAt)
 {
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     for (const auto& [file, out] : {std::pair{viewFixture(QStringLiteral("appraisal-form.rtf")), QStringLiteral("appraisal-form.png")},
-             std::pair{sharedFixture(QStringLiteral("tdf152839_formtext.rtf")), QStringLiteral("tdf152839_formtext.png")}}) {
+             std::pair{rtfFixture(QStringLiteral("tdf152839_formtext.rtf")), QStringLiteral("tdf152839_formtext.png")}}) {
         container.resize(900, 1150);
         ASSERT_TRUE(container.createObjectFromFile(file)) << container.errorString().toStdString();
         container.activate();

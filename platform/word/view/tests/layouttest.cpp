@@ -89,8 +89,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, PageCounts,
 
 TEST(DocumentLayout, ContinuousSectionAndPageBreakFixture)
 {
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     // FIRST and SECOND, a continuous section; a page break; THIRD.
-    auto doc = readFile(sharedFixture(QStringLiteral("cont-section-pagebreak.rtf")));
+    auto doc = readFile(rtfFixture(QStringLiteral("cont-section-pagebreak.rtf")));
     ASSERT_TRUE(doc);
     DocumentLayout layout(*doc);
     EXPECT_EQ(layout.pageCount(), 2);
@@ -129,7 +130,8 @@ TEST(DocumentLayout, LongTextFillsPagesWithinTheirMargins)
 
 TEST(DocumentLayout, LandscapeSectionPrintsWide)
 {
-    auto doc = readFile(sharedFixture(QStringLiteral("tdf152839_formtext.rtf")));
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
+    auto doc = readFile(rtfFixture(QStringLiteral("tdf152839_formtext.rtf")));
     ASSERT_TRUE(doc);
     DocumentLayout layout(*doc);
     ASSERT_GE(layout.pageCount(), 1);
@@ -160,8 +162,9 @@ TEST(DocumentLayout, TableCellsStandSideBySideAtTheirEdges)
 
 TEST(DocumentLayout, EveryTextPositionIsFoundAgainWhereItShows)
 {
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     for (const QString& file : {viewFixture(QStringLiteral("appraisal-form.rtf")),
-             sharedFixture(QStringLiteral("tdf152839_formtext.rtf")), sharedFixture(QStringLiteral("tdf117268.rtf"))}) {
+             rtfFixture(QStringLiteral("tdf152839_formtext.rtf")), rtfFixture(QStringLiteral("tdf117268.rtf"))}) {
         auto doc = readFile(file);
         ASSERT_TRUE(doc) << file.toStdString();
         DocumentLayout layout(*doc);
@@ -249,7 +252,8 @@ TEST(LayoutLineMetrics, CursorMovesDownTheWrappedLinesOfAParagraph)
 
 TEST(DocumentLayout, MalformedTablesStillLayOut)
 {
-    auto doc = readFile(sharedFixture(QStringLiteral("sf_2063317381c4a46d642c79a4b1817dc0-101375-minimized.rtf")));
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
+    auto doc = readFile(rtfFixture(QStringLiteral("sf_2063317381c4a46d642c79a4b1817dc0-101375-minimized.rtf")));
     ASSERT_TRUE(doc);
     DocumentLayout layout(*doc);
     EXPECT_GE(layout.pageCount(), 1);

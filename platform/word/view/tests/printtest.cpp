@@ -94,8 +94,9 @@ TEST(DocumentPrinter, PrintsTablesAndFormFieldsToPdf)
 
 TEST(DocumentPrinter, PrintsWordsFormFieldsInTablesOnLandscapePaper)
 {
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     QTemporaryDir dir;
-    auto doc = readFile(sharedFixture(QStringLiteral("tdf152839_formtext.rtf")));
+    auto doc = readFile(rtfFixture(QStringLiteral("tdf152839_formtext.rtf")));
     ASSERT_TRUE(doc);
     const QString pdf = dir.filePath(QStringLiteral("landscape.pdf"));
     ASSERT_TRUE(DocumentPrinter::printToPdf(*doc, pdf));

@@ -23,8 +23,12 @@ namespace {
 QStringList allDocuments()
 {
     QStringList files;
-    for (const QString& dir : {QFileInfo(sharedFixture(QStringLiteral("x"))).absolutePath(),
-             QStringLiteral(TARVEL_WORD_CORPUS), QStringLiteral(TARVEL_WORDVIEW_FIXTURES)}) {
+    // The shared fixtures where they are there (the test below says when
+    // they are not), the fuzz corpus and the view's own fixtures.
+    for (const QString& dir : {testsupport::fixturesFolder(RtfFixtures), QStringLiteral(TARVEL_WORD_CORPUS),
+             QStringLiteral(TARVEL_WORDVIEW_FIXTURES)}) {
+        if (dir.isEmpty())
+            continue;
         QDirIterator it(dir, {QStringLiteral("*.rtf")}, QDir::Files);
         while (it.hasNext())
             files << it.next();
@@ -38,6 +42,13 @@ QStringList allDocuments()
 class EveryDocument : public ::testing::TestWithParam<QString>
 {
 };
+
+TEST(EveryDocumentSources, IncludeTheSharedFixtures)
+{
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
+    const QStringList files = allDocuments();
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& f) { return f.startsWith(rtfFixtures); }));
+}
 
 TEST_P(EveryDocument, ShowsPrintsAndTakesKeys)
 {

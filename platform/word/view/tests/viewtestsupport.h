@@ -1,60 +1,22 @@
 #pragma once
 
-// Helpers shared by the view's tests: fixtures, documents from RTF text,
-// the PDF tools, an output folder for pictures a person looks at.
+// Helpers of the view's tests beyond the engine's (wordtestsupport.h): the
+// view's own fixtures, the PDF tools, an output folder for pictures a person
+// looks at.
 
-#include "platform/word/model/document.h"
-#include "platform/word/rtf/rtfreader.h"
-#include "platform/word/rtf/rtfwriter.h"
+#include "platform/word/tests/wordtestsupport.h"
 
 #include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 
-#include <memory>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace word::test {
 
+// A file of the view's own fixtures, kept in the source tree.
 inline QString viewFixture(const QString& name)
 {
     return QStringLiteral(TARVEL_WORDVIEW_FIXTURES "/") + name;
-}
-
-// A fixture of the shared collection (files written by real word processors).
-inline QString sharedFixture(const QString& name)
-{
-    const QString env = qEnvironmentVariable("TARVEL_FIXTURES");
-    if (!env.isEmpty() && QFile::exists(env + QStringLiteral("/rtf/") + name))
-        return env + QStringLiteral("/rtf/") + name;
-    return QStringLiteral(TARVEL_FIXTURES_FALLBACK "/rtf/") + name;
-}
-
-inline QByteArray fileBytes(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-inline std::unique_ptr<Document> readRtf(const QByteArray& rtf)
-{
-    RtfReader reader;
-    return reader.read(rtf);
-}
-
-inline std::unique_ptr<Document> readFile(const QString& path) { return readRtf(fileBytes(path)); }
-
-// The visible text with paragraph marks as "\n" and cell marks as "|".
-inline QString textOf(const Document& doc)
-{
-    QString t = doc.plainText();
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    t.replace(QLatin1Char('\a'), QLatin1Char('|'));
-    return t;
 }
 
 // The text pdftotext reads from a PDF file, in reading order.

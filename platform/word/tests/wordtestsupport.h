@@ -1,33 +1,29 @@
 #pragma once
 
-// Small helpers shared by the word engine's tests.
+// Small helpers shared by the word engine's tests and the view's: files and
+// documents from RTF, the shared RTF fixtures, readable Qt values.
 
 #include "platform/word/model/document.h"
 #include "platform/word/model/documentdump.h"
 #include "platform/word/rtf/rtfreader.h"
 #include "platform/word/rtf/rtfwriter.h"
+#include "testsupport/core/fixtures.h"
+#include "testsupport/core/qtprinters.h"
 
-#include <QDir>
 #include <QFile>
 #include <memory>
 
-#include <ostream>
-
-// Readable QString values in test failure messages.
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-
 namespace word::test {
 
-// The shared fixtures folder: TARVEL_FIXTURES, else the folder beside the
-// source tree; empty when neither exists.
-inline QString fixturesDir()
+// The shared RTF fixtures (files written by real word processors) are in
+// this subfolder of the shared fixtures; a test that reads them starts with
+// TARVEL_REQUIRE_FIXTURES(dir, word::test::RtfFixtures).
+inline const QString RtfFixtures = QStringLiteral("rtf");
+
+// A file of the shared RTF fixtures, or an empty text when it is absent.
+inline QString rtfFixture(const QString& name)
 {
-    const QByteArray env = qgetenv("TARVEL_FIXTURES");
-    QString dir = QString::fromLocal8Bit(env) + QStringLiteral("/rtf");
-    if (!env.isEmpty() && QDir(dir).exists())
-        return dir;
-    dir = QStringLiteral(TARVEL_FIXTURES_FALLBACK) + QStringLiteral("/rtf");
-    return QDir(dir).exists() ? dir : QString();
+    return testsupport::fixtureFile(RtfFixtures + QLatin1Char('/') + name);
 }
 
 inline QByteArray fileBytes(const QString& path)
@@ -46,6 +42,8 @@ inline std::unique_ptr<Document> readRtf(const QByteArray& rtf, QString* error =
         *error = reader.errorString();
     return doc;
 }
+
+inline std::unique_ptr<Document> readFile(const QString& path) { return readRtf(fileBytes(path)); }
 
 inline QByteArray regenerate(const Document& doc)
 {

@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/wordinstallation.h"
+#include "desktop/wordhelpers/wordinstallation.h"
 
 #include "desktop/frame/messages/messageboxes.h"
 #include "platform/automation/error.h"

@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/wordinstallation.h"
+#include "desktop/wordhelpers/wordinstallation.h"
 
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/automation/libraryloader.h"

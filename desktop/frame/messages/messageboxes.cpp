@@ -77,15 +77,15 @@ QString MessageBoxes::defaultCaption(MessageIcon icon)
     }
     switch (icon) {
     case MessageIcon::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("frame::MessageBoxes", "Error");
     case MessageIcon::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("frame::MessageBoxes", "Warning");
     case MessageIcon::Question:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("frame::MessageBoxes", "Confirm");
     case MessageIcon::Information:
         break;
     }
-    return QStringLiteral("Information");
+    return QCoreApplication::translate("frame::MessageBoxes", "Information");
 }
 
 QString MessageBoxes::displayText(const QString &text)

@@ -5,6 +5,7 @@
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/widgets/clicklabel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +63,8 @@ TAboutForm::TAboutForm(QWidget *parent)
     m_productTitle->setFont(title);
 
     m_productVersion = label(QStringLiteral("Version: 2.0"), QStringLiteral("lblProductVersion"), this);
-    auto *maker = label(QStringLiteral("Copyright \u00a9 Tarvel Software. All rights reserved."),
+    auto *maker = label(QCoreApplication::translate("frame::TAboutForm",
+                                                    "Copyright \u00a9 Tarvel Software. All rights reserved."),
                         QStringLiteral("lblCopyright"), this);
 
     auto *emailCaption = label(QStringLiteral("EMail:"), QStringLiteral("lblEmailCaption"), this);

@@ -5,6 +5,7 @@
 #include "platform/automation/error.h"
 #include "platform/automation/members.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -43,18 +44,27 @@ bool QELMAids::DocFromVariant(const automation::Variant &varContent, const QStri
     return file.commit();
 }
 
+namespace {
+
+automation::Error cannotRead(const QString &fileName, const QString &reason)
+{
+    return automation::Error(
+        automation::Error::Failed, QString(),
+        QCoreApplication::translate("auxlink::QELMAids", "The file \"%1\" cannot be read: %2").arg(fileName, reason));
+}
+
+} // namespace
+
 automation::Variant QELMAids::DocToVariant(const QString &strFileName) const
 {
+    if (strFileName.isEmpty())
+        throw cannotRead(strFileName, QCoreApplication::translate("auxlink::QELMAids", "no file name"));
     QFile file(strFileName);
-    if (strFileName.isEmpty() || QFileInfo(strFileName).isDir() || !file.open(QIODevice::ReadOnly))
-        throw automation::Error(automation::Error::Failed, QString(),
-                                QStringLiteral("The file \"%1\" cannot be read: %2")
-                                    .arg(strFileName, strFileName.isEmpty() ? QStringLiteral("no file name")
-                                                                            : file.errorString()));
+    if (QFileInfo(strFileName).isDir() || !file.open(QIODevice::ReadOnly))
+        throw cannotRead(strFileName, file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw automation::Error(automation::Error::Failed, QString(),
-                                QStringLiteral("The file \"%1\" cannot be read: %2").arg(strFileName, file.errorString()));
+        throw cannotRead(strFileName, file.errorString());
     return automation::Variant(bytes);
 }
 

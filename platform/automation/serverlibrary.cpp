@@ -51,12 +51,14 @@ QString typeLibraryKey(const TypeLibrary &library)
     return QStringLiteral("TypeLib\\") + guidText(library.id());
 }
 
-QString fileNameOfLibrary(const void *addressInLibrary)
+// The path the library was loaded from (the loader opens it by its
+// absolute path).
+QString pathOfLibrary(const void *addressInLibrary)
 {
     Dl_info info{};
     if (!dladdr(addressInLibrary, &info) || !info.dli_fname)
         throw Error(Error::Failed, kSource, QStringLiteral("The server library cannot tell its own file"));
-    return QFileInfo(QFile::decodeName(info.dli_fname)).fileName();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
 }
 
 void callEntry(const QString &libraryPath, const char *name)
@@ -83,8 +85,9 @@ void unregisterServerLibrary(const QString &libraryPath)
     callEntry(QFileInfo(libraryPath).absoluteFilePath(), UnregisterEntryName);
 }
 
-ServerLibrary::ServerLibrary(const TypeLibrary &library, std::vector<Creatable> classes)
+ServerLibrary::ServerLibrary(const TypeLibrary &library, std::vector<Creatable> classes, OwnEntries ownEntries)
     : m_library(library)
+    , m_ownEntries(ownEntries)
 {
     for (const Creatable &c : classes) {
         const ClassInfo &info = c.classInfo();
@@ -157,9 +160,12 @@ qint32 ServerLibrary::registerEntry(ServerLibraryGetter library, const void *add
 {
     try {
         const ServerLibrary &lib = library();
-        const QString fileName = fileNameOfLibrary(addressInLibrary);
-        registry::Registry::standard().transaction(
-            [&](registry::Tree &tree) { lib.registerClasses(tree, fileName); });
+        const QString path = pathOfLibrary(addressInLibrary);
+        registry::Registry::standard().transaction([&](registry::Tree &tree) {
+            lib.registerClasses(tree, QFileInfo(path).fileName());
+            if (lib.m_ownEntries.write)
+                lib.m_ownEntries.write(tree, path);
+        });
         return 0;
     } catch (...) {
         return ErrorInfo::setFromCurrentException(kSource);
@@ -170,7 +176,14 @@ qint32 ServerLibrary::unregisterEntry(ServerLibraryGetter library) noexcept
 {
     try {
         const ServerLibrary &lib = library();
-        registry::Registry::standard().transaction([&](registry::Tree &tree) { lib.unregisterClasses(tree); });
+        // The getter is the library's own code: its address tells the file.
+        const QString path =
+            lib.m_ownEntries.remove ? pathOfLibrary(reinterpret_cast<const void *>(library)) : QString();
+        registry::Registry::standard().transaction([&](registry::Tree &tree) {
+            lib.unregisterClasses(tree);
+            if (lib.m_ownEntries.remove)
+                lib.m_ownEntries.remove(tree, path);
+        });
         return 0;
     } catch (...) {
         return ErrorInfo::setFromCurrentException(kSource);

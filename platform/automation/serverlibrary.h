@@ -51,9 +51,19 @@ public:
         return Creatable{&T::automationClass, []() -> ObjectRef { return std::make_shared<T>(); }};
     }
 
+    // What a library registers beyond its classes (the word server's ".doc"
+    // document class). Each runs inside the transaction of the register or
+    // unregister entry, after the classes are written or removed, and gets
+    // the library's own path as it was loaded. OwnEntries{} has none.
+    struct OwnEntries
+    {
+        void (*write)(registry::Tree &tree, const QString &libraryPath);
+        void (*remove)(registry::Tree &tree, const QString &libraryPath);
+    };
+
     // Every creatable class must be a class of the type library (else
     // std::logic_error, which the entry points report as their failure).
-    ServerLibrary(const TypeLibrary &library, std::vector<Creatable> classes);
+    ServerLibrary(const TypeLibrary &library, std::vector<Creatable> classes, OwnEntries ownEntries = {});
     ~ServerLibrary();
 
     ServerLibrary(const ServerLibrary &) = delete;
@@ -86,6 +96,7 @@ public:
 private:
     const TypeLibrary &m_library;
     std::vector<std::unique_ptr<ClassFactory>> m_factories;
+    OwnEntries m_ownEntries;
 };
 
 } // namespace automation

@@ -2,6 +2,8 @@
 
 #include "desktop/frame/messages/messageboxes.h"
 
+#include <QCoreApplication>
+
 namespace frame {
 
 QString ErrorHandler::messageOf(const std::exception_ptr &error)
@@ -14,7 +16,7 @@ QString ErrorHandler::messageOf(const std::exception_ptr &error)
         return QString::fromUtf8(e.what());
     } catch (...) {
     }
-    return QStringLiteral("An unknown error occurred");
+    return QCoreApplication::translate("frame::ErrorHandler", "An unknown error occurred");
 }
 
 QString ErrorHandler::stepText(const QString &message, const QString &step, Join join)

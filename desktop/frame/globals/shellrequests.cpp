@@ -8,6 +8,7 @@
 #include "platform/shell/programfolder.h"
 #include "platform/shell/programstarter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace frame {
@@ -24,16 +25,18 @@ void ShowHelp(QWidget *parent)
     case shell::HelpFile::Status::Opened:
         return;
     case shell::HelpFile::Status::NotFound:
-        MessageBoxes::information(QStringLiteral("The help file was not found. It belongs at \"%1\".")
-                                      .arg(QDir::toNativeSeparators(path)),
-                                  parent);
+        MessageBoxes::information(
+            QCoreApplication::translate("frame::ShowHelp", "The help file was not found. It belongs at \"%1\".")
+                .arg(QDir::toNativeSeparators(path)),
+            parent);
         return;
     case shell::HelpFile::Status::NoViewer:
     case shell::HelpFile::Status::StartFailed:
         break;
     }
     MessageBoxes::information(
-        QStringLiteral("No program to show the help file is installed. The help file is \"%1\".")
+        QCoreApplication::translate("frame::ShowHelp",
+                                    "No program to show the help file is installed. The help file is \"%1\".")
             .arg(QDir::toNativeSeparators(path)),
         parent);
 }

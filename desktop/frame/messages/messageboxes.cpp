@@ -58,6 +58,30 @@ bool canShow()
     return platform != u"offscreen" && platform != u"minimal";
 }
 
+// The modal box itself, for a request that is complete (caption and
+// buttons set).
+MessageButton showOnScreen(const MessageRequest &request, QWidget *parent)
+{
+    QMessageBox box(toQtIcon(request.icon), request.caption, MessageBoxes::displayText(request.text),
+                    QMessageBox::NoButton, parent);
+    box.setTextFormat(Qt::PlainText);
+    QList<QPair<QAbstractButton *, MessageButton>> buttons;
+    for (MessageButton button : std::as_const(request.buttons)) {
+        QPushButton *added = box.addButton(toStandard(button));
+        buttons.append({added, button});
+        if (button == request.defaultButton)
+            box.setDefaultButton(added);
+        if (button == request.escapeButton)
+            box.setEscapeButton(added);
+    }
+    box.exec();
+    for (const auto &[widget, button] : std::as_const(buttons)) {
+        if (box.clickedButton() == widget)
+            return button;
+    }
+    return request.escapeButton;
+}
+
 MessageRequest simple(MessageIcon icon, const QString &text)
 {
     MessageRequest request;
@@ -77,15 +101,15 @@ QString MessageBoxes::defaultCaption(MessageIcon icon)
     }
     switch (icon) {
     case MessageIcon::Error:
-        return QStringLiteral("Error");
+        return QCoreApplication::translate("frame::MessageBoxes", "Error");
     case MessageIcon::Warning:
-        return QStringLiteral("Warning");
+        return QCoreApplication::translate("frame::MessageBoxes", "Warning");
     case MessageIcon::Question:
-        return QStringLiteral("Confirm");
+        return QCoreApplication::translate("frame::MessageBoxes", "Confirm");
     case MessageIcon::Information:
         break;
     }
-    return QStringLiteral("Information");
+    return QCoreApplication::translate("frame::MessageBoxes", "Information");
 }
 
 QString MessageBoxes::displayText(const QString &text)
@@ -113,24 +137,7 @@ MessageButton MessageBoxes::show(const MessageRequest &given, QWidget *parent)
                      qPrintable(displayText(request.text)));
         return request.escapeButton;
     }
-
-    QMessageBox box(toQtIcon(request.icon), request.caption, displayText(request.text), QMessageBox::NoButton, parent);
-    box.setTextFormat(Qt::PlainText);
-    QList<QPair<QAbstractButton *, MessageButton>> buttons;
-    for (MessageButton button : std::as_const(request.buttons)) {
-        QPushButton *added = box.addButton(toStandard(button));
-        buttons.append({added, button});
-        if (button == request.defaultButton)
-            box.setDefaultButton(added);
-        if (button == request.escapeButton)
-            box.setEscapeButton(added);
-    }
-    box.exec();
-    for (const auto &[widget, button] : std::as_const(buttons)) {
-        if (box.clickedButton() == widget)
-            return button;
-    }
-    return request.escapeButton;
+    return showOnScreen(request, parent);
 }
 
 void MessageBoxes::error(const QString &text, QWidget *parent)

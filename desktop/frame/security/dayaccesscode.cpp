@@ -4,6 +4,7 @@
 #include "desktop/frame/security/failedcheckdelay.h"
 #include "platform/registry/registry.h"
 
+#include <QCoreApplication>
 #include <sodium.h>
 
 #include <stdexcept>
@@ -21,7 +22,9 @@ constexpr qsizetype secretSize = crypto_auth_hmacsha256_KEYBYTES;
 void initSodium()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error("The cryptographic library could not be initialised");
+        throw std::runtime_error(QCoreApplication::translate("frame::DayAccessCode",
+                                                             "The cryptographic library could not be initialised")
+                                     .toStdString());
 }
 
 std::optional<QByteArray> storedSecret(const registry::Tree &tree)

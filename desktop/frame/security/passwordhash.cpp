@@ -1,6 +1,7 @@
 #include "desktop/frame/security/passwordhash.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 
 #include <sodium.h>
 
@@ -14,7 +15,9 @@ void initSodium()
 {
     static const int result = sodium_init();
     if (result < 0)
-        throw std::runtime_error("The password library could not be initialised");
+        throw std::runtime_error(
+            QCoreApplication::translate("frame::PasswordHash", "The password library could not be initialised")
+                .toStdString());
 }
 
 // The password's bytes, wiped when they go.
@@ -43,7 +46,10 @@ QString PasswordHash::hash(const QString &password)
     if (crypto_pwhash_str(out, secret.data(), secret.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                           crypto_pwhash_MEMLIMIT_INTERACTIVE)
         != 0)
-        throw std::runtime_error("The password could not be stored: not enough memory for its hash");
+        throw std::runtime_error(QCoreApplication::translate("frame::PasswordHash",
+                                                             "The password could not be stored: not enough memory "
+                                                             "for its hash")
+                                     .toStdString());
     return QString::fromLatin1(out);
 }
 

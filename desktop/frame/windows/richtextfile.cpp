@@ -1,5 +1,6 @@
 #include "desktop/frame/windows/richtextfile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFile>
@@ -26,16 +27,19 @@ void LoadRichTextFile(const QString &fileName, QTextDocument *document)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly)) {
-        throw failure(QStringLiteral("Cannot open file \"%1\". %2")
+        throw failure(QCoreApplication::translate("frame::LoadRichTextFile", "Cannot open file \"%1\". %2")
                           .arg(QDir::toNativeSeparators(QFileInfo(file).absoluteFilePath()), file.errorString()));
     }
     const QByteArray rtf = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw failure(QStringLiteral("Cannot read file \"%1\". %2").arg(fileName, file.errorString()));
+        throw failure(QCoreApplication::translate("frame::LoadRichTextFile", "Cannot read file \"%1\". %2")
+                          .arg(fileName, file.errorString()));
     word::RtfReader reader;
     const std::unique_ptr<word::Document> read = reader.read(rtf);
     if (!read)
-        throw failure(QStringLiteral("The file \"%1\" is not a readable RTF file: %2").arg(fileName, reader.errorString()));
+        throw failure(QCoreApplication::translate("frame::LoadRichTextFile",
+                                                  "The file \"%1\" is not a readable RTF file: %2")
+                          .arg(fileName, reader.errorString()));
     word::TextDocumentExport::fill(*read, *document);
 }
 

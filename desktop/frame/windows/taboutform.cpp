@@ -5,6 +5,7 @@
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/widgets/clicklabel.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -47,6 +48,36 @@ TAboutForm::TAboutForm(QWidget *parent)
 {
     setWindowTitle(QStringLiteral("About Vellum"));
 
+    // Made top to bottom: the child order is the order the caption
+    // translation visits them in.
+    QLayout *heading = createHeading();
+    auto *maker = label(QCoreApplication::translate("frame::TAboutForm",
+                                                    "Copyright \u00a9 Tarvel Software. All rights reserved."),
+                        QStringLiteral("lblCopyright"), this);
+    QLayout *addresses = createAddresses();
+    m_company = label(QString(), QStringLiteral("lblCompany"), this);
+    m_close = new QPushButton(QStringLiteral("&Close"), this);
+    m_close->setObjectName(QStringLiteral("Button1"));
+    m_close->setDefault(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(heading);
+    layout->addWidget(maker);
+    layout->addLayout(addresses);
+    layout->addWidget(m_company);
+    layout->addLayout(buttons);
+
+    connect(m_email, &ClickLabel::clicked, this, [this] { SendMailTo(m_email->text()); });
+    connect(m_web, &ClickLabel::clicked, this, [this] { ShellOpen(m_web->text()); });
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+QLayout *TAboutForm::createHeading()
+{
     auto *picture = label(QString(), QStringLiteral("imgPicture"), this);
     picture->setPixmap(brandPicture());
 
@@ -62,20 +93,6 @@ TAboutForm::TAboutForm(QWidget *parent)
     m_productTitle->setFont(title);
 
     m_productVersion = label(QStringLiteral("Version: 2.0"), QStringLiteral("lblProductVersion"), this);
-    auto *maker = label(QStringLiteral("Copyright \u00a9 Tarvel Software. All rights reserved."),
-                        QStringLiteral("lblCopyright"), this);
-
-    auto *emailCaption = label(QStringLiteral("EMail:"), QStringLiteral("lblEmailCaption"), this);
-    m_email = new ClickLabel(this);
-    m_email->setObjectName(QStringLiteral("lblEmail"));
-    auto *webCaption = label(QStringLiteral("WWW:"), QStringLiteral("lblWebCaption"), this);
-    m_web = new ClickLabel(this);
-    m_web->setObjectName(QStringLiteral("lblWeb"));
-    m_company = label(QString(), QStringLiteral("lblCompany"), this);
-
-    m_close = new QPushButton(QStringLiteral("&Close"), this);
-    m_close->setObjectName(QStringLiteral("Button1"));
-    m_close->setDefault(true);
 
     auto *heading = new QVBoxLayout;
     heading->addWidget(brand);
@@ -84,6 +101,17 @@ TAboutForm::TAboutForm(QWidget *parent)
     auto *top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
     top->addLayout(heading, 1);
+    return top;
+}
+
+QLayout *TAboutForm::createAddresses()
+{
+    auto *emailCaption = label(QStringLiteral("EMail:"), QStringLiteral("lblEmailCaption"), this);
+    m_email = new ClickLabel(this);
+    m_email->setObjectName(QStringLiteral("lblEmail"));
+    auto *webCaption = label(QStringLiteral("WWW:"), QStringLiteral("lblWebCaption"), this);
+    m_web = new ClickLabel(this);
+    m_web->setObjectName(QStringLiteral("lblWeb"));
 
     auto *addresses = new QGridLayout;
     addresses->addWidget(emailCaption, 0, 0);
@@ -91,21 +119,7 @@ TAboutForm::TAboutForm(QWidget *parent)
     addresses->addWidget(webCaption, 1, 0);
     addresses->addWidget(m_web, 1, 1);
     addresses->setColumnStretch(1, 1);
-
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_close);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(top);
-    layout->addWidget(maker);
-    layout->addLayout(addresses);
-    layout->addWidget(m_company);
-    layout->addLayout(buttons);
-
-    connect(m_email, &ClickLabel::clicked, this, [this] { SendMailTo(m_email->text()); });
-    connect(m_web, &ClickLabel::clicked, this, [this] { ShellOpen(m_web->text()); });
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    return addresses;
 }
 
 void TAboutForm::setTitle(const QString &title)

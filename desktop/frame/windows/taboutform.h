@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 
 namespace frame {
@@ -37,6 +38,10 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The picture, brand, title and version; the support addresses.
+    QLayout *createHeading();
+    QLayout *createAddresses();
+
     QLabel *m_productTitle;
     QLabel *m_productVersion;
     ClickLabel *m_email;

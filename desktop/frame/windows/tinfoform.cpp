@@ -3,6 +3,7 @@
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/windows/richtextfile.h"
 
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -17,7 +18,7 @@ const QString TInfoForm::NavigatorHintFile = QStringLiteral("MainHint.rtf");
 TInfoForm::TInfoForm(QWidget *parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Welcome to the Tarvel suite"));
+    setWindowTitle(QCoreApplication::translate("frame::TInfoForm", "Welcome to the Tarvel suite"));
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RichEdit1"));
@@ -55,7 +56,8 @@ TInfoForm *TInfoForm::createNavigatorNotice(QWidget *parent)
 
 QString TInfoForm::navigatorHintText()
 {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "frame::TInfoForm",
         "<p>Welcome to the Tarvel Document Navigator.</p>"
         "<p>The products appear in the product bar in the left-hand column. Click a product to see its "
         "series of folders.</p>"

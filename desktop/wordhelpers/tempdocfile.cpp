@@ -1,8 +1,9 @@
-#include "desktop/vellum/wordhelpers/tempdocfile.h"
+#include "desktop/wordhelpers/tempdocfile.h"
 
 #include "platform/shell/error.h"
 #include "platform/shell/tempfiles.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -35,11 +36,13 @@ QString TempDocFile::TempDocFileName(const QString &prefix)
             return name;
         }
         if (errno != EEXIST)
-            throw shell::Error::system(QStringLiteral("No temporary document can be made in \"%1\"")
+            throw shell::Error::system(QCoreApplication::translate("wordhelpers::TempDocFile",
+                                                                   "No temporary document can be made in \"%1\"")
                                            .arg(shell::TempFiles::folder()),
                                        errno);
     }
-    throw shell::Error(QStringLiteral("No unique temporary document name is left in \"%1\"")
+    throw shell::Error(QCoreApplication::translate("wordhelpers::TempDocFile",
+                                                   "No unique temporary document name is left in \"%1\"")
                            .arg(shell::TempFiles::folder()));
 }
 

@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/tempdocfile.h"
+#include "desktop/wordhelpers/tempdocfile.h"
 
 #include "platform/shell/error.h"
 #include "testsupport/core/qtprinters.h"

@@ -1,7 +1,8 @@
-#include "desktop/vellum/wordhelpers/wordinstallation.h"
+#include "desktop/wordhelpers/wordinstallation.h"
 
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/automation/libraryloader.h"
+#include "platform/automation/serverlibrary.h"
 #include "platform/registry/registry.h"
 #include "platform/shell/launchrecorder.h"
 #include "platform/shell/windowendpoint.h"
@@ -10,6 +11,7 @@
 #include "testsupport/registry/tempregistry.h"
 #include "testsupport/core/tempruntimedir.h"
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -128,9 +130,7 @@ TEST_F(WordInstallationTest, ARunningWordProcessorIsNotStartedAgain)
     registerClass("Word.Document.8", "/opt/word/winword");
     shell::WindowEndpoint window("OpusApp", "Microsoft Word", [](const shell::WindowMessage &) { return 0; });
     shell::LaunchRecorder launches;
-    QString version = QStringLiteral("x");
-    EXPECT_TRUE(WordInstallation::EnsureWordRunning(version));
-    EXPECT_TRUE(version.isEmpty()); // the version is looked up only for a start
+    EXPECT_TRUE(WordInstallation::EnsureWordRunning().isEmpty()); // the version is looked up only for a start
     EXPECT_TRUE(launches.texts().isEmpty());
     EXPECT_EQ(m_boxes.count(), 0);
 }
@@ -139,19 +139,15 @@ TEST_F(WordInstallationTest, AWordProcessorNotRunningIsStartedFromItsServerPath)
 {
     registerClass("Word.Document.8", "/opt/word/winword");
     shell::LaunchRecorder launches;
-    QString version;
-    EXPECT_TRUE(WordInstallation::EnsureWordRunning(version));
-    EXPECT_EQ(version, WordInstallation::Word97);
+    EXPECT_EQ(WordInstallation::EnsureWordRunning(), WordInstallation::Word97);
     ASSERT_EQ(launches.launches().size(), 1u);
     EXPECT_EQ(launches.launches().front().program, "/opt/word/winword");
 }
 
-TEST_F(WordInstallationTest, WithoutARegistrationNothingUsefulStartsAndItIsStillTrue)
+TEST_F(WordInstallationTest, WithoutARegistrationNothingUsefulStartsAndNoVersionIsKnown)
 {
     shell::LaunchRecorder launches;
-    QString version = QStringLiteral("x");
-    EXPECT_TRUE(WordInstallation::EnsureWordRunning(version));
-    EXPECT_TRUE(version.isEmpty());
+    EXPECT_TRUE(WordInstallation::EnsureWordRunning().isEmpty());
     EXPECT_TRUE(launches.texts().isEmpty());
     EXPECT_EQ(m_boxes.texts(), QStringList{kNotFound});
 }
@@ -162,17 +158,80 @@ TEST_F(WordInstallationTest, TheInProcessWordProcessorStartsByLoadingItsLibrary)
     registerClass("Word.Document.8", automation::LibraryLoader::programsFolder() + "/libwordserver.so");
     shell::LaunchRecorder launches;
     ASSERT_FALSE(WordInstallation::isWordRunning());
-    QString version;
-    EXPECT_TRUE(WordInstallation::EnsureWordRunning(version));
-    EXPECT_EQ(version, WordInstallation::Word97);
+    EXPECT_EQ(WordInstallation::EnsureWordRunning(), WordInstallation::Word97);
     EXPECT_TRUE(launches.texts().isEmpty());
     // Loaded into this program, the word processor runs here.
     EXPECT_TRUE(WordInstallation::isWordRunning());
     // Now running: a second call starts nothing, looks nothing up.
     WordInstallation::reset();
-    EXPECT_TRUE(WordInstallation::EnsureWordRunning(version));
-    EXPECT_TRUE(version.isEmpty());
+    EXPECT_TRUE(WordInstallation::EnsureWordRunning().isEmpty());
     EXPECT_EQ(m_boxes.count(), 0);
+}
+
+// Registering loads the word server into this program, so these come after
+// the tests that need it not running (each test runs in a process of its own
+// under CTest all the same).
+class WordServerRegistrationTest : public WordInstallationTest
+{
+protected:
+    std::optional<QString> defaultOf(const QString &key) const
+    {
+        const auto value = m_registry.registry().readValue(Hive::LocalMachine, key, QString());
+        return value ? std::optional<QString>(value->toString()) : std::nullopt;
+    }
+
+    const QString m_library =
+        QDir(automation::LibraryLoader::programsFolder()).absoluteFilePath(QStringLiteral("libwordserver.so"));
+};
+
+TEST_F(WordServerRegistrationTest, RegisteringWritesTheDocumentClassTheHelpersFindAndUnregisteringRemovesIt)
+{
+    automation::registerServerLibrary(m_library);
+    EXPECT_EQ(defaultOf(kDoc), "Word.Document.8");
+    EXPECT_EQ(defaultOf("SOFTWARE\\Classes\\Word.Document.8"), "Document");
+    EXPECT_EQ(defaultOf(serverKey("Word.Document.8")), m_library);
+
+    QString path;
+    WordInstallation::WordServerPath(path);
+    EXPECT_EQ(path, m_library);
+    EXPECT_EQ(WordInstallation::versionName(), WordInstallation::Word97);
+    EXPECT_EQ(m_boxes.count(), 0);
+
+    automation::unregisterServerLibrary(m_library);
+    const registry::Registry reg = m_registry.registry();
+    EXPECT_FALSE(reg.keyExists(Hive::LocalMachine, kDoc));
+    EXPECT_FALSE(reg.keyExists(Hive::LocalMachine, "SOFTWARE\\Classes\\Word.Document.8"));
+    WordInstallation::WordServerPath(path);
+    EXPECT_EQ(m_boxes.texts(), QStringList{kNotFound});
+}
+
+TEST_F(WordServerRegistrationTest, UnregisteringLeavesWhatIsNoLongerTheServersOwn)
+{
+    const struct
+    {
+        const char *what;
+        QString docClass;      // ".doc" after registering: the server's own class or another one's
+        QString server;        // the server of "Word.Document.8" after registering
+        bool classKeyStays;    // "Word.Document.8" after unregistering
+        QString docAfter;      // ".doc" after unregistering
+    } cases[] = {
+        {"another server took the class over", "Word.Document.8", "/opt/word/winword", true, "Word.Document.8"},
+        {"\".doc\" names another class", "Word.Document.12", QString(), false, "Word.Document.12"},
+    };
+    for (const auto &c : cases) {
+        automation::registerServerLibrary(m_library);
+        const registry::Registry reg = m_registry.registry();
+        reg.writeValue(Hive::LocalMachine, kDoc, QString(), c.docClass);
+        if (!c.server.isNull())
+            reg.writeValue(Hive::LocalMachine, serverKey("Word.Document.8"), QString(), c.server);
+        automation::unregisterServerLibrary(m_library);
+        EXPECT_EQ(reg.keyExists(Hive::LocalMachine, "SOFTWARE\\Classes\\Word.Document.8"), c.classKeyStays)
+            << c.what;
+        EXPECT_EQ(defaultOf(kDoc).value_or(QString()), c.docAfter) << c.what;
+        // Its classes go all the same.
+        EXPECT_FALSE(reg.keyExists(Hive::ClassesRoot, "Word.Application\\CLSID")) << c.what;
+        reg.deleteKey(Hive::LocalMachine, "SOFTWARE\\Classes");
+    }
 }
 #endif
 

@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/textlists.h"
+#include "desktop/wordhelpers/textlists.h"
 #include "testsupport/core/qtprinters.h"
 
 #include <gtest/gtest.h>

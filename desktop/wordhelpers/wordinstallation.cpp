@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/wordinstallation.h"
+#include "desktop/wordhelpers/wordinstallation.h"
 
 #include "desktop/frame/messages/messageboxes.h"
 #include "platform/automation/error.h"
@@ -7,6 +7,7 @@
 #include "platform/shell/launch.h"
 #include "platform/shell/launcher.h"
 #include "platform/shell/windowmessenger.h"
+#include "platform/word/automation/documentclass.h"
 #include "platform/word/automation/startentry.h"
 
 #include <QDir>
@@ -19,7 +20,6 @@ namespace wordhelpers {
 
 namespace {
 
-const QString kClassesKey = QStringLiteral("SOFTWARE\\Classes\\");
 const QString kNotFound = QStringLiteral("Cannot find the location of you version of MicroSoft Word");
 
 QString g_versionName;
@@ -74,6 +74,32 @@ void start(const QString &path)
     shell::Launcher::start(launch, &error);
 }
 
+// The version name the class stands for; an unknown class is warned about
+// once the name is set.
+void setVersionName(const QString &documentClass)
+{
+    if (documentClass == wordauto::documentclass::Word95Class) {
+        g_versionName = WordInstallation::Word95;
+    } else if (documentClass == wordauto::documentclass::Word97Class) {
+        g_versionName = WordInstallation::Word97;
+    } else {
+        g_versionName = WordInstallation::VersionUnknown;
+        frame::MessageBoxes::warning(QStringLiteral("Word version unknown"));
+    }
+}
+
+// Sets the version name of the class, then reads the server path registered
+// for it: nothing when the key cannot be opened. The class came from the
+// registry; it names one key below Classes and never leads the lookup
+// elsewhere.
+std::optional<QString> serverOfClass(const registry::Registry &registry, const QString &documentClass)
+{
+    setVersionName(documentClass);
+    if (documentClass.contains(u'\\'))
+        return std::nullopt;
+    return readDefault(registry, wordauto::documentclass::serverKey(documentClass));
+}
+
 } // namespace
 
 bool WordInstallation::isWordRunning()
@@ -89,46 +115,24 @@ bool WordInstallation::isWordRunning()
     return shell::WindowMessenger::exists(shell::WindowQuery::byClass(QString::fromLatin1(wordauto::MainWindowClass)));
 }
 
-bool WordInstallation::EnsureWordRunning(QString &versionName)
+QString WordInstallation::EnsureWordRunning()
 {
     if (!isWordRunning()) {
         QString path;
         WordServerPath(path);
         start(path);
     }
-    versionName = g_versionName;
-    return true;
+    return g_versionName;
 }
 
 void WordInstallation::WordServerPath(QString &programPath)
 {
     try {
         const registry::Registry registry = registry::Registry::standard();
-        const auto documentClass = readDefault(registry, kClassesKey + QStringLiteral(".doc"));
-        if (!documentClass) {
-            frame::MessageBoxes::error(kNotFound);
-            programPath.clear();
+        const auto documentClass = readDefault(registry, wordauto::documentclass::DocKey);
+        if (documentClass && documentClass->isEmpty())
             return;
-        }
-        if (documentClass->isEmpty())
-            return;
-        if (*documentClass == QLatin1String("Word.Document.6")) {
-            g_versionName = Word95;
-        } else if (*documentClass == QLatin1String("Word.Document.8")) {
-            g_versionName = Word97;
-        } else {
-            g_versionName = VersionUnknown;
-            frame::MessageBoxes::warning(QStringLiteral("Word version unknown"));
-        }
-        // The class came from the registry; it names one key below Classes
-        // and never leads the lookup elsewhere.
-        if (documentClass->contains(u'\\')) {
-            frame::MessageBoxes::error(kNotFound);
-            programPath.clear();
-            return;
-        }
-        const auto server = readDefault(registry, kClassesKey + *documentClass
-                                                      + QStringLiteral("\\protocol\\StdFileEditing\\Server"));
+        const auto server = documentClass ? serverOfClass(registry, *documentClass) : std::nullopt;
         if (!server) {
             frame::MessageBoxes::error(kNotFound);
             programPath.clear();

@@ -1,4 +1,4 @@
-#include "desktop/vellum/wordhelpers/listlookup.h"
+#include "desktop/wordhelpers/listlookup.h"
 
 namespace wordhelpers {
 

@@ -19,13 +19,13 @@ public:
     // processor up (WordServerPath) and starts it from its server path,
     // without waiting: an in-process server library in the programs' folder
     // is loaded and asked to start, anything else is started as a program.
-    // A failed start is quiet. Always true; versionName gets the version
-    // name as it stands (empty when the word processor was running and
-    // WordServerPath never ran).
-    static bool EnsureWordRunning(QString &versionName);
+    // A failed start is quiet. Gives the version name as it stands (empty
+    // when the word processor was running and WordServerPath never ran).
+    static QString EnsureWordRunning();
 
     // Reads the ".doc" class under HKEY_LOCAL_MACHINE "SOFTWARE\Classes"
-    // and the server path registered for it, and sets the version name:
+    // and the server path registered for it (the names are in
+    // platform/word/automation/documentclass.h), and sets the version name:
     // "Word.Document.6" is Word 95, "Word.Document.8" Word 97, any other
     // class unknown (with the warning box "Word version unknown", the
     // lookup going on with that class). A key that cannot be opened shows

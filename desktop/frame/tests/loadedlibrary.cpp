@@ -1,0 +1,36 @@
+#include "desktop/frame/tests/loadedlibrary.h"
+
+#include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/errors/errorhandler.h"
+#include "desktop/frame/messages/messageboxes.h"
+
+#include <stdexcept>
+
+extern "C" {
+
+__attribute__((visibility("default"))) void frametest_library_error_box(const char *text)
+{
+    frame::MessageBoxes::error(QString::fromUtf8(text));
+}
+
+__attribute__((visibility("default"))) bool frametest_library_confirm(const char *text)
+{
+    return frame::MessageBoxes::confirm(QString::fromUtf8(text));
+}
+
+__attribute__((visibility("default"))) void frametest_library_fail_step(const char *step, const char *message)
+{
+    frame::ErrorHandler::guardOrRaise(QString::fromUtf8(step), [message] { throw std::runtime_error(message); });
+}
+
+__attribute__((visibility("default"))) void frametest_library_set_busy(bool busy)
+{
+    frame::SetBusy(busy, nullptr);
+}
+
+__attribute__((visibility("default"))) bool frametest_library_is_busy()
+{
+    return frame::IsBusy();
+}
+
+}

@@ -1,0 +1,93 @@
+#include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/errors/reportederror.h"
+#include "desktop/frame/tests/loadedlibrary.h"
+#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "testsupport/core/qtprinters.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+
+using frame::MessageButton;
+using frame::MessageIcon;
+
+namespace {
+
+// A library loaded as creation loads the control library: by path, its
+// symbols kept to itself. Whatever it shares with the program, it shares
+// through the frame's one shared library.
+class SharedFrameTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_library = ::dlopen(QFile::encodeName(QStringLiteral(TARVEL_FRAME_TEST_LIBRARY)).constData(),
+                             RTLD_NOW | RTLD_LOCAL);
+        ASSERT_NE(m_library, nullptr) << ::dlerror();
+    }
+    void TearDown() override
+    {
+        if (m_library)
+            ::dlclose(m_library);
+    }
+
+    template<typename Entry>
+    Entry entry(const char *name) const
+    {
+        void *symbol = ::dlsym(m_library, name);
+        EXPECT_NE(symbol, nullptr) << name;
+        return reinterpret_cast<Entry>(symbol);
+    }
+
+    void *m_library = nullptr;
+    frametest::ScriptedMessageBox m_boxes;
+};
+
+TEST_F(SharedFrameTest, TheProgramsAnswererAnswersTheLibrarysBoxes)
+{
+    const auto errorBox = entry<LibraryErrorBox>(frametest::LibraryErrorBoxName);
+    const auto confirm = entry<LibraryConfirm>(frametest::LibraryConfirmName);
+    ASSERT_TRUE(errorBox && confirm);
+
+    errorBox("The library failed");
+    m_boxes.answerNext(MessageButton::Yes);
+    EXPECT_TRUE(confirm("Save the changes?"));
+    // No: the escape answer, which a box nobody answers would also give.
+    m_boxes.answerNext(MessageButton::No);
+    EXPECT_FALSE(confirm("Save the changes?"));
+    m_boxes.answerNext(MessageButton::Yes);
+    EXPECT_TRUE(confirm("Delete it?"));
+
+    EXPECT_EQ(m_boxes.texts(),
+              (QStringList{"The library failed", "Save the changes?", "Save the changes?", "Delete it?"}));
+    ASSERT_EQ(m_boxes.count(), 4);
+    EXPECT_EQ(m_boxes.shown().front().icon, MessageIcon::Error);
+}
+
+TEST_F(SharedFrameTest, AStepThatFailsInTheLibraryIsShownOnceAndStopsTheProgramsCallerToo)
+{
+    const auto failStep = entry<LibraryFailStep>(frametest::LibraryFailStepName);
+    ASSERT_TRUE(failStep);
+    EXPECT_THROW(failStep("Form not created", "The list is empty"), frame::ReportedError);
+    EXPECT_EQ(m_boxes.texts(), QStringList{"The list is empty\rForm not created"});
+}
+
+TEST_F(SharedFrameTest, ProgramAndLibraryShareOneBusyState)
+{
+    const auto setBusy = entry<LibrarySetBusy>(frametest::LibrarySetBusyName);
+    const auto isBusy = entry<LibraryIsBusy>(frametest::LibraryIsBusyName);
+    ASSERT_TRUE(setBusy && isBusy);
+
+    frame::SetBusy(true, nullptr);
+    EXPECT_TRUE(isBusy());
+    setBusy(false);
+    EXPECT_FALSE(frame::IsBusy());
+    setBusy(true);
+    EXPECT_TRUE(frame::IsBusy());
+    frame::SetBusy(false, nullptr);
+    EXPECT_FALSE(isBusy());
+}
+
+} // namespace

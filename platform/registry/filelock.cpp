@@ -89,12 +89,7 @@ int openLockFile(const QString &lockPath, const QString &ownerPath)
             ::close(fd);
             continue;
         }
-        try {
-            refuseUnlessOwn(opened, lockPath, ownerPath);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
+        refuseUnlessOwn(opened, lockPath, ownerPath, fd);
         return fd;
     }
     throw Error::io(ownerPath, cannotLock, ELOOP, opening);

@@ -35,7 +35,7 @@ QString kindOf(const struct stat &info)
 
 } // namespace
 
-void refuseUnlessOwn(const struct stat &info, const QString &file, const QString &ownerPath)
+void refuseUnlessOwn(const struct stat &info, const QString &file, const QString &ownerPath, int openFd)
 {
     QString reason;
     if (info.st_uid != ::geteuid()) {
@@ -46,6 +46,8 @@ void refuseUnlessOwn(const struct stat &info, const QString &file, const QString
     } else {
         return;
     }
+    if (openFd >= 0)
+        ::close(openFd);
     qCWarning(registryLog, "Refused \"%s\": it %s", qPrintable(file), qPrintable(reason));
     throw Error::unsafe(ownerPath, file, reason);
 }

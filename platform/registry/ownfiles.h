@@ -13,8 +13,9 @@ namespace registry {
 
 // Settings may hold secrets, and class registration names libraries that
 // are loaded: a file another user owns or may write is not trusted. Throws
-// Error::Kind::Unsafe naming file.
-void refuseUnlessOwn(const struct stat &info, const QString &file, const QString &ownerPath);
+// Error::Kind::Unsafe naming file, after closing openFd (the descriptor info
+// came from) when one is given.
+void refuseUnlessOwn(const struct stat &info, const QString &file, const QString &ownerPath, int openFd = -1);
 
 // Removes what was planted at name (a link, a named pipe, a stranger's file)
 // by unlinking the name itself, never what a link points at. info is what

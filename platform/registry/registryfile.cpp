@@ -68,12 +68,7 @@ QByteArray RegistryFile::readBytes(const QString &file) const
         ::close(fd);
         throw Error::io(m_path, cannotRead, error, QStringLiteral("not a regular file"));
     }
-    try {
-        refuseUnlessOwn(info, file, m_path);
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
+    refuseUnlessOwn(info, file, m_path, fd);
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size) + 1);
     char buffer[65536];

@@ -32,4 +32,11 @@ Error Error::io(const QString &filePath, const QString &what, int errnoValue, co
     return Error(Kind::Io, message, filePath);
 }
 
+Error Error::unsafe(const QString &filePath, const QString &offender, const QString &reason)
+{
+    return Error(Kind::Unsafe,
+                 QStringLiteral("The registry file \"%1\" is refused: \"%2\" %3").arg(filePath, offender, reason),
+                 filePath);
+}
+
 } // namespace registry

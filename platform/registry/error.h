@@ -21,6 +21,7 @@ public:
         WrongType,    // a value exists but not with the type asked for
         AccessDenied, // a write through a key opened read-only
         InvalidName,  // a key name the store cannot hold, or a hive root to delete
+        Unsafe,       // the file or its lock belongs to another user or others may write it
     };
 
     Error(Kind kind, QString message, QString filePath = QString(), int line = 0);
@@ -30,6 +31,9 @@ public:
     // brackets.
     static Error io(const QString &filePath, const QString &what, int errnoValue,
                     const QString &detail = QString());
+    // "The registry file \"<filePath>\" is refused: \"<offender>\" <reason>";
+    // offender is the file itself or its lock file.
+    static Error unsafe(const QString &filePath, const QString &offender, const QString &reason);
 
     Kind kind() const { return m_kind; }
     const QString &message() const { return m_message; }

@@ -3,8 +3,8 @@
 #include "platform/registry/error.h"
 #include "platform/registry/filelock.h"
 #include "platform/registry/fileformat.h"
+#include "platform/registry/ownfiles.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -51,10 +51,12 @@ void RegistryFile::checkPath() const
         throw Error(Error::Kind::Io, QStringLiteral("No registry file is named"));
 }
 
-QByteArray RegistryFile::readBytes() const
+QByteArray RegistryFile::readBytes(const QString &file) const
 {
     checkPath();
-    const int fd = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a named pipe at the name must not hang the read; it is
+    // refused below as no regular file.
+    const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
             return QByteArray();
@@ -66,6 +68,7 @@ QByteArray RegistryFile::readBytes() const
         ::close(fd);
         throw Error::io(m_path, cannotRead, error, QStringLiteral("not a regular file"));
     }
+    refuseUnlessOwn(info, file, m_path, fd);
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size) + 1);
     char buffer[65536];
@@ -88,31 +91,36 @@ QByteArray RegistryFile::readBytes() const
 
 Tree RegistryFile::read() const
 {
-    return FileFormat::parse(readBytes(), m_path);
+    return FileFormat::parse(readBytes(m_path), m_path);
 }
 
 void RegistryFile::update(const std::function<void(Tree &)> &edit) const
 {
     checkPath();
-    const QString folder = QFileInfo(m_path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        throw Error(Error::Kind::Io, QStringLiteral("Cannot write the registry file \"%1\": cannot create its folder \"%2\"")
-                                         .arg(m_path, folder),
-                    m_path);
-    }
-    const FileLock lock(lockPath(), m_path);
-    Tree tree = read();
+    const QString target = resolveLinks(m_path, m_path, cannotWrite);
+    makeFolders(QFileInfo(target).absolutePath(), m_path, cannotWrite);
+    const FileLock lock(target + QStringLiteral(".lock"), m_path);
+    Tree tree = FileFormat::parse(readBytes(target), m_path);
     edit(tree);
     if (tree.isModified())
-        write(FileFormat::serialize(tree));
+        write(target, FileFormat::serialize(tree));
 }
 
-void RegistryFile::write(const QByteArray &bytes) const
+void RegistryFile::write(const QString &target, const QByteArray &bytes) const
 {
-    // The temporary name is fixed: only the holder of the lock writes it.
-    const QString temp = tempPath();
+    // The temporary name is fixed: only the holder of the lock writes it, so
+    // whatever stands there is a leftover of an interrupted write or was
+    // planted. Either is removed (the name, never what a link leads to); a
+    // folder is left for the user to look at.
+    const QString temp = target + QStringLiteral(".tmp");
     const QByteArray tempName = QFile::encodeName(temp);
-    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600);
+    struct stat found {};
+    if (::lstat(tempName.constData(), &found) == 0) {
+        if (S_ISDIR(found.st_mode))
+            throw Error::io(m_path, cannotWrite, EISDIR, QStringLiteral("creating \"%1\"").arg(temp));
+        clearName(temp, found, m_path, cannotWrite);
+    }
+    const int fd = ::open(tempName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         throw Error::io(m_path, cannotWrite, errno, QStringLiteral("creating \"%1\"").arg(temp));
 
@@ -122,8 +130,8 @@ void RegistryFile::write(const QByteArray &bytes) const
         ::unlink(tempName.constData());
         throw Error::io(m_path, cannotWrite, error, QStringLiteral("%1 \"%2\"").arg(step, temp));
     };
-    // The file may have been left by an interrupted write with another mode;
-    // the settings hold secrets, so only the owner reads them.
+    // The settings hold secrets, so only the owner reads them, whatever the
+    // umask made of the mode.
     if (::fchmod(fd, 0600) != 0)
         fail(QStringLiteral("setting the mode of"), errno, true);
     if (!writeAll(fd, bytes))
@@ -132,12 +140,12 @@ void RegistryFile::write(const QByteArray &bytes) const
         fail(QStringLiteral("flushing"), errno, true);
     if (::close(fd) != 0)
         fail(QStringLiteral("closing"), errno, false);
-    if (::rename(tempName.constData(), QFile::encodeName(m_path).constData()) != 0)
+    if (::rename(tempName.constData(), QFile::encodeName(target).constData()) != 0)
         fail(QStringLiteral("renaming"), errno, false);
 
     // Make the rename itself durable; the new content is in place already,
     // so a folder that cannot be flushed is no reason to fail.
-    const int dir = ::open(QFile::encodeName(QFileInfo(m_path).absolutePath()).constData(),
+    const int dir = ::open(QFile::encodeName(QFileInfo(target).absolutePath()).constData(),
                            O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

@@ -13,14 +13,19 @@ namespace registry {
 // file beside it ("<file>.lock"): read, edit, write "<file>.tmp" in the same
 // folder with mode 0600, and rename it over the file. A reader therefore
 // sees the old or the new content, never a mixture, and needs no lock.
+//
+// When the file is a symbolic link (a user's dotfiles), "<file>" above is
+// the link's final target: the link stays, and the target is written
+// atomically beside itself. Folders the store makes are 0700 and its files
+// 0600 whatever the umask. A registry file or lock file of another user, or
+// one others may write, is refused (Error::Kind::Unsafe); a link or a
+// stranger's file at the lock or temporary name is removed, never followed.
 class RegistryFile
 {
 public:
     explicit RegistryFile(QString path);
 
     const QString &path() const { return m_path; }
-    QString lockPath() const { return m_path + QStringLiteral(".lock"); }
-    QString tempPath() const { return m_path + QStringLiteral(".tmp"); }
 
     // The content now. A missing file is an empty registry; a file that
     // cannot be read or is corrupt throws Error.
@@ -33,8 +38,8 @@ public:
     void update(const std::function<void(Tree &)> &edit) const;
 
 private:
-    QByteArray readBytes() const;
-    void write(const QByteArray &bytes) const;
+    QByteArray readBytes(const QString &file) const;
+    void write(const QString &target, const QByteArray &bytes) const;
     void checkPath() const;
 
     QString m_path;

@@ -92,7 +92,7 @@ void Connection::setConnectionString(const QString &text)
     m_text = cleaned == parsed.toText() ? text : cleaned;
 }
 
-int Connection::State() const
+ObjectState Connection::State() const
 {
     return m_session && m_session->isOpen() ? adStateOpen : adStateClosed;
 }

@@ -35,7 +35,7 @@ public:
 
     QString ConnectionString() const;
     void setConnectionString(const QString &text);
-    int State() const;
+    ObjectState State() const;
     // An empty string uses the ConnectionString property; a user id and
     // password given here take the place of those in the string.
     void Open(const QString &connectionString = QString(), const QString &user = QString(),

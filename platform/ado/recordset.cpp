@@ -2,6 +2,7 @@
 
 #include "platform/ado/adoerror.h"
 #include "platform/ado/columnvalue.h"
+#include "platform/ado/enumnumber.h"
 #include "platform/ado/findcriterion.h"
 #include "platform/ado/jetdialect.h"
 #include "platform/ado/keyedtable.h"
@@ -37,7 +38,7 @@ Recordset::Recordset() = default;
 
 Recordset::~Recordset() = default;
 
-void Recordset::setCursorLocation(int location)
+void Recordset::setCursorLocation(ado::CursorLocation location)
 {
     if (m_open)
         throw AdoError::objectOpen(kSource);
@@ -46,8 +47,20 @@ void Recordset::setCursorLocation(int location)
     m_cursorLocation = location;
 }
 
-void Recordset::Open(const QString &sql, ConnectionPtr connection, int cursorType, int lockType, int,
+void Recordset::Open(const QString &sql, ConnectionPtr connection, int cursorType, int lockType, int options,
                      const QList<Variant> &params)
+{
+    Open(sql, std::move(connection),
+         enumFromNumber(cursorType, {adOpenUnspecified, adOpenForwardOnly, adOpenKeyset, adOpenDynamic, adOpenStatic},
+                        kSource, "cursor type"),
+         enumFromNumber(lockType,
+                        {adLockUnspecified, adLockReadOnly, adLockPessimistic, adLockOptimistic, adLockBatchOptimistic},
+                        kSource, "lock type"),
+         options, params);
+}
+
+void Recordset::Open(const QString &sql, ConnectionPtr connection, ado::CursorType cursorType, ado::LockType lockType,
+                     int, const QList<Variant> &params)
 {
     if (m_open)
         throw AdoError::objectOpen(kSource);
@@ -343,7 +356,7 @@ void Recordset::MovePrevious()
     moved();
 }
 
-void Recordset::Find(const QString &criteria, qint64 skip, int direction)
+void Recordset::Find(const QString &criteria, qint64 skip, SearchDirection direction)
 {
     requireOpen();
     if (skip < 0)

@@ -23,7 +23,8 @@ inline automation::Variant value(const ado::RecordsetPtr &rs, const QString &fie
 
 // A row set opened with the client cursor.
 inline ado::RecordsetPtr openRecordset(const QString &sql, const ado::ConnectionPtr &connection,
-                                       int cursorType = ado::adOpenKeyset, int lockType = ado::adLockOptimistic)
+                                       ado::CursorType cursorType = ado::adOpenKeyset,
+                                       ado::LockType lockType = ado::adLockOptimistic)
 {
     auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);

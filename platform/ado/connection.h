@@ -61,12 +61,18 @@ public:
     // Throws unless the connection is open; returns its session.
     std::shared_ptr<Session> openSession(const QString &source) const;
 
+    // What an OLE DB style string stands for at the driver manager.
+    struct OdbcTarget
+    {
+        QString text;    // the ODBC connection string, the password included
+        Engine engine = Engine::Unknown;
+        QString password; // the password given, in the string or apart: kept out of error texts
+    };
     // The ODBC connection string an OLE DB style string stands for, with a
     // data source entry resolved into its driver and attributes and the
-    // engine's own settings added; exposed for tests. The password given
-    // is included.
-    static QString odbcString(const QString &connectionString, const QString &user, const QString &password,
-                              Engine *engine);
+    // engine's own settings added; exposed for tests. A user id and password
+    // given here take the place of those in the string.
+    static OdbcTarget odbcString(const QString &connectionString, const QString &user, const QString &password);
 
 private:
     Connection();

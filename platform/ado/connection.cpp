@@ -1,6 +1,7 @@
 #include "platform/ado/connection.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/adolog.h"
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/jetdialect.h"
 #include "platform/ado/odbcini.h"
@@ -36,7 +37,11 @@ QString nocaseExtension()
         return QString();
     const QString path = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
                          + QStringLiteral("/libtarvelnocase.so");
-    return QFileInfo::exists(path) ? path : QString();
+    if (QFileInfo::exists(path))
+        return path;
+    qCWarning(adoLog).noquote() << "The SQLite extension" << path
+                                << "is missing: NOCASE compares only ASCII letters without regard to case.";
+    return QString();
 }
 
 Engine engineOfDriver(const QString &driver)
@@ -146,6 +151,8 @@ ResolvedEntry resolveEntry(const GivenSettings &given)
         }
     }
     if (resolved.driver.isEmpty()) {
+        qCInfo(adoLog).noquote() << "No data source entry" << given.dsn << "with a driver in" << OdbcIni::userFile()
+                                 << "or" << OdbcIni::systemFile() << "- left to the driver manager.";
         resolved.attributes.set(QStringLiteral("DSN"), given.dsn);
         return resolved;
     }

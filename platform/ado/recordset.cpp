@@ -1,6 +1,7 @@
 #include "platform/ado/recordset.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/adolog.h"
 #include "platform/ado/columnvalue.h"
 #include "platform/ado/enumnumber.h"
 #include "platform/ado/findcriterion.h"
@@ -119,10 +120,12 @@ void Recordset::load()
     const int hidden = plan ? int(plan->hiddenExpressions.size()) : 0;
     try {
         prepare(*statement, query, plan, table);
-    } catch (const automation::Error &) {
+    } catch (const automation::Error &e) {
         if (!hidden)
             throw;
         // The query as given then decides: it runs, read-only, or its own error is raised.
+        qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
+                                 << "are read-only: the query with their identity failed:" << e.description();
         plan.reset();
         prepare(*statement, query, plan, table);
     }
@@ -136,8 +139,11 @@ void Recordset::load()
 
     if (plan) {
         m_table = std::make_unique<KeyedTable>(m_session, table, *plan, &m_columns, &m_rows);
-        if (!m_table->isUsable())
+        if (!m_table->isUsable()) {
+            qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
+                                     << "are read-only: a key column was not found among the columns read.";
             m_table.reset();
+        }
     }
     if (m_lazyPlaceholders && !m_table) {
         // Long columns were left out of the query for rows that cannot be found again.
@@ -149,6 +155,7 @@ void Recordset::load()
     m_rows.reset(ResultReader::kindsOf(m_columns));
     if (!ResultReader::read(*statement, m_columns, m_rows, !query.isSelect())) {
         // A value longer than the driver said: the query again, row by row.
+        qCDebug(adoLog) << "A value was longer than its column's size: the rows are read again one by one.";
         m_rows.reset(ResultReader::kindsOf(m_columns));
         execute(*statement);
         ResultReader::read(*statement, m_columns, m_rows, true);

@@ -1,5 +1,6 @@
 #include "platform/ado/resultreader.h"
 
+#include "platform/ado/adolog.h"
 #include "platform/ado/columnvalue.h"
 
 #include "platform/ado/session.h"
@@ -164,6 +165,9 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
         if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
                                            SQLSMALLINT(sizeof typeName), &typeLength, &numeric)))
             info.typeName = fromWide(typeName, size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
+        else
+            qCDebug(adoLog).noquote() << "The driver gave no type name for the column" << info.name
+                                      << "- its kind follows its SQL type alone.";
         info.kind = kindFor(info.sqlType, info.typeName, info.digits);
         columns.append(info);
     }

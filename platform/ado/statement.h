@@ -41,6 +41,8 @@ public:
     // Throws the diagnostics of the statement for a failed return code.
     void check(SQLRETURN rc) const;
     [[noreturn]] void fail() const;
+    // The statement's diagnostics as an error text (the password blanked out).
+    QString diagnostics() const;
     SQLHSTMT handle() const { return m_handle; }
     Session &session() const { return *m_session; }
     const QString &source() const { return m_source; }

@@ -305,18 +305,18 @@ RecordsetPtr Connection::Execute(const QString &sql, const QList<Variant> &param
     return recordset;
 }
 
-bool Connection::tableExists(const QString &table)
+bool Connection::tableExists(const QString &table) const
 {
     return openSession(kSource)->catalog().find(table) != nullptr;
 }
 
-bool Connection::columnExists(const QString &table, const QString &column)
+bool Connection::columnExists(const QString &table, const QString &column) const
 {
     const auto info = openSession(kSource)->catalog().find(table);
     return info && info->columnIndex(column) >= 0;
 }
 
-QString Connection::quoteIdentifier(const QString &table, const QString &column)
+QString Connection::quoteIdentifier(const QString &table, const QString &column) const
 {
     const auto info = openSession(kSource)->catalog().find(table);
     if (!info)

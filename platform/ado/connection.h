@@ -50,11 +50,11 @@ public:
 
     // Names that come from rows or users enter SQL only through these: they
     // check the name against the database's own catalogue.
-    bool tableExists(const QString &table);
-    bool columnExists(const QString &table, const QString &column);
+    bool tableExists(const QString &table) const;
+    bool columnExists(const QString &table, const QString &column) const;
     // The catalogue's spelling of a table (or of a column of it) quoted for
     // SQL text; throws for a name the catalogue does not know.
-    QString quoteIdentifier(const QString &table, const QString &column = QString());
+    QString quoteIdentifier(const QString &table, const QString &column = QString()) const;
 
     // The live connection, for the layer's own row sets and commands.
     std::shared_ptr<Session> session() const { return m_session; }

@@ -89,16 +89,22 @@ void Recordset::execute(const QString &sql, ConnectionPtr connection, const QLis
     load();
 }
 
-void Recordset::load()
+void Recordset::clearRows()
 {
     m_open = false;
     m_table.reset();
-    m_columns.clear();
-    m_fieldIndex.clear();
-    m_pending.clear();
-    m_editMode = adEditNone;
     m_rows.reset({});
     m_live = 0;
+    m_pending.clear();
+    m_editMode = adEditNone;
+    m_fieldIndex.clear();
+    m_fieldCount = 0;
+}
+
+void Recordset::load()
+{
+    clearRows();
+    m_columns.clear();
 
     if (!m_session || !m_session->isOpen())
         throw AdoError::connectionInvalid(kSource);
@@ -131,7 +137,7 @@ void Recordset::load()
     }
     if (m_columns.isEmpty()) {
         // A statement without rows: run it, and the row set stays closed.
-        execute(*statement);
+        run(*statement);
         statement->closeCursor();
         m_columns.clear();
         return;
@@ -151,17 +157,25 @@ void Recordset::load()
         prepare(*statement, query, plan, table);
     }
 
-    execute(*statement);
+    run(*statement);
     m_rows.reset(ResultReader::kindsOf(m_columns));
     if (!ResultReader::read(*statement, m_columns, m_rows, !query.isSelect())) {
         // A value longer than the driver said: the query again, row by row.
         qCDebug(adoLog) << "A value was longer than its column's size: the rows are read again one by one.";
         m_rows.reset(ResultReader::kindsOf(m_columns));
-        execute(*statement);
+        run(*statement);
         ResultReader::read(*statement, m_columns, m_rows, true);
     }
     m_live = m_rows.rowCount();
+    mapFields();
 
+    m_open = true;
+    m_position = nextLive(0);
+    moved();
+}
+
+void Recordset::mapFields()
+{
     // Field objects live as long as the row set, so references stay valid
     // across Requery and a new Open.
     int visibleField = 0;
@@ -178,13 +192,9 @@ void Recordset::load()
     for (int f = visibleField - 1; f >= 0; --f)
         m_fieldIndex.insert(m_columns[m_fields[f]->m_column].name.toLower(), f);
     m_fieldCount = visibleField;
-
-    m_open = true;
-    m_position = nextLive(0);
-    moved();
 }
 
-void Recordset::execute(Statement &statement)
+void Recordset::run(Statement &statement)
 {
     statement.parameters().clear();
     for (const Variant &p : m_params)
@@ -502,14 +512,7 @@ void Recordset::Close()
     } catch (...) {
         failure = std::current_exception();
     }
-    m_open = false;
-    m_table.reset();
-    m_rows.reset({});
-    m_live = 0;
-    m_pending.clear();
-    m_editMode = adEditNone;
-    m_fieldIndex.clear();
-    m_fieldCount = 0;
+    clearRows();
     moved();
     if (failure)
         std::rethrow_exception(failure);

@@ -97,12 +97,18 @@ private:
     };
 
     Recordset();
+    // Leaves the row set closed, without rows, edits or fields.
+    void clearRows();
+    // Runs the query and reads its rows; closed for a statement without rows.
     void load();
+    // The visible columns as fields, by position and by name.
+    void mapFields();
     // Prepares the query (with the identity columns of plan, long columns
     // left to be read later where that works) and describes its columns.
     void prepare(Statement &statement, const SelectQuery &query, const std::optional<KeyedTable::Plan> &plan,
                  const std::shared_ptr<const TableInfo> &table);
-    void execute(Statement &statement);
+    // Binds the row set's parameters and runs the prepared statement.
+    void run(Statement &statement);
     void requireOpen() const;
     void requireUpdatable() const;
     qsizetype currentRow() const; // the row fields refer to; throws without one

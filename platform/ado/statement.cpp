@@ -94,7 +94,7 @@ void Statement::execDirect(const QString &sql)
     m_cursorOpen = true;
 }
 
-SQLSMALLINT Statement::columnCount()
+SQLSMALLINT Statement::columnCount() const
 {
     ensureUsable();
     SQLSMALLINT count = 0;
@@ -102,7 +102,7 @@ SQLSMALLINT Statement::columnCount()
     return count;
 }
 
-SQLLEN Statement::rowCount()
+SQLLEN Statement::rowCount() const
 {
     ensureUsable();
     SQLLEN count = 0;

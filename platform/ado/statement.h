@@ -33,8 +33,8 @@ public:
     // Runs a text once, without parameters.
     void execDirect(const QString &sql);
 
-    SQLSMALLINT columnCount();
-    SQLLEN rowCount();
+    SQLSMALLINT columnCount() const;
+    SQLLEN rowCount() const;
     void closeCursor();
     void setRowArraySize(SQLULEN rows, SQLULEN *fetched);
 

@@ -222,7 +222,7 @@ TEST_P(SchemaTest, ColumnsHaveTheirFieldTypes)
     {
         const char *table;
         const char *column;
-        int type;
+        ado::DataType type;
     } cases[] = {
         {"Type", "Id", ado::adInteger},           {"Type", "Title", ado::adVarWChar},
         {"Document", "Content", ado::adLongVarBinary}, {"Document", "Created", ado::adDate},

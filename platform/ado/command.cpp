@@ -1,6 +1,7 @@
 #include "platform/ado/command.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/enumnumber.h"
 #include "platform/ado/recordset.h"
 
 namespace ado {
@@ -21,7 +22,14 @@ void Command::setActiveConnection(ConnectionPtr connection)
 
 RecordsetPtr Command::Execute(int options, const QList<automation::Variant> &params)
 {
-    if (options != adCmdText && options != adCmdUnspecified)
+    return Execute(enumFromNumber(options, {adCmdUnspecified, adCmdText, adCmdTable, adCmdStoredProc}, kSource,
+                                  "command type"),
+                   params);
+}
+
+RecordsetPtr Command::Execute(CommandType type, const QList<automation::Variant> &params)
+{
+    if (type != adCmdText && type != adCmdUnspecified)
         throw AdoError::arguments(kSource, QStringLiteral("Only text commands are supported."));
     if (!m_connection || m_connection->State() == adStateClosed)
         throw AdoError::connectionInvalid(kSource);

@@ -26,7 +26,10 @@ public:
     void setCommandText(const QString &text) { m_text = text; }
     const QString &CommandText() const { return m_text; }
     // Runs the text; the row set is closed for statements without rows.
-    RecordsetPtr Execute(int options = adCmdText, const QList<automation::Variant> &params = {});
+    RecordsetPtr Execute(CommandType type = adCmdText, const QList<automation::Variant> &params = {});
+    // The same with the command type as the platform's number; a number
+    // that names no command type throws AdoError::ArgumentsWrong.
+    RecordsetPtr Execute(int options, const QList<automation::Variant> &params = {});
 
 private:
     Command() = default;

@@ -1,6 +1,7 @@
 #include "platform/ado/connection.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/adolog.h"
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/jetdialect.h"
 #include "platform/ado/odbcini.h"
@@ -36,7 +37,11 @@ QString nocaseExtension()
         return QString();
     const QString path = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()
                          + QStringLiteral("/libtarvelnocase.so");
-    return QFileInfo::exists(path) ? path : QString();
+    if (QFileInfo::exists(path))
+        return path;
+    qCWarning(adoLog).noquote() << "The SQLite extension" << path
+                                << "is missing: NOCASE compares only ASCII letters without regard to case.";
+    return QString();
 }
 
 Engine engineOfDriver(const QString &driver)
@@ -63,6 +68,148 @@ bool isSchemaChange(const QString &sql)
     const QString head = sql.trimmed().left(8).toLower();
     return head.startsWith(QLatin1String("create")) || head.startsWith(QLatin1String("alter"))
            || head.startsWith(QLatin1String("drop"));
+}
+
+// A connection string as given, sorted by what becomes of each part: the
+// data source and the login are the layer's to place, every other
+// attribute goes to the driver.
+struct GivenSettings
+{
+    QString dsn;
+    QString uid;
+    QString pwd;
+    ConnectionText attributes;
+};
+
+// The ODBC attributes nested in "Extended Properties".
+void readExtendedProperties(const QString &text, GivenSettings &given)
+{
+    const ConnectionText nested = ConnectionText::parse(text);
+    for (const auto &p : nested.pairs()) {
+        if (isKey(p.first, {"DSN"}))
+            given.dsn = p.second;
+        else if (isKey(p.first, {"UID"}))
+            given.uid = p.second;
+        else if (isKey(p.first, {"PWD"}))
+            given.pwd = p.second;
+        else
+            given.attributes.set(p.first, p.second);
+    }
+}
+
+// A user id and password given apart take the place of those in the string.
+GivenSettings readGiven(const QString &connectionString, const QString &user, const QString &password)
+{
+    GivenSettings given;
+    const ConnectionText parsed = ConnectionText::parse(connectionString);
+    for (const auto &p : parsed.pairs()) {
+        const QString &key = p.first;
+        if (isKey(key, {"Provider", "Persist Security Info", "Mode", "Prompt"}))
+            continue; // the provider's own settings, nothing for the driver
+        if (isKey(key, {"Data Source", "DSN"}))
+            given.dsn = p.second;
+        else if (isKey(key, {"User ID", "User Id", "UID", "User"}))
+            given.uid = p.second;
+        else if (isKey(key, {"Password", "PWD"}))
+            given.pwd = p.second;
+        else if (isKey(key, {"Initial Catalog"}))
+            given.attributes.set(QStringLiteral("DATABASE"), p.second);
+        else if (isKey(key, {"Extended Properties"}))
+            readExtendedProperties(p.second, given);
+        else
+            given.attributes.set(key, p.second);
+    }
+    if (!user.isEmpty())
+        given.uid = user;
+    if (!password.isEmpty())
+        given.pwd = password;
+    return given;
+}
+
+// Where the driver's string starts from. A data source entry is resolved
+// here into its driver and attributes (the driver manager would serve a
+// stale copy of a changed entry), less those the string gives itself. An
+// entry that cannot be found is left to the driver manager, which reports it.
+struct ResolvedEntry
+{
+    ConnectionText attributes; // the entry's DRIVER and attributes, or the DSN for the driver manager
+    QString driver;
+    bool hasLogin = false; // the entry holds a user and a password of its own
+};
+
+ResolvedEntry resolveEntry(const GivenSettings &given)
+{
+    ResolvedEntry resolved;
+    resolved.driver = given.attributes.value(QStringLiteral("DRIVER"));
+    if (given.dsn.isEmpty() || !resolved.driver.isEmpty())
+        return resolved;
+    const auto entry = OdbcIni::dataSource(given.dsn);
+    if (entry) {
+        for (const auto &a : *entry) {
+            if (isKey(a.first, {"Driver"}))
+                resolved.driver = a.second;
+        }
+    }
+    if (resolved.driver.isEmpty()) {
+        qCInfo(adoLog).noquote() << "No data source entry" << given.dsn << "with a driver in" << OdbcIni::userFile()
+                                 << "or" << OdbcIni::systemFile() << "- left to the driver manager.";
+        resolved.attributes.set(QStringLiteral("DSN"), given.dsn);
+        return resolved;
+    }
+    resolved.attributes.set(QStringLiteral("DRIVER"), resolved.driver);
+    bool hasUser = false;
+    bool hasPassword = false;
+    for (const auto &a : *entry) {
+        if (isKey(a.first, {"Driver", "Description", "DSN"}) || given.attributes.contains(a.first))
+            continue;
+        if (isKey(a.first, {"Username", "UID", "User"}))
+            hasUser = !a.second.isEmpty();
+        if (isKey(a.first, {"Password", "PWD"}))
+            hasPassword = !a.second.isEmpty();
+        resolved.attributes.set(a.first, a.second);
+    }
+    resolved.hasLogin = hasUser && hasPassword;
+    return resolved;
+}
+
+// The settings the layer relies on from each engine's driver, where the
+// string and the entry leave them open.
+void addEngineDefaults(ConnectionText &odbc, Engine engine)
+{
+    const auto setDefault = [&odbc](const QString &key, const QString &value) {
+        if (!odbc.contains(key))
+            odbc.set(key, value);
+    };
+    if (engine == Engine::SQLite) {
+        setDefault(QStringLiteral("Timeout"), kSQLiteTimeoutMs);
+        // Rows are stepped through as they are fetched, instead of the
+        // whole result being copied into the driver first.
+        setDefault(QStringLiteral("StepAPI"), QStringLiteral("1"));
+        // Foreign keys are enforced only when asked for, per connection.
+        setDefault(QStringLiteral("FKSupport"), QStringLiteral("1"));
+        if (!odbc.contains(QStringLiteral("LoadExt"))) {
+            const QString extension = nocaseExtension();
+            if (!extension.isEmpty())
+                odbc.set(QStringLiteral("LoadExt"), extension);
+        }
+    } else if (engine == Engine::PostgreSQL) {
+        // Native booleans as SQL_BIT rather than as text.
+        setDefault(QStringLiteral("BoolsAsChar"), QStringLiteral("0"));
+    }
+}
+
+// A password belongs to a user: with no user id given, an entry that holds
+// a whole login (user and password) applies as it is, and an entry that
+// names only its user (the suite's own role) gets the password given.
+// SQLite has no logins.
+void addLogin(ConnectionText &odbc, const GivenSettings &given, bool entryHasLogin, Engine engine)
+{
+    if (!given.uid.isEmpty()) {
+        odbc.set(QStringLiteral("UID"), given.uid);
+        odbc.set(QStringLiteral("PWD"), given.pwd);
+    } else if (!entryHasLogin && !given.pwd.isEmpty() && engine != Engine::SQLite) {
+        odbc.set(QStringLiteral("PWD"), given.pwd);
+    }
 }
 
 } // namespace
@@ -92,120 +239,24 @@ void Connection::setConnectionString(const QString &text)
     m_text = cleaned == parsed.toText() ? text : cleaned;
 }
 
-int Connection::State() const
+ObjectState Connection::State() const
 {
     return m_session && m_session->isOpen() ? adStateOpen : adStateClosed;
 }
 
-QString Connection::odbcString(const QString &connectionString, const QString &user, const QString &password,
-                               Engine *engineOut)
+Connection::OdbcTarget Connection::odbcString(const QString &connectionString, const QString &user,
+                                              const QString &password)
 {
-    const ConnectionText given = ConnectionText::parse(connectionString);
-    ConnectionText odbc;
-    QString dsn;
-    QString uid;
-    QString pwd;
-    for (const auto &p : given.pairs()) {
-        const QString &key = p.first;
-        if (isKey(key, {"Provider", "Persist Security Info", "Mode", "Prompt"}))
-            continue; // the provider's own settings, nothing for the driver
-        if (isKey(key, {"Data Source", "DSN"})) {
-            dsn = p.second;
-        } else if (isKey(key, {"User ID", "User Id", "UID", "User"})) {
-            uid = p.second;
-        } else if (isKey(key, {"Password", "PWD"})) {
-            pwd = p.second;
-        } else if (isKey(key, {"Initial Catalog"})) {
-            odbc.set(QStringLiteral("DATABASE"), p.second);
-        } else if (isKey(key, {"Extended Properties"})) {
-            const ConnectionText nested = ConnectionText::parse(p.second);
-            for (const auto &inner : nested.pairs()) {
-                if (isKey(inner.first, {"DSN"}))
-                    dsn = inner.second;
-                else if (isKey(inner.first, {"UID"}))
-                    uid = inner.second;
-                else if (isKey(inner.first, {"PWD"}))
-                    pwd = inner.second;
-                else
-                    odbc.set(inner.first, inner.second);
-            }
-        } else {
-            odbc.set(key, p.second);
-        }
-    }
-    if (!user.isEmpty())
-        uid = user;
-    if (!password.isEmpty())
-        pwd = password;
-
-    // A data source entry is resolved here into its driver and attributes
-    // (the driver manager would serve a stale copy of a changed entry);
-    // attributes in the string win over the entry's. An entry that cannot
-    // be found is left to the driver manager, which reports it.
-    ConnectionText result;
-    bool entryHasUser = false;
-    bool entryHasPassword = false;
-    QString driver = odbc.value(QStringLiteral("DRIVER"));
-    if (!dsn.isEmpty() && driver.isEmpty()) {
-        const auto entry = OdbcIni::dataSource(dsn);
-        if (entry) {
-            for (const auto &a : *entry) {
-                if (isKey(a.first, {"Driver"}))
-                    driver = a.second;
-            }
-        }
-        if (driver.isEmpty()) {
-            result.set(QStringLiteral("DSN"), dsn);
-        } else {
-            result.set(QStringLiteral("DRIVER"), driver);
-            for (const auto &a : *entry) {
-                if (isKey(a.first, {"Driver", "Description", "DSN"}) || odbc.contains(a.first))
-                    continue;
-                if (isKey(a.first, {"Username", "UID", "User"}))
-                    entryHasUser = !a.second.isEmpty();
-                if (isKey(a.first, {"Password", "PWD"}))
-                    entryHasPassword = !a.second.isEmpty();
-                result.set(a.first, a.second);
-            }
-        }
-    }
-    for (const auto &p : odbc.pairs())
-        result.set(p.first, p.second);
-
-    const Engine engine = engineOfDriver(driver);
-    if (engine == Engine::SQLite) {
-        if (!result.contains(QStringLiteral("Timeout")))
-            result.set(QStringLiteral("Timeout"), kSQLiteTimeoutMs);
-        // Rows are stepped through as they are fetched, instead of the
-        // whole result being copied into the driver first.
-        if (!result.contains(QStringLiteral("StepAPI")))
-            result.set(QStringLiteral("StepAPI"), QStringLiteral("1"));
-        // Foreign keys are enforced only when asked for, per connection.
-        if (!result.contains(QStringLiteral("FKSupport")))
-            result.set(QStringLiteral("FKSupport"), QStringLiteral("1"));
-        if (!result.contains(QStringLiteral("LoadExt"))) {
-            const QString extension = nocaseExtension();
-            if (!extension.isEmpty())
-                result.set(QStringLiteral("LoadExt"), extension);
-        }
-    } else if (engine == Engine::PostgreSQL) {
-        // Native booleans as SQL_BIT rather than as text.
-        if (!result.contains(QStringLiteral("BoolsAsChar")))
-            result.set(QStringLiteral("BoolsAsChar"), QStringLiteral("0"));
-    }
-
-    // A password belongs to a user: with no user id given, an entry that
-    // holds a whole login (user and password) applies as it is, and an entry
-    // that names only its user (the suite's own role) gets the password given.
-    if (!uid.isEmpty()) {
-        result.set(QStringLiteral("UID"), uid);
-        result.set(QStringLiteral("PWD"), pwd);
-    } else if (!(entryHasUser && entryHasPassword) && !pwd.isEmpty() && engine != Engine::SQLite) {
-        result.set(QStringLiteral("PWD"), pwd);
-    }
-    if (engineOut)
-        *engineOut = engine;
-    return result.toOdbc();
+    const GivenSettings given = readGiven(connectionString, user, password);
+    const ResolvedEntry entry = resolveEntry(given);
+    // Attributes in the string win over the entry's.
+    ConnectionText odbc = entry.attributes;
+    for (const auto &p : given.attributes.pairs())
+        odbc.set(p.first, p.second);
+    const Engine engine = engineOfDriver(entry.driver);
+    addEngineDefaults(odbc, engine);
+    addLogin(odbc, given, entry.hasLogin, engine);
+    return {odbc.toOdbc(), engine, given.pwd};
 }
 
 void Connection::Open(const QString &connectionString, const QString &user, const QString &password, int)
@@ -214,19 +265,9 @@ void Connection::Open(const QString &connectionString, const QString &user, cons
         throw AdoError::objectOpen(kSource);
     if (!connectionString.isEmpty())
         setConnectionString(connectionString);
-    QString secret = password;
-    if (secret.isEmpty()) {
-        const ConnectionText parsed = ConnectionText::parse(m_fullText);
-        secret = parsed.value(QStringLiteral("Password"));
-        if (secret.isEmpty())
-            secret = parsed.value(QStringLiteral("PWD"));
-        if (secret.isEmpty())
-            secret = ConnectionText::parse(parsed.value(QStringLiteral("Extended Properties"))).value(QStringLiteral("PWD"));
-    }
-    Engine engine = Engine::Unknown;
-    const QString odbc = odbcString(m_fullText, user, password, &engine);
+    const OdbcTarget target = odbcString(m_fullText, user, password);
     auto session = std::make_shared<Session>();
-    session->connect(odbc, engine, secret, kSource);
+    session->connect(target.text, target.engine, target.password, kSource);
     m_session = std::move(session);
 }
 
@@ -264,18 +305,18 @@ RecordsetPtr Connection::Execute(const QString &sql, const QList<Variant> &param
     return recordset;
 }
 
-bool Connection::tableExists(const QString &table)
+bool Connection::tableExists(const QString &table) const
 {
     return openSession(kSource)->catalog().find(table) != nullptr;
 }
 
-bool Connection::columnExists(const QString &table, const QString &column)
+bool Connection::columnExists(const QString &table, const QString &column) const
 {
     const auto info = openSession(kSource)->catalog().find(table);
     return info && info->columnIndex(column) >= 0;
 }
 
-QString Connection::quoteIdentifier(const QString &table, const QString &column)
+QString Connection::quoteIdentifier(const QString &table, const QString &column) const
 {
     const auto info = openSession(kSource)->catalog().find(table);
     if (!info)

@@ -35,7 +35,7 @@ public:
 
     QString ConnectionString() const;
     void setConnectionString(const QString &text);
-    int State() const;
+    ObjectState State() const;
     // An empty string uses the ConnectionString property; a user id and
     // password given here take the place of those in the string.
     void Open(const QString &connectionString = QString(), const QString &user = QString(),
@@ -50,23 +50,29 @@ public:
 
     // Names that come from rows or users enter SQL only through these: they
     // check the name against the database's own catalogue.
-    bool tableExists(const QString &table);
-    bool columnExists(const QString &table, const QString &column);
+    bool tableExists(const QString &table) const;
+    bool columnExists(const QString &table, const QString &column) const;
     // The catalogue's spelling of a table (or of a column of it) quoted for
     // SQL text; throws for a name the catalogue does not know.
-    QString quoteIdentifier(const QString &table, const QString &column = QString());
+    QString quoteIdentifier(const QString &table, const QString &column = QString()) const;
 
     // The live connection, for the layer's own row sets and commands.
     std::shared_ptr<Session> session() const { return m_session; }
     // Throws unless the connection is open; returns its session.
     std::shared_ptr<Session> openSession(const QString &source) const;
 
+    // What an OLE DB style string stands for at the driver manager.
+    struct OdbcTarget
+    {
+        QString text;    // the ODBC connection string, the password included
+        Engine engine = Engine::Unknown;
+        QString password; // the password given, in the string or apart: kept out of error texts
+    };
     // The ODBC connection string an OLE DB style string stands for, with a
     // data source entry resolved into its driver and attributes and the
-    // engine's own settings added; exposed for tests. The password given
-    // is included.
-    static QString odbcString(const QString &connectionString, const QString &user, const QString &password,
-                              Engine *engine);
+    // engine's own settings added; exposed for tests. A user id and password
+    // given here take the place of those in the string.
+    static OdbcTarget odbcString(const QString &connectionString, const QString &user, const QString &password);
 
 private:
     Connection();

@@ -16,7 +16,7 @@ QString Field::Name() const
     return m_recordset->m_columns[m_column].name;
 }
 
-int Field::Type() const
+DataType Field::Type() const
 {
     m_recordset->requireOpen();
     switch (m_recordset->m_columns[m_column].kind) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/enums.h"
 #include "platform/automation/variant.h"
 
 #include <QString>
@@ -16,8 +17,8 @@ public:
     Field(Recordset *recordset, int column);
 
     QString Name() const;
-    // The platform's type number (adInteger, adVarWChar ...).
-    int Type() const;
+    // The platform's type (adInteger, adVarWChar ...).
+    DataType Type() const;
     automation::Variant Value() const;
     // Takes the field's type at once; written by Update (or by moving off the row).
     void setValue(const automation::Variant &value);

@@ -32,6 +32,43 @@ QString likePattern(const QString &pattern)
 
 } // namespace
 
+FindCriterion::Op FindCriterion::operatorOf(const QString &criteria, const SqlToken &token)
+{
+    const QString op = token.text(criteria).toString().toLower();
+    if (op == QLatin1String("=")) return Op::Equal;
+    if (op == QLatin1String("<>") || op == QLatin1String("!=")) return Op::NotEqual;
+    if (op == QLatin1String("<")) return Op::Less;
+    if (op == QLatin1String("<=")) return Op::LessEqual;
+    if (op == QLatin1String(">")) return Op::Greater;
+    if (op == QLatin1String(">=")) return Op::GreaterEqual;
+    if (op == QLatin1String("like")) return Op::Like;
+    throw bad(criteria);
+}
+
+Variant FindCriterion::literalOf(const QString &criteria, const QList<SqlToken> &tokens)
+{
+    // Everything after the operator: #date#, 'text', "text", Null or a number.
+    const QString rest = criteria.mid(tokens[2].begin).trimmed();
+    const SqlToken &value = tokens[2];
+    if (rest.size() >= 2 && rest.startsWith(u'#') && rest.endsWith(u'#')) {
+        try {
+            return Variant::date(Variant(rest.mid(1, rest.size() - 2)).toDate());
+        } catch (const automation::Error &) {
+            throw bad(criteria);
+        }
+    }
+    if (tokens.size() == 3 && value.kind == SqlToken::String)
+        return Variant(SqlTokenizer::stringValue(criteria, value));
+    if (tokens.size() == 3 && value.kind == SqlToken::QuotedName && value.text(criteria).startsWith(u'"'))
+        return Variant(SqlTokenizer::identifier(criteria, value));
+    if (tokens.size() == 3 && value.isWord(criteria, QLatin1StringView("null")))
+        return Variant::null();
+    double number = 0;
+    if (!automation::parseNumber(rest, &number) && !automation::parseNumber(QString(rest).remove(u' '), &number))
+        throw bad(criteria);
+    return Variant(number);
+}
+
 FindCriterion FindCriterion::parse(const QString &criteria)
 {
     const QList<SqlToken> tokens = SqlTokenizer::tokenize(criteria);
@@ -41,40 +78,8 @@ FindCriterion FindCriterion::parse(const QString &criteria)
     if (tokens[0].kind != SqlToken::Word && tokens[0].kind != SqlToken::QuotedName)
         throw bad(criteria);
     c.m_column = SqlTokenizer::identifier(criteria, tokens[0]);
-
-    const QString op = tokens[1].text(criteria).toString().toLower();
-    if (op == QLatin1String("=")) c.m_op = Op::Equal;
-    else if (op == QLatin1String("<>") || op == QLatin1String("!=")) c.m_op = Op::NotEqual;
-    else if (op == QLatin1String("<")) c.m_op = Op::Less;
-    else if (op == QLatin1String("<=")) c.m_op = Op::LessEqual;
-    else if (op == QLatin1String(">")) c.m_op = Op::Greater;
-    else if (op == QLatin1String(">=")) c.m_op = Op::GreaterEqual;
-    else if (op == QLatin1String("like")) c.m_op = Op::Like;
-    else throw bad(criteria);
-
-    const QString rest = criteria.mid(tokens[2].begin).trimmed();
-    const SqlToken &value = tokens[2];
-    if (rest.size() >= 2 && rest.startsWith(u'#') && rest.endsWith(u'#')) {
-        double day = 0;
-        const Variant text(rest.mid(1, rest.size() - 2));
-        try {
-            day = text.toDate();
-        } catch (const automation::Error &) {
-            throw bad(criteria);
-        }
-        c.m_literal = Variant::date(day);
-    } else if (tokens.size() == 3 && value.kind == SqlToken::String) {
-        c.m_literal = Variant(SqlTokenizer::stringValue(criteria, value));
-    } else if (tokens.size() == 3 && value.kind == SqlToken::QuotedName && value.text(criteria).startsWith(u'"')) {
-        c.m_literal = Variant(SqlTokenizer::identifier(criteria, value));
-    } else if (tokens.size() == 3 && value.isWord(criteria, QLatin1StringView("null"))) {
-        c.m_literal = Variant::null();
-    } else {
-        double number = 0;
-        if (!automation::parseNumber(rest, &number) && !automation::parseNumber(QString(rest).remove(u' '), &number))
-            throw bad(criteria);
-        c.m_literal = Variant(number);
-    }
+    c.m_op = operatorOf(criteria, tokens[1]);
+    c.m_literal = literalOf(criteria, tokens);
     if (c.m_op == Op::Like) {
         if (c.m_literal.type() != Variant::Type::String)
             throw bad(criteria);

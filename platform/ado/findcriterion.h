@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/sqltoken.h"
 #include "platform/automation/variant.h"
 
 #include <QRegularExpression>
@@ -23,6 +24,8 @@ public:
 
 private:
     enum class Op { Equal, NotEqual, Less, LessEqual, Greater, GreaterEqual, Like };
+    static Op operatorOf(const QString &criteria, const SqlToken &token);
+    static automation::Variant literalOf(const QString &criteria, const QList<SqlToken> &tokens);
 
     QString m_column;
     Op m_op = Op::Equal;

@@ -22,33 +22,37 @@ QStringList readLines(const QString &file)
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
 }
 
-bool isSectionLine(const QString &trimmed, QString *name)
+// The name of the section a (trimmed) line opens; none for other lines.
+std::optional<QString> sectionName(const QString &trimmed)
 {
     if (!trimmed.startsWith(u'[') || !trimmed.endsWith(u']'))
-        return false;
-    *name = trimmed.mid(1, trimmed.size() - 2).trimmed();
-    return true;
+        return std::nullopt;
+    return trimmed.mid(1, trimmed.size() - 2).trimmed();
 }
 
-// The lines of a file without the named section.
-QStringList withoutSection(const QStringList &lines, const QString &name, bool *found)
+// The lines of a file without the named section, and whether it was there.
+struct WithoutSection
 {
-    QStringList out;
+    QStringList lines;
+    bool found = false;
+};
+
+WithoutSection withoutSection(const QStringList &lines, const QString &name)
+{
+    WithoutSection result;
     bool skipping = false;
-    *found = false;
     for (const QString &line : lines) {
-        QString section;
-        if (isSectionLine(line.trimmed(), &section)) {
-            skipping = section.compare(name, Qt::CaseInsensitive) == 0;
+        if (const std::optional<QString> section = sectionName(line.trimmed())) {
+            skipping = section->compare(name, Qt::CaseInsensitive) == 0;
             if (skipping)
-                *found = true;
+                result.found = true;
         }
         if (!skipping)
-            out << line;
+            result.lines << line;
     }
-    while (!out.isEmpty() && out.last().trimmed().isEmpty())
-        out.removeLast();
-    return out;
+    while (!result.lines.isEmpty() && result.lines.last().trimmed().isEmpty())
+        result.lines.removeLast();
+    return result;
 }
 
 void writeLines(const QString &file, const QStringList &lines)
@@ -91,9 +95,8 @@ std::optional<OdbcIni::Attributes> OdbcIni::readSection(const QString &file, con
         const QString line = raw.trimmed();
         if (line.isEmpty() || line.startsWith(u'#') || line.startsWith(u';'))
             continue;
-        QString section;
-        if (isSectionLine(line, &section)) {
-            inside = section.compare(name, Qt::CaseInsensitive) == 0;
+        if (const std::optional<QString> section = sectionName(line)) {
+            inside = section->compare(name, Qt::CaseInsensitive) == 0;
             if (inside && !result)
                 result = Attributes();
             continue;
@@ -118,8 +121,7 @@ std::optional<OdbcIni::Attributes> OdbcIni::dataSource(const QString &name)
 void OdbcIni::writeDataSource(const QString &name, const Attributes &attributes, const QString &file)
 {
     const QString path = file.isEmpty() ? userFile() : file;
-    bool found = false;
-    QStringList lines = withoutSection(readLines(path), name, &found);
+    QStringList lines = withoutSection(readLines(path), name).lines;
     if (!lines.isEmpty())
         lines << QString();
     lines << QLatin1Char('[') + name + QLatin1Char(']');
@@ -131,11 +133,10 @@ void OdbcIni::writeDataSource(const QString &name, const Attributes &attributes,
 bool OdbcIni::removeDataSource(const QString &name, const QString &file)
 {
     const QString path = file.isEmpty() ? userFile() : file;
-    bool found = false;
-    const QStringList lines = withoutSection(readLines(path), name, &found);
-    if (found)
-        writeLines(path, lines);
-    return found;
+    const WithoutSection rest = withoutSection(readLines(path), name);
+    if (rest.found)
+        writeLines(path, rest.lines);
+    return rest.found;
 }
 
 } // namespace ado

@@ -1,7 +1,9 @@
 #include "platform/ado/recordset.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/adolog.h"
 #include "platform/ado/columnvalue.h"
+#include "platform/ado/enumnumber.h"
 #include "platform/ado/findcriterion.h"
 #include "platform/ado/jetdialect.h"
 #include "platform/ado/keyedtable.h"
@@ -37,7 +39,7 @@ Recordset::Recordset() = default;
 
 Recordset::~Recordset() = default;
 
-void Recordset::setCursorLocation(int location)
+void Recordset::setCursorLocation(ado::CursorLocation location)
 {
     if (m_open)
         throw AdoError::objectOpen(kSource);
@@ -46,8 +48,20 @@ void Recordset::setCursorLocation(int location)
     m_cursorLocation = location;
 }
 
-void Recordset::Open(const QString &sql, ConnectionPtr connection, int cursorType, int lockType, int,
+void Recordset::Open(const QString &sql, ConnectionPtr connection, int cursorType, int lockType, int options,
                      const QList<Variant> &params)
+{
+    Open(sql, std::move(connection),
+         enumFromNumber(cursorType, {adOpenUnspecified, adOpenForwardOnly, adOpenKeyset, adOpenDynamic, adOpenStatic},
+                        kSource, "cursor type"),
+         enumFromNumber(lockType,
+                        {adLockUnspecified, adLockReadOnly, adLockPessimistic, adLockOptimistic, adLockBatchOptimistic},
+                        kSource, "lock type"),
+         options, params);
+}
+
+void Recordset::Open(const QString &sql, ConnectionPtr connection, ado::CursorType cursorType, ado::LockType lockType,
+                     int, const QList<Variant> &params)
 {
     if (m_open)
         throw AdoError::objectOpen(kSource);
@@ -75,16 +89,22 @@ void Recordset::execute(const QString &sql, ConnectionPtr connection, const QLis
     load();
 }
 
-void Recordset::load()
+void Recordset::clearRows()
 {
     m_open = false;
     m_table.reset();
-    m_columns.clear();
-    m_fieldIndex.clear();
-    m_pending.clear();
-    m_editMode = adEditNone;
     m_rows.reset({});
     m_live = 0;
+    m_pending.clear();
+    m_editMode = adEditNone;
+    m_fieldIndex.clear();
+    m_fieldCount = 0;
+}
+
+void Recordset::load()
+{
+    clearRows();
+    m_columns.clear();
 
     if (!m_session || !m_session->isOpen())
         throw AdoError::connectionInvalid(kSource);
@@ -106,16 +126,18 @@ void Recordset::load()
     const int hidden = plan ? int(plan->hiddenExpressions.size()) : 0;
     try {
         prepare(*statement, query, plan, table);
-    } catch (const automation::Error &) {
+    } catch (const automation::Error &e) {
         if (!hidden)
             throw;
         // The query as given then decides: it runs, read-only, or its own error is raised.
+        qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
+                                 << "are read-only: the query with their identity failed:" << e.description();
         plan.reset();
         prepare(*statement, query, plan, table);
     }
     if (m_columns.isEmpty()) {
         // A statement without rows: run it, and the row set stays closed.
-        execute(*statement);
+        run(*statement);
         statement->closeCursor();
         m_columns.clear();
         return;
@@ -123,8 +145,11 @@ void Recordset::load()
 
     if (plan) {
         m_table = std::make_unique<KeyedTable>(m_session, table, *plan, &m_columns, &m_rows);
-        if (!m_table->isUsable())
+        if (!m_table->isUsable()) {
+            qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
+                                     << "are read-only: a key column was not found among the columns read.";
             m_table.reset();
+        }
     }
     if (m_lazyPlaceholders && !m_table) {
         // Long columns were left out of the query for rows that cannot be found again.
@@ -132,16 +157,25 @@ void Recordset::load()
         prepare(*statement, query, plan, table);
     }
 
-    execute(*statement);
+    run(*statement);
     m_rows.reset(ResultReader::kindsOf(m_columns));
     if (!ResultReader::read(*statement, m_columns, m_rows, !query.isSelect())) {
         // A value longer than the driver said: the query again, row by row.
+        qCDebug(adoLog) << "A value was longer than its column's size: the rows are read again one by one.";
         m_rows.reset(ResultReader::kindsOf(m_columns));
-        execute(*statement);
+        run(*statement);
         ResultReader::read(*statement, m_columns, m_rows, true);
     }
     m_live = m_rows.rowCount();
+    mapFields();
 
+    m_open = true;
+    m_position = nextLive(0);
+    moved();
+}
+
+void Recordset::mapFields()
+{
     // Field objects live as long as the row set, so references stay valid
     // across Requery and a new Open.
     int visibleField = 0;
@@ -158,13 +192,9 @@ void Recordset::load()
     for (int f = visibleField - 1; f >= 0; --f)
         m_fieldIndex.insert(m_columns[m_fields[f]->m_column].name.toLower(), f);
     m_fieldCount = visibleField;
-
-    m_open = true;
-    m_position = nextLive(0);
-    moved();
 }
 
-void Recordset::execute(Statement &statement)
+void Recordset::run(Statement &statement)
 {
     statement.parameters().clear();
     for (const Variant &p : m_params)
@@ -343,7 +373,7 @@ void Recordset::MovePrevious()
     moved();
 }
 
-void Recordset::Find(const QString &criteria, qint64 skip, int direction)
+void Recordset::Find(const QString &criteria, qint64 skip, SearchDirection direction)
 {
     requireOpen();
     if (skip < 0)
@@ -482,14 +512,7 @@ void Recordset::Close()
     } catch (...) {
         failure = std::current_exception();
     }
-    m_open = false;
-    m_table.reset();
-    m_rows.reset({});
-    m_live = 0;
-    m_pending.clear();
-    m_editMode = adEditNone;
-    m_fieldIndex.clear();
-    m_fieldCount = 0;
+    clearRows();
     moved();
     if (failure)
         std::rethrow_exception(failure);

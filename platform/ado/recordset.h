@@ -40,17 +40,21 @@ public:
     Recordset(const Recordset &) = delete;
     Recordset &operator=(const Recordset &) = delete;
 
-    int CursorLocation() const { return m_cursorLocation; }
+    ado::CursorLocation CursorLocation() const { return m_cursorLocation; }
     // Any location gives the client cursor; the value is kept for callers that read it.
-    void setCursorLocation(int location);
-    int CursorType() const { return m_cursorType; }
-    int LockType() const { return m_lockType; }
+    void setCursorLocation(ado::CursorLocation location);
+    ado::CursorType CursorType() const { return m_cursorType; }
+    ado::LockType LockType() const { return m_lockType; }
     ConnectionPtr ActiveConnection() const { return m_connection; }
 
-    void Open(const QString &sql, ConnectionPtr connection, int cursorType = adOpenUnspecified,
-              int lockType = adLockUnspecified, int options = -1,
+    void Open(const QString &sql, ConnectionPtr connection, ado::CursorType cursorType = adOpenUnspecified,
+              ado::LockType lockType = adLockUnspecified, int options = -1,
               const QList<automation::Variant> &params = {});
-    int State() const { return m_open ? adStateOpen : adStateClosed; }
+    // The same with the cursor and lock types as the platform's numbers;
+    // a number that names neither throws AdoError::ArgumentsWrong.
+    void Open(const QString &sql, ConnectionPtr connection, int cursorType, int lockType, int options = -1,
+              const QList<automation::Variant> &params = {});
+    ObjectState State() const { return m_open ? adStateOpen : adStateClosed; }
 
     bool Eof() const;
     bool Bof() const;
@@ -60,7 +64,7 @@ public:
     void MoveLast();
     // Searches from the current row (after skipping rows) for the first row
     // that meets the criterion; ends at EOF (BOF backwards) without one.
-    void Find(const QString &criteria, qint64 skip = 0, int direction = adSearchForward);
+    void Find(const QString &criteria, qint64 skip = 0, SearchDirection direction = adSearchForward);
 
     void AddNew();
     void Update();
@@ -73,7 +77,7 @@ public:
     Field &Fields(int index);
     int FieldCount() const;
     qint64 RecordCount() const;
-    int EditMode() const { return m_editMode; }
+    ado::EditMode EditMode() const { return m_editMode; }
     bool isUpdatable() const;
 
     // Runs a statement for Connection::Execute: a read-only row set of its
@@ -93,12 +97,18 @@ private:
     };
 
     Recordset();
+    // Leaves the row set closed, without rows, edits or fields.
+    void clearRows();
+    // Runs the query and reads its rows; closed for a statement without rows.
     void load();
+    // The visible columns as fields, by position and by name.
+    void mapFields();
     // Prepares the query (with the identity columns of plan, long columns
     // left to be read later where that works) and describes its columns.
     void prepare(Statement &statement, const SelectQuery &query, const std::optional<KeyedTable::Plan> &plan,
                  const std::shared_ptr<const TableInfo> &table);
-    void execute(Statement &statement);
+    // Binds the row set's parameters and runs the prepared statement.
+    void run(Statement &statement);
     void requireOpen() const;
     void requireUpdatable() const;
     qsizetype currentRow() const; // the row fields refer to; throws without one
@@ -121,9 +131,9 @@ private:
 
     ConnectionPtr m_connection;
     std::shared_ptr<Session> m_session;
-    int m_cursorLocation = adUseClient;
-    int m_cursorType = adOpenForwardOnly;
-    int m_lockType = adLockReadOnly;
+    ado::CursorLocation m_cursorLocation = adUseClient;
+    ado::CursorType m_cursorType = adOpenForwardOnly;
+    ado::LockType m_lockType = adLockReadOnly;
     QString m_sql;
     QList<automation::Variant> m_params;
     bool m_open = false;
@@ -139,7 +149,7 @@ private:
     int m_fieldCount = 0; // fields of the current query (m_fields may hold more)
     QHash<QString, int> m_fieldIndex;
 
-    int m_editMode = adEditNone;
+    ado::EditMode m_editMode = adEditNone;
     std::vector<Pending> m_pending;
     qsizetype m_addPrevious = 0;
     quint64 m_rowStamp = 1;

@@ -1,5 +1,6 @@
 #include "platform/ado/resultreader.h"
 
+#include "platform/ado/adolog.h"
 #include "platform/ado/columnvalue.h"
 
 #include "platform/ado/session.h"
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace ado {
@@ -30,15 +32,14 @@ constexpr size_t kBlockBytes = size_t(4) << 20;
 constexpr size_t kMinBlockRows = 16;
 constexpr size_t kMaxBlockRows = 1024;
 
-// A fetched timestamp as a day number; false for one that is no date.
-bool dayNumber(const SQL_TIMESTAMP_STRUCT &ts, double *day)
+// A fetched timestamp as a day number; none for one that is no date.
+std::optional<double> dayNumber(const SQL_TIMESTAMP_STRUCT &ts)
 {
     const QDate date(ts.year, ts.month, ts.day);
     if (!date.isValid())
-        return false;
+        return std::nullopt;
     const QTime time(ts.hour, ts.minute, ts.second, int(ts.fraction / 1000000));
-    *day = Variant::dayNumberFromDateTime(QDateTime(date, time.isValid() ? time : QTime(0, 0)));
-    return true;
+    return Variant::dayNumberFromDateTime(QDateTime(date, time.isValid() ? time : QTime(0, 0)));
 }
 
 enum class Fetch { Integer, Real, Date, Text, Utf8, Binary };
@@ -164,6 +165,9 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
         if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
                                            SQLSMALLINT(sizeof typeName), &typeLength, &numeric)))
             info.typeName = fromWide(typeName, size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
+        else
+            qCDebug(adoLog).noquote() << "The driver gave no type name for the column" << info.name
+                                      << "- its kind follows its SQL type alone.";
         info.kind = kindFor(info.sqlType, info.typeName, info.digits);
         columns.append(info);
     }
@@ -264,9 +268,8 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
                 case Fetch::Date: {
                     SQL_TIMESTAMP_STRUCT ts;
                     std::memcpy(&ts, p, sizeof ts);
-                    double day = 0;
-                    if (dayNumber(ts, &day))
-                        table.setReal(row, b.column, day);
+                    if (const std::optional<double> day = dayNumber(ts))
+                        table.setReal(row, b.column, *day);
                     else
                         table.setNull(row, b.column);
                     break;
@@ -336,8 +339,8 @@ Variant ResultReader::readValue(Statement &statement, int column, ColumnKind kin
     case Fetch::Date: {
         SQL_TIMESTAMP_STRUCT ts {};
         statement.check(SQLGetData(statement.handle(), c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &indicator));
-        double day = 0;
-        return indicator == SQL_NULL_DATA || !dayNumber(ts, &day) ? Variant::null() : Variant::date(day);
+        const std::optional<double> day = indicator == SQL_NULL_DATA ? std::nullopt : dayNumber(ts);
+        return day ? Variant::date(*day) : Variant::null();
     }
     case Fetch::Text: {
         QString text;

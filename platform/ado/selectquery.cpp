@@ -34,107 +34,158 @@ const std::initializer_list<const char *> kJoins = {
 
 } // namespace
 
-SelectQuery::SelectQuery(const QString &sql)
-    : m_sql(sql)
+// Reads the top level of a query: the select list up to FROM, then the
+// table reference and what follows it.
+class SelectQuery::Parser
 {
-    const QList<SqlToken> tokens = SqlTokenizer::tokenize(sql);
-    if (tokens.isEmpty() || !tokens[0].isWord(sql, QLatin1StringView("select")))
-        return;
-    m_select = true;
+public:
+    explicit Parser(const QString &sql)
+        : m_sql(sql)
+        , m_tokens(SqlTokenizer::tokenize(sql))
+    {
+    }
 
-    // Find FROM at the top level; check the select list on the way.
-    qsizetype from = -1;
-    bool aggregate = false;
-    bool distinct = tokens.size() > 1 && tokens[1].isWord(sql, QLatin1StringView("distinct"));
+    Parts parse();
+
+private:
+    // Reads the select list; returns the index of the top-level FROM, or
+    // -1 when there is none.
+    qsizetype readSelectList();
+    // [begin, end) is one select-list item.
+    void addItem(qsizetype begin, qsizetype end);
+    // Reads the table reference (a possibly qualified name and an optional
+    // alias) from index i; returns the index after it, or -1 when FROM names
+    // no table.
+    qsizetype readTable(qsizetype i);
+    // Whether what follows the table reference at index i keeps the rows
+    // those of that one table.
+    bool restKeepsOneTable(qsizetype i) const;
+
+    bool isName(qsizetype i) const
+    {
+        return m_tokens[i].kind == SqlToken::Word || m_tokens[i].kind == SqlToken::QuotedName;
+    }
+
+    const QString &m_sql;
+    const QList<SqlToken> m_tokens;
+    Parts m_parts;
+    bool m_aggregate = false;
+};
+
+SelectQuery::Parts SelectQuery::Parser::parse()
+{
+    if (m_tokens.isEmpty() || !m_tokens[0].isWord(m_sql, QLatin1StringView("select")))
+        return m_parts;
+    m_parts.select = true;
+    const bool distinct = m_tokens.size() > 1 && m_tokens[1].isWord(m_sql, QLatin1StringView("distinct"));
+    if (m_tokens.size() > 1)
+        m_parts.listBegin = m_tokens[1].begin;
+    const qsizetype from = readSelectList();
+    if (from < 0 || from + 1 >= m_tokens.size())
+        return m_parts;
+    m_parts.fromOffset = m_tokens[from].begin;
+    const qsizetype afterTable = readTable(from + 1);
+    if (afterTable < 0)
+        return m_parts;
+    m_parts.singleTable = !m_aggregate && !distinct && restKeepsOneTable(afterTable);
+    return m_parts;
+}
+
+qsizetype SelectQuery::Parser::readSelectList()
+{
     qsizetype itemStart = 1;
-    if (tokens.size() > 1)
-        m_listBegin = tokens[1].begin;
-    auto closeItem = [&](qsizetype endIndex) {
-        // [itemStart, endIndex) is one select-list item.
-        const qsizetype count = endIndex - itemStart;
-        if (count > 0) {
-            // "expr AS alias" or "expr alias": the alias is the last word.
-            qsizetype exprEnd = endIndex;
-            QString alias;
-            const SqlToken &last = tokens[endIndex - 1];
-            if (count >= 3 && tokens[endIndex - 2].isWord(sql, QLatin1StringView("as"))) {
-                alias = SqlTokenizer::identifier(sql, last);
-                exprEnd = endIndex - 2;
-            }
-            m_items.append({sql.mid(tokens[itemStart].begin, tokens[exprEnd - 1].end - tokens[itemStart].begin), alias});
-            m_itemTexts.append(sql.mid(tokens[itemStart].begin, tokens[endIndex - 1].end - tokens[itemStart].begin));
-        }
-        if (count == 1 && tokens[itemStart].isSymbol(sql, QLatin1StringView("*")))
-            m_selectsAll = true;
-        else if (count == 3 && tokens[itemStart + 1].isSymbol(sql, QLatin1StringView("."))
-                 && tokens[itemStart + 2].isSymbol(sql, QLatin1StringView("*")))
-            m_selectsAll = true;
-        else if (count == 1 && (tokens[itemStart].kind == SqlToken::Word || tokens[itemStart].kind == SqlToken::QuotedName))
-            m_plainColumns << SqlTokenizer::identifier(sql, tokens[itemStart]);
-    };
-    for (qsizetype i = 1; i < tokens.size(); ++i) {
-        const SqlToken &t = tokens[i];
+    for (qsizetype i = 1; i < m_tokens.size(); ++i) {
+        const SqlToken &t = m_tokens[i];
         if (t.depth != 0)
             continue;
-        if (t.isWord(sql, QLatin1StringView("from"))) {
-            closeItem(i);
-            from = i;
-            break;
+        if (t.isWord(m_sql, QLatin1StringView("from"))) {
+            addItem(itemStart, i);
+            return i;
         }
-        if (t.isSymbol(sql, QLatin1StringView(","))) {
-            closeItem(i);
+        if (t.isSymbol(m_sql, QLatin1StringView(","))) {
+            addItem(itemStart, i);
             itemStart = i + 1;
             continue;
         }
-        if (isOneOf(sql, t, kAggregates) && i + 1 < tokens.size() && tokens[i + 1].isSymbol(sql, QLatin1StringView("(")))
-            aggregate = true;
+        if (isOneOf(m_sql, t, kAggregates) && i + 1 < m_tokens.size()
+            && m_tokens[i + 1].isSymbol(m_sql, QLatin1StringView("(")))
+            m_aggregate = true;
     }
-    if (from < 0) {
-        // No table: the select list runs to the end (or to the first clause).
-        qsizetype end = itemStart;
-        while (end < tokens.size() && !(tokens[end].depth == 0 && isOneOf(sql, tokens[end], kAfterTable)))
-            ++end;
-        closeItem(end);
-        return;
-    }
-    if (from + 1 >= tokens.size())
-        return;
-    m_fromOffset = tokens[from].begin;
+    // No table: the select list runs to the end (or to the first clause).
+    qsizetype end = itemStart;
+    while (end < m_tokens.size() && !(m_tokens[end].depth == 0 && isOneOf(m_sql, m_tokens[end], kAfterTable)))
+        ++end;
+    addItem(itemStart, end);
+    return -1;
+}
 
-    // The table reference: a (possibly qualified) name and an optional alias.
-    qsizetype i = from + 1;
-    const SqlToken &first = tokens[i];
-    if (first.kind != SqlToken::Word && first.kind != SqlToken::QuotedName)
+void SelectQuery::Parser::addItem(qsizetype begin, qsizetype end)
+{
+    const qsizetype count = end - begin;
+    if (count <= 0)
         return;
+    // "expr AS alias" or "expr alias": the alias is the last word.
+    qsizetype exprEnd = end;
+    QString alias;
+    if (count >= 3 && m_tokens[end - 2].isWord(m_sql, QLatin1StringView("as"))) {
+        alias = SqlTokenizer::identifier(m_sql, m_tokens[end - 1]);
+        exprEnd = end - 2;
+    }
+    const qsizetype first = m_tokens[begin].begin;
+    m_parts.items.append({m_sql.mid(first, m_tokens[exprEnd - 1].end - first), alias});
+    m_parts.itemTexts.append(m_sql.mid(first, m_tokens[end - 1].end - first));
+
+    if (count == 1 && m_tokens[begin].isSymbol(m_sql, QLatin1StringView("*")))
+        m_parts.selectsAll = true;
+    else if (count == 3 && m_tokens[begin + 1].isSymbol(m_sql, QLatin1StringView("."))
+             && m_tokens[begin + 2].isSymbol(m_sql, QLatin1StringView("*")))
+        m_parts.selectsAll = true;
+    else if (count == 1 && isName(begin))
+        m_parts.plainColumns << SqlTokenizer::identifier(m_sql, m_tokens[begin]);
+}
+
+qsizetype SelectQuery::Parser::readTable(qsizetype i)
+{
+    if (!isName(i))
+        return -1;
     qsizetype nameEnd = i;
-    while (nameEnd + 2 < tokens.size() && tokens[nameEnd + 1].isSymbol(sql, QLatin1StringView("."))
-           && (tokens[nameEnd + 2].kind == SqlToken::Word || tokens[nameEnd + 2].kind == SqlToken::QuotedName))
+    while (nameEnd + 2 < m_tokens.size() && m_tokens[nameEnd + 1].isSymbol(m_sql, QLatin1StringView("."))
+           && isName(nameEnd + 2))
         nameEnd += 2;
-    m_tableText = sql.mid(tokens[i].begin, tokens[nameEnd].end - tokens[i].begin);
-    m_tableName = SqlTokenizer::identifier(sql, tokens[nameEnd]);
-    m_tableQuoted = tokens[nameEnd].kind == SqlToken::QuotedName;
+    m_parts.tableText = m_sql.mid(m_tokens[i].begin, m_tokens[nameEnd].end - m_tokens[i].begin);
+    m_parts.tableName = SqlTokenizer::identifier(m_sql, m_tokens[nameEnd]);
+    m_parts.tableQuoted = m_tokens[nameEnd].kind == SqlToken::QuotedName;
     i = nameEnd + 1;
-    if (i < tokens.size() && tokens[i].isWord(sql, QLatin1StringView("as")))
+    if (i < m_tokens.size() && m_tokens[i].isWord(m_sql, QLatin1StringView("as")))
         i += 2;
-    else if (i < tokens.size() && (tokens[i].kind == SqlToken::Word || tokens[i].kind == SqlToken::QuotedName)
-             && !isOneOf(sql, tokens[i], kAfterTable) && !isOneOf(sql, tokens[i], kJoins))
+    else if (i < m_tokens.size() && isName(i) && !isOneOf(m_sql, m_tokens[i], kAfterTable)
+             && !isOneOf(m_sql, m_tokens[i], kJoins))
         ++i;
+    return i;
+}
 
-    bool single = !aggregate && !distinct;
+bool SelectQuery::Parser::restKeepsOneTable(qsizetype i) const
+{
     // Right after the table: another table (a comma or a join) means several.
-    if (i < tokens.size() && (tokens[i].isSymbol(sql, QLatin1StringView(",")) || isOneOf(sql, tokens[i], kJoins)))
-        single = false;
-    for (; i < tokens.size() && single; ++i) {
-        const SqlToken &t = tokens[i];
-        if (t.depth == 0 && isOneOf(sql, t, {"group", "having", "union", "intersect", "except"}))
-            single = false;
+    if (i < m_tokens.size() && (m_tokens[i].isSymbol(m_sql, QLatin1StringView(",")) || isOneOf(m_sql, m_tokens[i], kJoins)))
+        return false;
+    for (; i < m_tokens.size(); ++i) {
+        const SqlToken &t = m_tokens[i];
+        if (t.depth == 0 && isOneOf(m_sql, t, {"group", "having", "union", "intersect", "except"}))
+            return false;
     }
-    m_singleTable = single;
+    return true;
+}
+
+SelectQuery::SelectQuery(const QString &sql)
+    : m_sql(sql)
+    , m_parts(Parser(sql).parse())
+{
 }
 
 QString SelectQuery::expressionFor(const QString &columnName) const
 {
-    for (const auto &item : m_items) {
+    for (const auto &item : m_parts.items) {
         if (item.second.compare(columnName, Qt::CaseInsensitive) == 0
             || (item.second.isEmpty() && item.first.compare(columnName, Qt::CaseInsensitive) == 0))
             return item.first;
@@ -167,37 +218,32 @@ bool SelectQuery::isNumericExpression(const QString &expression)
 
 bool SelectQuery::selectsColumn(const QString &name) const
 {
-    for (const QString &c : m_plainColumns) {
+    for (const QString &c : m_parts.plainColumns) {
         if (c.compare(name, Qt::CaseInsensitive) == 0)
             return true;
     }
     return false;
 }
 
-QStringList SelectQuery::items() const
-{
-    return m_itemTexts;
-}
-
 QString SelectQuery::withSelectList(const QStringList &items) const
 {
-    if (m_fromOffset < 0 || m_listBegin < 0 || items.isEmpty())
+    if (m_parts.fromOffset < 0 || m_parts.listBegin < 0 || items.isEmpty())
         return m_sql;
     QString text = m_sql;
-    qsizetype end = m_fromOffset;
-    while (end > m_listBegin && text[end - 1].isSpace())
+    qsizetype end = m_parts.fromOffset;
+    while (end > m_parts.listBegin && text[end - 1].isSpace())
         --end;
-    text.replace(m_listBegin, end - m_listBegin, items.join(QStringLiteral(", ")));
+    text.replace(m_parts.listBegin, end - m_parts.listBegin, items.join(QStringLiteral(", ")));
     return text;
 }
 
 QString SelectQuery::withExtraColumns(const QStringList &expressions) const
 {
-    if (m_fromOffset < 0 || expressions.isEmpty())
+    if (m_parts.fromOffset < 0 || expressions.isEmpty())
         return m_sql;
     QString text = m_sql;
     // Trailing blanks of the select list stay before the FROM keyword.
-    qsizetype at = m_fromOffset;
+    qsizetype at = m_parts.fromOffset;
     while (at > 0 && text[at - 1].isSpace())
         --at;
     text.insert(at, QStringLiteral(", ") + expressions.join(QStringLiteral(", ")));

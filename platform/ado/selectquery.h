@@ -16,15 +16,15 @@ class SelectQuery
 public:
     explicit SelectQuery(const QString &sql);
 
-    bool isSelect() const { return m_select; }
+    bool isSelect() const { return m_parts.select; }
     // One table in FROM, no joins, grouping, set operations, DISTINCT or aggregates.
-    bool isSingleTable() const { return m_singleTable; }
+    bool isSingleTable() const { return m_parts.singleTable; }
     // The table as written (quotes kept) and as the name it stands for.
-    const QString &tableText() const { return m_tableText; }
-    const QString &tableName() const { return m_tableName; }
-    bool tableQuoted() const { return m_tableQuoted; }
+    const QString &tableText() const { return m_parts.tableText; }
+    const QString &tableName() const { return m_parts.tableName; }
+    bool tableQuoted() const { return m_parts.tableQuoted; }
     // The select list holds "*" (or "table.*").
-    bool selectsAll() const { return m_selectsAll; }
+    bool selectsAll() const { return m_parts.selectsAll; }
     // True when a select-list item is exactly this column, unrenamed.
     bool selectsColumn(const QString &name) const;
     // The expression of the select-list item that gives a result column of
@@ -36,23 +36,30 @@ public:
     // The text with more select-list items added after the last one.
     QString withExtraColumns(const QStringList &expressions) const;
     // The items of the select list, in order.
-    QStringList items() const;
+    QStringList items() const { return m_parts.itemTexts; }
     // The text with its select list replaced by these items.
     QString withSelectList(const QStringList &items) const;
 
 private:
+    // What the parser finds in the text.
+    struct Parts
+    {
+        bool select = false;
+        bool singleTable = false;
+        bool selectsAll = false;
+        bool tableQuoted = false;
+        QString tableText;
+        QString tableName;
+        QStringList plainColumns;
+        QList<QPair<QString, QString>> items; // expression, alias
+        QStringList itemTexts;                // each item as written
+        qsizetype fromOffset = -1;
+        qsizetype listBegin = -1; // the select list's first character
+    };
+    class Parser;
+
     QString m_sql;
-    bool m_select = false;
-    bool m_singleTable = false;
-    bool m_selectsAll = false;
-    bool m_tableQuoted = false;
-    QString m_tableText;
-    QString m_tableName;
-    QStringList m_plainColumns;
-    QList<QPair<QString, QString>> m_items; // expression, alias
-    QStringList m_itemTexts;                // each item as written
-    qsizetype m_fromOffset = -1;
-    qsizetype m_listBegin = -1; // the select list's first character
+    Parts m_parts;
 };
 
 } // namespace ado

@@ -1,5 +1,6 @@
 #include "platform/ado/session.h"
 
+#include "platform/ado/adolog.h"
 #include "platform/ado/diagnostics.h"
 #include "platform/ado/odbcenvironment.h"
 
@@ -61,9 +62,13 @@ void Session::disconnect()
 {
     if (m_handle == SQL_NULL_HDBC)
         return;
-    if (m_connected)
-        SQLDisconnect(m_handle);
-    SQLFreeHandle(SQL_HANDLE_DBC, m_handle);
+    // Nothing is left to do about a failure here but to say so.
+    if (m_connected && !SQL_SUCCEEDED(SQLDisconnect(m_handle)))
+        qCWarning(adoLog).noquote() << "Disconnecting failed:"
+                                    << error(SQL_HANDLE_DBC, m_handle, QString()).description();
+    if (!SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_DBC, m_handle)))
+        qCWarning(adoLog).noquote() << "Freeing the connection handle failed:"
+                                    << error(SQL_HANDLE_DBC, m_handle, QString()).description();
     m_handle = SQL_NULL_HDBC;
     m_connected = false;
     m_catalog.clear();

@@ -1,6 +1,7 @@
 #include "platform/ado/statement.h"
 
 #include "platform/ado/adoerror.h"
+#include "platform/ado/adolog.h"
 #include "platform/ado/diagnostics.h"
 #include "platform/ado/session.h"
 
@@ -35,8 +36,9 @@ Statement::~Statement()
 {
     // Disconnecting frees a connection's statements; a handle of an earlier
     // connection is not ours to free any more.
-    if (m_handle != SQL_NULL_HSTMT && m_session->isOpen() && m_session->generation() == m_generation)
-        SQLFreeHandle(SQL_HANDLE_STMT, m_handle);
+    if (m_handle != SQL_NULL_HSTMT && m_session->isOpen() && m_session->generation() == m_generation
+        && !SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_STMT, m_handle)))
+        qCWarning(adoLog).noquote() << "Freeing a statement handle failed:" << diagnostics();
 }
 
 void Statement::ensureUsable() const
@@ -55,6 +57,11 @@ void Statement::check(SQLRETURN rc) const
 void Statement::fail() const
 {
     throw m_session->error(SQL_HANDLE_STMT, m_handle, m_source);
+}
+
+QString Statement::diagnostics() const
+{
+    return m_session->error(SQL_HANDLE_STMT, m_handle, m_source).description();
 }
 
 void Statement::prepare(const QString &sql)
@@ -87,7 +94,7 @@ void Statement::execDirect(const QString &sql)
     m_cursorOpen = true;
 }
 
-SQLSMALLINT Statement::columnCount()
+SQLSMALLINT Statement::columnCount() const
 {
     ensureUsable();
     SQLSMALLINT count = 0;
@@ -95,7 +102,7 @@ SQLSMALLINT Statement::columnCount()
     return count;
 }
 
-SQLLEN Statement::rowCount()
+SQLLEN Statement::rowCount() const
 {
     ensureUsable();
     SQLLEN count = 0;
@@ -106,8 +113,11 @@ SQLLEN Statement::rowCount()
 void Statement::closeCursor()
 {
     if (m_cursorOpen && m_session->isOpen() && m_session->generation() == m_generation) {
-        SQLFreeStmt(m_handle, SQL_CLOSE);
-        SQLFreeStmt(m_handle, SQL_UNBIND);
+        // The next prepare or execute reports a statement that stays unusable.
+        const SQLRETURN closed = SQLFreeStmt(m_handle, SQL_CLOSE);
+        const SQLRETURN unbound = SQLFreeStmt(m_handle, SQL_UNBIND);
+        if (!SQL_SUCCEEDED(closed) || !SQL_SUCCEEDED(unbound))
+            qCWarning(adoLog).noquote() << "Closing a cursor failed:" << diagnostics();
     }
     m_cursorOpen = false;
 }

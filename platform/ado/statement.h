@@ -33,14 +33,16 @@ public:
     // Runs a text once, without parameters.
     void execDirect(const QString &sql);
 
-    SQLSMALLINT columnCount();
-    SQLLEN rowCount();
+    SQLSMALLINT columnCount() const;
+    SQLLEN rowCount() const;
     void closeCursor();
     void setRowArraySize(SQLULEN rows, SQLULEN *fetched);
 
     // Throws the diagnostics of the statement for a failed return code.
     void check(SQLRETURN rc) const;
     [[noreturn]] void fail() const;
+    // The statement's diagnostics as an error text (the password blanked out).
+    QString diagnostics() const;
     SQLHSTMT handle() const { return m_handle; }
     Session &session() const { return *m_session; }
     const QString &source() const { return m_source; }

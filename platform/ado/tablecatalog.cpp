@@ -1,5 +1,6 @@
 #include "platform/ado/tablecatalog.h"
 
+#include "platform/ado/adolog.h"
 #include "platform/ado/resultreader.h"
 #include "platform/ado/session.h"
 #include "platform/ado/sqltokenizer.h"
@@ -141,6 +142,8 @@ std::shared_ptr<const TableInfo> TableCatalog::find(const QString &name, bool qu
         info = readPostgreSQL(name, quoted);
         break;
     case Engine::Unknown:
+        // Rows are then read-only and names cannot be checked.
+        qCInfo(adoLog).noquote() << "The catalogue of this engine is not known; no table" << name << "is found.";
         break;
     }
     m_tables.insert(key, info);

@@ -100,7 +100,7 @@ QByteArray longValue()
 }
 
 // One run of each side, for the paired comparison below.
-void walkOnce(const ado::ConnectionPtr &connection, int cursorType, int lockType, qint64 &sum)
+void walkOnce(const ado::ConnectionPtr &connection, ado::CursorType cursorType, ado::LockType lockType, qint64 &sum)
 {
     auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);
@@ -135,7 +135,7 @@ void nativeOnce(sqlite3 *db, qint64 &sum)
     sqlite3_finalize(select);
 }
 
-void openAndWalk(benchmark::State &state, int cursorType, int lockType)
+void openAndWalk(benchmark::State &state, ado::CursorType cursorType, ado::LockType lockType)
 {
     auto connection = ado::Connection::create();
     connection->Open(database().connectionString());

@@ -65,7 +65,11 @@ TEST_P(CommandTest, OnlyTextCommandsAndABoundConnection)
     command->setCommandText(QStringLiteral("SELECT 1"));
     EXPECT_EQ(expectError([&] { command->Execute(); }).number(), ado::AdoError::ConnectionInvalid);
     command->setActiveConnection(connection());
+    // A stored procedure or a table, by name or by number, and a number that names no command type.
     EXPECT_EQ(expectError([&] { command->Execute(4); }).number(), ado::AdoError::ArgumentsWrong);
+    EXPECT_EQ(expectError([&] { command->Execute(ado::adCmdTable); }).number(), ado::AdoError::ArgumentsWrong);
+    EXPECT_EQ(expectError([&] { command->Execute(99); }).number(), ado::AdoError::ArgumentsWrong);
+    EXPECT_EQ(command->Execute(-1)->State(), ado::adStateOpen); // unspecified: the text as it is
 }
 
 TARVEL_INSTANTIATE_ENGINES(CommandTest);

@@ -64,9 +64,9 @@ protected:
     void TearDown() override { qputenv("ODBCINI", m_previous); }
 
     static ado::ConnectionString translate(const QString &text, const QString &user = QString(),
-                                           const QString &password = QString(), ado::Engine *engine = nullptr)
+                                           const QString &password = QString())
     {
-        return ado::ConnectionString::parse(ado::Connection::odbcString(text, user, password, engine));
+        return ado::ConnectionString::parse(ado::Connection::odbcString(text, user, password).text);
     }
 
     testsupport::TempDir m_dir;
@@ -75,9 +75,9 @@ protected:
 
 TEST_F(OdbcTranslation, DataSourceNamesTheEntryAndItsDriver)
 {
-    ado::Engine engine = ado::Engine::Unknown;
-    const auto s = translate(QStringLiteral("Data Source=qelm"), QString(), QStringLiteral("k4t7w22"), &engine);
-    EXPECT_EQ(engine, ado::Engine::SQLite);
+    EXPECT_EQ(ado::Connection::odbcString(QStringLiteral("Data Source=qelm"), QString(), QString()).engine,
+              ado::Engine::SQLite);
+    const auto s = translate(QStringLiteral("Data Source=qelm"), QString(), QStringLiteral("k4t7w22"));
     EXPECT_EQ(s.value(QStringLiteral("DRIVER")), QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"));
     EXPECT_EQ(s.value(QStringLiteral("Database")), QStringLiteral("/data/qelm.db"));
     EXPECT_EQ(s.value(QStringLiteral("Timeout")), QStringLiteral("1234")); // the entry's own wins
@@ -99,11 +99,35 @@ TEST_F(OdbcTranslation, StringAttributesWinAndUsersComeWithTheirPassword)
     EXPECT_EQ(over.value(QStringLiteral("PWD")), QStringLiteral("pw2"));
 }
 
+// The password kept out of error texts is the one that goes to the driver,
+// wherever it was given.
+TEST_F(OdbcTranslation, ThePasswordSentIsTheOneKeptOutOfErrors)
+{
+    const struct
+    {
+        const char *text;
+        const char *password;
+        const char *sent;
+    } cases[] = {
+        {"Data Source=qelm;User ID=bob;Password=pw", "", "pw"},
+        {"Data Source=qelm;UID=bob;PWD=pw", "", "pw"},
+        {"Provider=MSDASQL;Extended Properties=\"DSN=shared;UID=bob;PWD=nested\"", "", "nested"},
+        {"Data Source=qelm;User ID=bob;Password=pw", "given", "given"},
+        {"Data Source=qelm", "", ""},
+    };
+    for (const auto &c : cases) {
+        const auto target = ado::Connection::odbcString(QString::fromUtf8(c.text), QString(), QString::fromUtf8(c.password));
+        EXPECT_EQ(target.password, QString::fromUtf8(c.sent)) << c.text;
+        EXPECT_EQ(ado::ConnectionString::parse(target.text).value(QStringLiteral("PWD")), QString::fromUtf8(c.sent))
+            << c.text;
+    }
+}
+
 TEST_F(OdbcTranslation, WithoutAUserTheEntrysLoginApplies)
 {
-    ado::Engine engine = ado::Engine::Unknown;
-    const auto s = translate(QStringLiteral("Data Source=shared"), QString(), QStringLiteral("k4t7w22"), &engine);
-    EXPECT_EQ(engine, ado::Engine::PostgreSQL);
+    EXPECT_EQ(ado::Connection::odbcString(QStringLiteral("Data Source=shared"), QString(), QString()).engine,
+              ado::Engine::PostgreSQL);
+    const auto s = translate(QStringLiteral("Data Source=shared"), QString(), QStringLiteral("k4t7w22"));
     EXPECT_EQ(s.value(QStringLiteral("Username")), QStringLiteral("svc"));
     EXPECT_EQ(s.value(QStringLiteral("Password")), QStringLiteral("entrypw"));
     EXPECT_FALSE(s.contains(QStringLiteral("PWD")));

@@ -70,13 +70,16 @@ TEST_P(ConnectionTest, DriverErrorsCarryMessageAndState)
     EXPECT_EQ(value(connection()->Execute(QStringLiteral("SELECT 2 AS N")), QStringLiteral("N")), Variant(qint32(2)));
 }
 
+// Neither the error nor the layer's log lines (enabled here) show the password.
 TEST_P(ConnectionTest, BrokenOrMissingDataSourceFailsToOpenAndLeavesItClosed)
 {
     for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round == 0 ? "broken entry" : "missing entry");
         if (round == 0)
             source().breakEntry();
         else
             source().removeEntry();
+        const AdoLogCapture log;
         auto c = ado::Connection::create();
         c->setConnectionString(QStringLiteral("Data Source=qelm"));
         const automation::Error e = expectError([&] { c->Open(QString(), QString(), QStringLiteral("k4t7w22")); });
@@ -85,6 +88,11 @@ TEST_P(ConnectionTest, BrokenOrMissingDataSourceFailsToOpenAndLeavesItClosed)
         EXPECT_FALSE(e.description().contains(QLatin1String("k4t7w22")));
         EXPECT_EQ(c->State(), ado::adStateClosed);
         EXPECT_EQ(c->ConnectionString(), QStringLiteral("Data Source=qelm"));
+        if (round == 1) { // the entry left to the driver manager is logged
+            EXPECT_FALSE(log.lines().isEmpty());
+        }
+        for (const QString &line : log.lines())
+            EXPECT_FALSE(line.contains(QLatin1String("k4t7w22"))) << line;
     }
     // Back in place: the next Open works, in the same process.
     source().restoreEntry();
@@ -95,6 +103,7 @@ TEST_P(ConnectionTest, BrokenOrMissingDataSourceFailsToOpenAndLeavesItClosed)
 
 TEST_P(ConnectionTest, WrongUserFailsWithoutShowingThePassword)
 {
+    const AdoLogCapture log;
     auto c = ado::Connection::create();
     const automation::Error e = expectError([&] {
         c->Open(QStringLiteral("Data Source=qelm"), QStringLiteral("tarvel_nosuchuser"), QStringLiteral("pw-XYZ-123"));
@@ -102,6 +111,8 @@ TEST_P(ConnectionTest, WrongUserFailsWithoutShowingThePassword)
             throw automation::Error(0, QString(), QStringLiteral("SQLite has no logins"));
     });
     EXPECT_FALSE(e.description().contains(QLatin1String("pw-XYZ-123"))) << e.what();
+    for (const QString &line : log.lines())
+        EXPECT_FALSE(line.contains(QLatin1String("pw-XYZ-123"))) << line;
 }
 
 TEST_P(ConnectionTest, OperationsOnAClosedConnectionFail)
@@ -174,3 +185,4 @@ TEST(ConnectionTwoPrograms, SecondConnectionWaitsForTheLockInsteadOfFailing)
 TARVEL_INSTANTIATE_ENGINES(ConnectionTest);
 
 } // namespace
+

@@ -24,7 +24,7 @@ protected:
 
 TEST_P(RecordsetTest, OpensInEveryModeTheSuiteUses)
 {
-    struct Mode { int cursor; int lock; bool updatable; };
+    struct Mode { ado::CursorType cursor; ado::LockType lock; bool updatable; };
     const Mode modes[] = {
         {ado::adOpenKeyset, ado::adLockOptimistic, true},
         {ado::adOpenKeyset, ado::adLockReadOnly, false},
@@ -33,7 +33,7 @@ TEST_P(RecordsetTest, OpensInEveryModeTheSuiteUses)
         {ado::adOpenStatic, ado::adLockReadOnly, false},
     };
     for (const Mode &m : modes) {
-        SCOPED_TRACE(testing::Message() << "cursor " << m.cursor << " lock " << m.lock);
+        SCOPED_TRACE(testing::Message() << "cursor " << int(m.cursor) << " lock " << int(m.lock));
         auto rs = ado::Recordset::create();
         rs->setCursorLocation(ado::adUseClient);
         EXPECT_EQ(rs->CursorLocation(), ado::adUseClient);
@@ -51,6 +51,39 @@ TEST_P(RecordsetTest, OpensInEveryModeTheSuiteUses)
         }
         rs->Close();
         EXPECT_EQ(rs->State(), ado::adStateClosed);
+    }
+}
+
+// Cursor and lock types given as the platform's numbers, as the suite's
+// SQL routines pass them: each named value opens as its name does, any
+// other number is refused before the query runs.
+TEST_P(RecordsetTest, CursorAndLockTypesAsNumbers)
+{
+    const struct
+    {
+        int cursor;
+        int lock;
+        bool accepted;
+        bool updatable;
+    } cases[] = {
+        {1, 3, true, true},   {3, 1, true, false},  {0, 1, true, false}, {-1, -1, true, false},
+        {2, 2, true, true},   {3, 4, true, true},   {4, 3, false, false}, {1, 0, false, false},
+        {-2, 3, false, false}, {1, 5, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << " lock " << c.lock);
+        auto rs = ado::Recordset::create();
+        if (!c.accepted) {
+            EXPECT_EQ(expectError([&] { rs->Open(QStringLiteral("SELECT * FROM Glossary"), connection(), c.cursor,
+                                                 c.lock); }).number(),
+                      ado::AdoError::ArgumentsWrong);
+            EXPECT_EQ(rs->State(), ado::adStateClosed);
+            continue;
+        }
+        rs->Open(QStringLiteral("SELECT * FROM Glossary"), connection(), c.cursor, c.lock);
+        EXPECT_EQ(int(rs->CursorType()), c.cursor == -1 ? 0 : c.cursor);
+        EXPECT_EQ(int(rs->LockType()), c.lock == -1 ? 1 : c.lock);
+        EXPECT_EQ(rs->isUpdatable(), c.updatable);
     }
 }
 

@@ -7,13 +7,58 @@
 
 #include <gtest/gtest.h>
 
+#include <QLoggingCategory>
+#include <QMutex>
 #include <QString>
+#include <QStringList>
 
 #include <chrono>
 #include <ostream>
 #include <thread>
 
 using testsupport::expectError;
+
+// The layer's log lines (category tarvel.ado, every level enabled) while
+// the object lives; other categories pass on as before.
+class AdoLogCapture
+{
+public:
+    AdoLogCapture()
+    {
+        QLoggingCategory::setFilterRules(QStringLiteral("tarvel.ado*=true"));
+        s_previous = qInstallMessageHandler(&AdoLogCapture::handle);
+    }
+    ~AdoLogCapture()
+    {
+        qInstallMessageHandler(s_previous);
+        QLoggingCategory::setFilterRules(QString());
+        const QMutexLocker lock(&s_mutex);
+        s_lines.clear();
+    }
+    AdoLogCapture(const AdoLogCapture &) = delete;
+    AdoLogCapture &operator=(const AdoLogCapture &) = delete;
+
+    QStringList lines() const
+    {
+        const QMutexLocker lock(&s_mutex);
+        return s_lines;
+    }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        if (context.category && qstrcmp(context.category, "tarvel.ado") == 0) {
+            const QMutexLocker lock(&s_mutex);
+            s_lines << text;
+        } else if (s_previous) {
+            s_previous(type, context, text);
+        }
+    }
+
+    static inline QtMessageHandler s_previous = nullptr;
+    static inline QMutex s_mutex;
+    static inline QStringList s_lines;
+};
 
 // The value of a field of the current row.
 inline automation::Variant value(const ado::RecordsetPtr &rs, const QString &field)
@@ -23,7 +68,8 @@ inline automation::Variant value(const ado::RecordsetPtr &rs, const QString &fie
 
 // A row set opened with the client cursor.
 inline ado::RecordsetPtr openRecordset(const QString &sql, const ado::ConnectionPtr &connection,
-                                       int cursorType = ado::adOpenKeyset, int lockType = ado::adLockOptimistic)
+                                       ado::CursorType cursorType = ado::adOpenKeyset,
+                                       ado::LockType lockType = ado::adLockOptimistic)
 {
     auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace testsupport {
@@ -16,7 +16,6 @@ class TempRuntimeDir
 {
 public:
     TempRuntimeDir();
-    ~TempRuntimeDir();
 
     TempRuntimeDir(const TempRuntimeDir &) = delete;
     TempRuntimeDir &operator=(const TempRuntimeDir &) = delete;
@@ -25,8 +24,7 @@ public:
 
 private:
     TempDir m_dir;
-    bool m_hadPrevious;
-    QByteArray m_previous;
+    ScopedEnv m_variable;
 };
 
 } // namespace testsupport

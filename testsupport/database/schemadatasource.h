@@ -24,22 +24,11 @@ public:
 //   TEST_P(MyTest, Works) { auto c = connection(); ... }
 //   TARVEL_INSTANTIATE_ENGINES(MyTest);
 // A case of an engine that is not available here is skipped with the reason.
-class SchemaEngineTest : public ::testing::TestWithParam<ado::Engine>
+class SchemaEngineTest : public EngineTest
 {
 protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    SchemaDataSource &source() { return *m_source; }
-    ado::Engine engine() const { return GetParam(); }
-    // The test's connection, opened on first use.
-    ado::ConnectionPtr connection();
-    // Runs statements through the test's connection.
-    void execute(const QStringList &statements);
-
-private:
-    std::unique_ptr<SchemaDataSource> m_source;
-    ado::ConnectionPtr m_connection;
+    SchemaDataSource &source() { return static_cast<SchemaDataSource &>(EngineTest::source()); }
+    std::unique_ptr<TempDataSource> makeSource(ado::Engine engine) override;
 };
 
 } // namespace testsupport

@@ -181,9 +181,14 @@ void TempDataSource::restoreEntry()
     writeEntry(false);
 }
 
+std::unique_ptr<TempDataSource> EngineTest::makeSource(ado::Engine engine)
+{
+    return std::make_unique<TempDataSource>(engine);
+}
+
 void EngineTest::SetUp()
 {
-    m_source = std::make_unique<TempDataSource>(GetParam());
+    m_source = makeSource(GetParam());
     if (!m_source->isAvailable())
         TARVEL_MISSING(qPrintable(TempDataSource::engineName(GetParam()))
                        << " is not available: " << qPrintable(m_source->unavailableReason()));

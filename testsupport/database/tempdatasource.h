@@ -90,6 +90,10 @@ protected:
     // Runs statements through the test's connection.
     void execute(const QStringList &statements);
 
+    // The data source a case runs on; a fixture with more in its data
+    // source (the suite's schema) makes its own.
+    virtual std::unique_ptr<TempDataSource> makeSource(ado::Engine engine);
+
 private:
     std::unique_ptr<TempDataSource> m_source;
     ado::ConnectionPtr m_connection;

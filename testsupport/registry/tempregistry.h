@@ -1,9 +1,9 @@
 #pragma once
 
 #include "platform/registry/registry.h"
+#include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
 
-#include <QByteArray>
 #include <QString>
 
 namespace testsupport {
@@ -16,7 +16,6 @@ class TempRegistry
 {
 public:
     TempRegistry();
-    ~TempRegistry();
 
     TempRegistry(const TempRegistry &) = delete;
     TempRegistry &operator=(const TempRegistry &) = delete;
@@ -29,8 +28,7 @@ public:
 private:
     TempDir m_dir;
     QString m_path;
-    bool m_hadPrevious;
-    QByteArray m_previous;
+    ScopedEnv m_variable;
 };
 
 } // namespace testsupport

@@ -6,22 +6,24 @@ namespace automation {
 
 namespace {
 
-thread_local const CallScope *t_innermost = nullptr;
+// Reached on every call: the initial-exec model makes it one load from the
+// thread's static block instead of a call into the dynamic loader.
+thread_local const CallScope *t_innermost __attribute__((tls_model("initial-exec"))) = nullptr;
 // What currentCall() last handed out on this thread; refilled only when the
 // call in progress differs, so asking twice in one call copies nothing.
 thread_local CallFrame t_frame;
 
-// The class of an object called from its own thread; fails on any other.
-QStringView checkedClassName(const Dispatch &object)
+// An object called from its own thread; fails on any other.
+const Dispatch &checked(const Dispatch &object)
 {
     object.checkThread();
-    return object.classInfo().name();
+    return object;
 }
 
 } // namespace
 
-CallScope::CallScope(QStringView className, QStringView memberName) noexcept
-    : m_className(className)
+CallScope::CallScope(const Dispatch &object, QStringView memberName, Checked) noexcept
+    : m_object(&object)
     , m_memberName(memberName)
     , m_outer(t_innermost)
 {
@@ -29,7 +31,7 @@ CallScope::CallScope(QStringView className, QStringView memberName) noexcept
 }
 
 CallScope::CallScope(const Dispatch &object, QStringView memberName)
-    : CallScope(checkedClassName(object), memberName)
+    : CallScope(checked(object), memberName, Checked{})
 {
 }
 
@@ -44,8 +46,9 @@ const CallFrame *currentCall()
     if (!call)
         return nullptr;
     CallFrame &frame = t_frame;
-    if (frame.className != call->m_className)
-        frame.className = call->m_className.toString();
+    const QString &className = call->m_object->classInfo().name();
+    if (frame.className != className)
+        frame.className = className;
     if (frame.memberName != call->m_memberName)
         frame.memberName = call->m_memberName.toString();
     return &frame;

@@ -29,9 +29,10 @@ const CallFrame *currentCall();
 //         return m_title;
 //     }
 //
-// It records two views of names that live as long as the class's member
-// table (or are literals), so opening one allocates nothing; currentCall()
-// copies them only when asked.
+// It records the object and a view of the member's name (the member
+// table's own string, or a literal), so opening one allocates nothing and
+// costs the thread check and two stores; currentCall() looks up the class
+// and copies the names only when asked.
 class CallScope
 {
 public:
@@ -47,10 +48,13 @@ private:
     friend class Dispatch;
     friend const CallFrame *currentCall();
 
+    struct Checked
+    {
+    };
     // A call whose thread the caller has checked.
-    CallScope(QStringView className, QStringView memberName) noexcept;
+    CallScope(const Dispatch &object, QStringView memberName, Checked) noexcept;
 
-    QStringView m_className;
+    const Dispatch *m_object;
     QStringView m_memberName;
     const CallScope *m_outer;
 };

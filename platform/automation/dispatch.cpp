@@ -39,7 +39,7 @@ Variant Dispatch::invokeEntry(const ClassInfo &info, const ClassInfo::Entry *ent
     const Member *member = entry ? entry->select(kinds) : nullptr;
     if (!member)
         throw Error::memberNotFound(info.progId());
-    const CallScope call(info.name(), member->name());
+    const CallScope call(*this, member->name(), CallScope::Checked{});
     try {
         return member->invoke(*this, args, value);
     } catch (...) {

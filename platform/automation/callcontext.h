@@ -15,6 +15,8 @@ struct CallFrame
     QString memberName;
 };
 
+// The frame is the thread's own; it holds its names until the thread's next
+// currentCall().
 // The innermost late- or early-bound call in progress on this thread, or nullptr.
 const CallFrame *currentCall();
 

@@ -32,8 +32,9 @@ namespace automation {
 // Classes are apartment-threaded: an object belongs to the thread that made
 // it, whose per-thread state it uses, and every late-bound call and every
 // interface reached by id on another thread fails (Error::WrongThread)
-// rather than quietly using that other thread's state. Releasing the last
-// reference is allowed on any thread.
+// rather than quietly using that other thread's state; so does an
+// early-bound member that opens a CallScope (callcontext.h). Releasing the
+// last reference is allowed on any thread.
 class Dispatch : public std::enable_shared_from_this<Dispatch>
 {
 public:

@@ -1,5 +1,7 @@
 #include "platform/automation/dispatch.h"
 
+#include "platform/automation/callcontext.h"
+
 namespace automation {
 
 namespace {
@@ -11,6 +13,11 @@ constexpr CallKinds kSet = CallKinds(MemberKind::Set) | MemberKind::Let;
 } // namespace
 
 Dispatch::~Dispatch() = default;
+
+void Dispatch::throwWrongThread() const
+{
+    throw Error::wrongThread(classInfo().progId());
+}
 
 Variant Dispatch::invoke(DispId id, CallKinds kinds, std::span<const Argument> args, const Variant *value)
 {
@@ -28,9 +35,11 @@ Variant Dispatch::invoke(QAnyStringView name, CallKinds kinds, std::span<const A
 Variant Dispatch::invokeEntry(const ClassInfo &info, const ClassInfo::Entry *entry, CallKinds kinds,
                               std::span<const Argument> args, const Variant *value)
 {
+    checkThread();
     const Member *member = entry ? entry->select(kinds) : nullptr;
     if (!member)
         throw Error::memberNotFound(info.progId());
+    const CallScope call(*this, member->name(), CallScope::Checked{});
     try {
         return member->invoke(*this, args, value);
     } catch (...) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -27,6 +28,13 @@ namespace automation {
 //
 // A failed call throws Error; its source is the class's programmatic id
 // unless the member gave one of its own.
+//
+// Classes are apartment-threaded: an object belongs to the thread that made
+// it, whose per-thread state it uses, and every late-bound call and every
+// interface reached by id on another thread fails (Error::WrongThread)
+// rather than quietly using that other thread's state; so does an
+// early-bound member that opens a CallScope (callcontext.h). Releasing the
+// last reference is allowed on any thread.
 class Dispatch : public std::enable_shared_from_this<Dispatch>
 {
 public:
@@ -60,11 +68,32 @@ public:
 
     // The object as the early-bound C++ interface of that id, or nullptr;
     // the pointer is valid while the object lives. See interfaceOf().
-    void *queryInterface(const QUuid &interfaceId) { return classInfo().queryInterface(*this, interfaceId); }
+    void *queryInterface(const QUuid &interfaceId)
+    {
+        checkThread();
+        return classInfo().queryInterface(*this, interfaceId);
+    }
+
+    // Fails (Error::WrongThread) on any thread but the one that made the object.
+    void checkThread() const
+    {
+        if (m_thread != std::this_thread::get_id()) [[unlikely]]
+            throwWrongThread();
+    }
+
+protected:
+    Dispatch() = default;
+    // A copy belongs to the thread that makes it; an assignment keeps the
+    // object's own thread.
+    Dispatch(const Dispatch &other) : std::enable_shared_from_this<Dispatch>(other) {}
+    Dispatch &operator=(const Dispatch &) { return *this; }
 
 private:
+    [[noreturn]] void throwWrongThread() const;
     Variant invokeEntry(const ClassInfo &info, const ClassInfo::Entry *entry, CallKinds kinds,
                         std::span<const Argument> args, const Variant *value);
+
+    std::thread::id m_thread = std::this_thread::get_id();
 };
 
 // An early-bound interface is an abstract C++ class with its members in the

@@ -63,6 +63,12 @@ Error Error::namedArgumentNotFound(const QString &source)
     return Error(NamedArgumentNotFound, source, QStringLiteral("Named argument not found"));
 }
 
+Error Error::wrongThread(const QString &source)
+{
+    return Error(WrongThread, source,
+                 QStringLiteral("The application called an interface that was marshalled for a different thread."));
+}
+
 Error Error::fromCurrentException(const QString &source)
 {
     const std::exception_ptr current = std::current_exception();

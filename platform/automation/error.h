@@ -30,6 +30,7 @@ public:
         ClassNotRegistered = static_cast<qint32>(0x80040154), // REGDB_E_CLASSNOTREG
         ClassNotAvailable = static_cast<qint32>(0x80040111),  // CLASS_E_CLASSNOTAVAILABLE
         NoInterface = static_cast<qint32>(0x80004002),        // E_NOINTERFACE
+        WrongThread = static_cast<qint32>(0x8001010E),        // RPC_E_WRONG_THREAD
         ModuleNotFound = static_cast<qint32>(0x8007007E),     // the library cannot be loaded
         EntryPointNotFound = static_cast<qint32>(0x8007007F), // the library lacks an entry point
         Unexpected = static_cast<qint32>(0x8000FFFF),
@@ -56,6 +57,8 @@ public:
     static Error wrongArgumentCount(const QString &source = QString());
     static Error argumentNotOptional(const QString &source = QString());
     static Error namedArgumentNotFound(const QString &source = QString());
+    // A call on an object from a thread other than the one that made it.
+    static Error wrongThread(const QString &source = QString());
 
     // The record of the exception being handled (call it inside a catch
     // block): an Error as it is, any other exception as a failure with its

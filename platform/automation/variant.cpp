@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace automation {
 
@@ -59,7 +60,8 @@ QString formatDouble(double v)
     return s.replace(QLatin1Char('e'), QLatin1Char('E'));
 }
 
-bool parseDateText(const QString &text, double *out)
+// The day number of a date or time written as text, or nothing.
+std::optional<double> parseDateText(const QString &text)
 {
     const QString t = trimBlanks(text);
     static const char *const formats[] = {
@@ -70,19 +72,15 @@ bool parseDateText(const QString &text, double *out)
         const QString format = QString::fromLatin1(f);
         if (format.startsWith(QLatin1String("hh"))) {
             const QTime time = QTime::fromString(t, format);
-            if (time.isValid()) {
-                *out = time.msecsSinceStartOfDay() / kMillisPerDay;
-                return true;
-            }
+            if (time.isValid())
+                return time.msecsSinceStartOfDay() / kMillisPerDay;
             continue;
         }
         const QDateTime dt = QDateTime::fromString(t, format);
-        if (dt.isValid()) {
-            *out = Variant::dayNumberFromDateTime(dt);
-            return true;
-        }
+        if (dt.isValid())
+            return Variant::dayNumberFromDateTime(dt);
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace
@@ -302,12 +300,10 @@ double Variant::toDate() const
     switch (m_type) {
     case Type::Date:
         return std::get<double>(m_data);
-    case Type::String: {
-        double d;
-        if (parseDateText(std::get<QString>(m_data), &d))
-            return d;
+    case Type::String:
+        if (const std::optional<double> d = parseDateText(std::get<QString>(m_data)))
+            return *d;
         return toDouble();
-    }
     default:
         return toDouble();
     }

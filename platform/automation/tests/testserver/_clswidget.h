@@ -7,6 +7,9 @@
 namespace testbed {
 
 // The early-bound interface of clsWidget, its members in interface order.
+// Its calls are plain C++ calls, so clsWidget opens an
+// automation::CallScope in each (the thread check and the call in progress
+// that late binding gets from the layer).
 class _clsWidget
 {
 public:
@@ -14,10 +17,10 @@ public:
 
     virtual void Create() = 0;
     virtual void Destroy() = 0;
-    virtual qint32 Id() = 0;
-    virtual QString Title() = 0;
+    virtual qint32 Id() const = 0;
+    virtual QString Title() const = 0;
     virtual void letTitle(const QString &value) = 0;
-    virtual double Weight() = 0;
+    virtual double Weight() const = 0;
     virtual void letWeight(double value) = 0;
 
 protected:

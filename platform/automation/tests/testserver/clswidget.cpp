@@ -3,6 +3,7 @@
 #include "clswidgetlist.h"
 #include "threadstate.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 
 #include <atomic>
@@ -66,6 +67,7 @@ clsWidget::~clsWidget()
 
 void clsWidget::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     m_id = -1;
     m_title.clear();
     m_weight = 0;
@@ -74,8 +76,39 @@ void clsWidget::Create()
 
 void clsWidget::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     Create();
     m_partner.reset();
+}
+
+qint32 clsWidget::Id() const
+{
+    const automation::CallScope call(*this, u"Id");
+    return m_id;
+}
+
+QString clsWidget::Title() const
+{
+    const automation::CallScope call(*this, u"Title");
+    return m_title;
+}
+
+void clsWidget::letTitle(const QString &value)
+{
+    const automation::CallScope call(*this, u"Title");
+    m_title = value;
+}
+
+double clsWidget::Weight() const
+{
+    const automation::CallScope call(*this, u"Weight");
+    return m_weight;
+}
+
+void clsWidget::letWeight(double value)
+{
+    const automation::CallScope call(*this, u"Weight");
+    m_weight = value;
 }
 
 QString clsWidget::Tag(qint16 intIndex) const

@@ -27,13 +27,15 @@ public:
     clsWidget();
     ~clsWidget();
 
+    // _clsWidget
     void Create() override;
     void Destroy() override;
-    qint32 Id() override { return m_id; }
-    QString Title() override { return m_title; }
-    void letTitle(const QString &value) override { m_title = value; }
-    double Weight() override { return m_weight; }
-    void letWeight(double value) override { m_weight = value; }
+    qint32 Id() const override;
+    QString Title() const override;
+    void letTitle(const QString &value) override;
+    double Weight() const override;
+    void letWeight(double value) override;
+
     QDateTime Created() const { return m_created; }
     void letCreated(const QDateTime &value) { m_created = value; }
     QDate Due() const { return m_due; }

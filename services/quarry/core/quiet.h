@@ -1,18 +1,23 @@
 #pragma once
 
-#include "platform/automation/error.h"
-#include "platform/automation/handlederror.h"
+#include "platform/automation/quietly.h"
 
-#include <exception>
+#include <QLoggingCategory>
+
 #include <utility>
 
 namespace quarry {
 
-// The service's one way of failing: nearly every member runs its steps
-// through quietly(). The first step that throws ends the steps at once; the
-// failure is cleared, so the caller sees a normal return, and whatever the
-// steps set before (a result, an out-argument, a row written, an item added)
-// stays as it was at that moment.
+// The service's traces: one line for every failure a member swallows, off
+// unless QT_LOGGING_RULES enables "tarvel.quarry.info".
+Q_DECLARE_LOGGING_CATEGORY(lcQuarry)
+
+// The service's one way of failing (automation::quietly under Quarry's own
+// category): nearly every member runs its steps through quietly(). The first
+// step that throws ends the steps at once; the failure is cleared, so the
+// caller sees a normal return, and whatever the steps set before (a result,
+// an out-argument, a row written, an item added) stays as it was at that
+// moment. The failure is counted for the thread and leaves its trace line.
 //
 //     qint32 result = 0;
 //     quietly([&] { ...; result = ...; });
@@ -22,29 +27,10 @@ namespace quarry {
 // with the failure as the thread's error being handled
 // (automation::HandledError::current()), and whatever the handler itself
 // throws travels on to the caller (a log file that cannot be written).
-//
-// Only failures that a step can report are caught: automation::Error and
-// the standard exceptions. Anything else is a programming error and is not
-// hidden.
-namespace detail {
-struct NoHandler
-{
-    void operator()() const {}
-};
-} // namespace detail
-
-template <typename Steps, typename Handler = detail::NoHandler>
+template <typename Steps, typename Handler = automation::detail::NoHandler>
 void quietly(Steps &&steps, Handler &&onFailure = Handler())
 {
-    try {
-        std::forward<Steps>(steps)();
-    } catch (const automation::Error &) {
-        const automation::HandledError handling;
-        std::forward<Handler>(onFailure)();
-    } catch (const std::exception &) {
-        const automation::HandledError handling;
-        std::forward<Handler>(onFailure)();
-    }
+    automation::quietly(lcQuarry(), std::forward<Steps>(steps), std::forward<Handler>(onFailure));
 }
 
 // The common shape of a member with a result: the result starts at its
@@ -54,9 +40,7 @@ void quietly(Steps &&steps, Handler &&onFailure = Handler())
 template <typename R, typename Steps>
 R quietResult(R initial, Steps &&steps)
 {
-    R result = std::move(initial);
-    quietly([&] { std::forward<Steps>(steps)(result); });
-    return result;
+    return automation::quietResult<R>(lcQuarry(), std::move(initial), std::forward<Steps>(steps));
 }
 
 } // namespace quarry

@@ -4,6 +4,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/automation/variant.h"
 #include "platform/automation/threadslots.h"
+#include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/schemadatasource.h"
 #include "testsupport/core/tempdir.h"
@@ -35,8 +36,8 @@ protected:
     {
         m_source = std::make_unique<testsupport::SchemaDataSource>(GetParam());
         if (!m_source->isAvailable())
-            GTEST_SKIP() << testsupport::TempDataSource::engineName(GetParam()) << " skipped: "
-                         << m_source->unavailableReason();
+            TARVEL_MISSING(testsupport::TempDataSource::engineName(GetParam())
+                           << " is not available: " << m_source->unavailableReason());
         if (GetParam() == ado::Engine::PostgreSQL)
             m_registry.registry().writeValue(registry::Hive::LocalMachine, QStringLiteral("Software\\TarvelV2\\Database"),
                                              QStringLiteral("Password"), qEnvironmentVariable("TARVEL_PG_PASSWORD"));

@@ -1,0 +1,7 @@
+#include "services/quarry/core/quiet.h"
+
+namespace quarry {
+
+Q_LOGGING_CATEGORY(lcQuarry, "tarvel.quarry", QtWarningMsg)
+
+} // namespace quarry

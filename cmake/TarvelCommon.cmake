@@ -34,6 +34,15 @@ set(TARVEL_TEST_ENV
 
 include(GoogleTest)
 
+# A component's tests folder. A build for users (TARVEL_TESTS=OFF, as
+# `scripts/tarvel start` configures it) leaves the tests and their helper
+# libraries out, so that no test server lands among the suite's libraries.
+macro(tarvel_add_tests folder)
+    if(TARVEL_TESTS)
+        add_subdirectory(${folder})
+    endif()
+endmacro()
+
 # tarvel_add_test(<name> SOURCES ... LIBS ... [LABELS ...] [SERIAL])
 # One GoogleTest executable, its cases discovered into CTest as "<name>.<case>"
 # with the suite's test environment.

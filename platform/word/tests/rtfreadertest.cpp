@@ -248,6 +248,39 @@ TEST(Reader, RowsMissingTheirMarksAreClosed)
     }
 }
 
+// Inputs whose model changed on the way through the writer (found by
+// fuzzing): a destination word after a group is no destination, and every
+// underline word replaces the one before.
+TEST(Reader, WrittenAndReadAgainGivesTheSameModel)
+{
+    struct Case
+    {
+        const char* rtf;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {R"({\rtf{{ }\noqfpromote})", u" \n"},
+        {R"({\rtf1{{x}\info}})", u"x\n"},
+        {R"({\rtf1{{x}\header}})", u"x\n"},
+        {R"({\rtf1{{x}\pict}})", u"x\n"},
+        {R"({\rtf1{{x}\stylesheet}})", u"x\n"},
+        {R"({\rtf1{{\*\madeup k}{x}\info y}})", u"xy\n"},
+        {R"({\rtf1\ulthd\uld x})", u"x\n"},
+        {R"({\rtf1\ulthd\ulwave0 x})", u"x\n"},
+    };
+    for (const Case& c : cases) {
+        auto doc = readRtf(QByteArray(c.rtf));
+        ASSERT_TRUE(doc) << c.rtf;
+        EXPECT_EQ(textOf(*doc), QString::fromUtf16(c.text)) << c.rtf;
+        auto back = roundTrip(*doc);
+        ASSERT_TRUE(back) << c.rtf;
+        EXPECT_EQ(DocumentDump::toText(*back), DocumentDump::toText(*doc)) << c.rtf;
+    }
+    auto dotted = readRtf(R"({\rtf1\ulthd\uld x})");
+    EXPECT_EQ(dotted->charFormatAt(0).underline, Underline::Dotted);
+    EXPECT_TRUE(dotted->charFormatAt(0).underlineWord.isEmpty());
+}
+
 TEST(Reader, FormFieldOptions)
 {
     auto doc = readRtf(R"({\rtf1 {\*\bkmkstart Name1}{\field\flddirty{\*\fldinst { FORMTEXT }{\*\formfield{\fftype0\ffownhelp\ffownstat\fftypetxt0\ffmaxlen20{\*\ffname Name1}{\*\ffdeftext Your name}{\*\ffhelptext Type it}{\*\ffstattext Status}}}}{\fldrslt {first\par second}}}{\*\bkmkend Name1} tail\par})");

@@ -281,6 +281,32 @@ TEST(Reader, WrittenAndReadAgainGivesTheSameModel)
     EXPECT_TRUE(dotted->charFormatAt(0).underlineWord.isEmpty());
 }
 
+// Bookmarks never ended are kept in the order they were opened, the same in
+// every run (not in the order of a hash seeded per process).
+TEST(Reader, BookmarksLeftOpenKeepTheOrderTheyWereOpened)
+{
+    QByteArray rtf = "{\\rtf1 a";
+    QStringList opened;
+    for (int i = 0; i < 200; ++i) {
+        const QString name = QStringLiteral("mark%1").arg((i * 37) % 200);
+        opened << name;
+        rtf += "{\\*\\bkmkstart " + name.toLatin1() + "}";
+        if (i % 50 == 49)
+            rtf += "b";
+    }
+    rtf += "\\par}";
+    auto doc = readRtf(rtf);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->bookmarkCount(), 200);
+    const QByteArray written = regenerate(*doc);
+    QStringList order;
+    for (qsizetype at = written.indexOf("bkmkstart "); at >= 0; at = written.indexOf("bkmkstart ", at + 1)) {
+        const qsizetype from = at + 10;
+        order << QString::fromLatin1(written.mid(from, written.indexOf('}', from) - from));
+    }
+    EXPECT_EQ(order, opened);
+}
+
 TEST(Reader, FormFieldOptions)
 {
     auto doc = readRtf(R"({\rtf1 {\*\bkmkstart Name1}{\field\flddirty{\*\fldinst { FORMTEXT }{\*\formfield{\fftype0\ffownhelp\ffownstat\fftypetxt0\ffmaxlen20{\*\ffname Name1}{\*\ffdeftext Your name}{\*\ffhelptext Type it}{\*\ffstattext Status}}}}{\fldrslt {first\par second}}}{\*\bkmkend Name1} tail\par})");

@@ -44,6 +44,7 @@ CodePageDecoder::~CodePageDecoder()
 int CodePageDecoder::codePageForCharset(int charset)
 {
     switch (charset) {
+    case 0: return 1252;
     case 2: return Symbol;
     case 77: return 10000;
     case 128: return 932;

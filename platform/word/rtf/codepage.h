@@ -26,7 +26,9 @@ public:
     void decode(int codePage, QByteArrayView bytes, QString& out);
 
     // The code page of an RTF \fcharset, or -1 when the charset follows the
-    // document's code page (0 and 1).
+    // document's code page (1, the default charset, and charsets not known).
+    // ANSI (0) is Windows-1252 whatever \ansicpg says: a font that declares
+    // its charset is read in it.
     static int codePageForCharset(int charset);
     static bool isDoubleByte(int codePage);
     // Code pages RTF text comes in: the Windows, OEM and Mac ones that keep

@@ -88,10 +88,13 @@ struct RtfParser::BodyWords
         r.top().cf.*Member = std::clamp(w.param, 0, 65535);
         r.charChanged();
     }
+    // Every underline word replaces the underline in force, one kept by
+    // name included, as \ul and \ulnone do.
     template <Underline Kind>
     static void underline(RtfParser& r, W w)
     {
         r.top().cf.underline = w.on() ? Kind : Underline::None;
+        r.top().cf.underlineWord.clear();
         r.charChanged();
     }
     template <VerticalPosition Position>

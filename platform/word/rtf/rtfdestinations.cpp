@@ -274,7 +274,7 @@ void RtfParser::closeBookmarkStart(const QString& collected)
     const QString name = collected.trimmed();
     // A bound on bookmarks left open, against input that only opens them.
     if (!name.isEmpty() && m_openBookmarks.size() < 4096)
-        m_openBookmarks.insert(name.toCaseFolded(), OpenBookmark{name, int(m_doc->m_text.size())});
+        m_openBookmarks.insert(name.toCaseFolded(), OpenBookmark{name, int(m_doc->m_text.size()), m_bookmarksOpened++});
 }
 
 void RtfParser::closeBookmarkEnd(const QString& collected)

@@ -125,6 +125,7 @@ private:
     {
         QString name;
         int start = 0;
+        quint64 opened = 0;     // when it was opened: the order of those never ended
     };
 
     // The handler tables: a control word's id (or, for words the reader
@@ -252,6 +253,7 @@ private:
     std::vector<Level> m_levels;
     std::vector<FieldCtx> m_fieldStack;
     QHash<QString, OpenBookmark> m_openBookmarks;   // by case-folded name
+    quint64 m_bookmarksOpened = 0;
     QHash<QString, size_t> m_bookmarkIndex;         // into the document's bookmarks
     QByteArray m_prologue;
 

@@ -55,6 +55,9 @@ void RtfParser::pushGroup()
         m_states.emplace_back();
         top().row = std::make_shared<RowState>();
     } else {
+        // A group inside a group is its content: a destination word after
+        // it no longer starts the outer group, whose text is read already.
+        m_states.back().fresh = false;
         m_states.push_back(m_states.back());
     }
     State& s = top();
@@ -509,15 +512,21 @@ void RtfParser::finishStory()
     doc.m_finalSection = m_rootSection;
 }
 
-// A bookmark never ended is an empty one where it began; every bookmark
-// lies within the story.
+// A bookmark never ended is an empty one where it began, after those that
+// ended, in the order they were opened (not the hash's, which differs from
+// run to run); every bookmark lies within the story.
 void RtfParser::finishBookmarks()
 {
     Document& doc = *m_doc;
+    std::vector<const OpenBookmark*> neverEnded;
     for (auto it = m_openBookmarks.cbegin(); it != m_openBookmarks.cend(); ++it) {
         if (!m_bookmarkIndex.contains(it.key()))
-            doc.m_bookmarks.push_back(Bookmark{it->name, it->start, it->start});
+            neverEnded.push_back(&*it);
     }
+    std::sort(neverEnded.begin(), neverEnded.end(),
+        [](const OpenBookmark* a, const OpenBookmark* b) { return a->opened < b->opened; });
+    for (const OpenBookmark* b : neverEnded)
+        doc.m_bookmarks.push_back(Bookmark{b->name, b->start, b->start});
     const int last = int(doc.m_text.size()) - 1;
     for (Bookmark& b : doc.m_bookmarks) {
         b.start = std::clamp(b.start, 0, last);

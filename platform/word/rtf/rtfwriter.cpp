@@ -79,8 +79,7 @@ private:
     bool m_runOpen = false;
     quint32 m_runFormat = 0;
     quint64 m_nextGroup = 1;
-    quint64 m_rowGroup = 0;     // the group the current row's definition was written in
-    quint64 m_sectionGroup = 0; // the same for the current section's
+    quint64 m_sectionGroup = 0; // the group the current section's properties were written in
     std::vector<BookmarkEvent> m_events;    // bookmark marks in story order
     size_t m_nextEvent = 0;
     std::vector<int> m_rowOrder;            // rows by their start, outer rows first
@@ -582,7 +581,6 @@ void RtfEmitter::startParagraph(int i)
     while (m_nextRow < m_rowOrder.size() && s.rows[size_t(m_rowOrder[m_nextRow])].start <= i) {
         const Structure::Row& row = s.rows[size_t(m_rowOrder[m_nextRow++])];
         if (row.start == i && s.tables[size_t(row.table)].depth == 1) {
-            m_rowGroup = level().id;
             rowProps(doc.rowFormatAt(row.end));
             m_out += "\r\n";
             m_needDelimiter = false;
@@ -658,11 +656,15 @@ void RtfEmitter::rowMark(int i)
         m_out += "}{\\nonesttables\\par}";
         m_needDelimiter = false;
     } else {
-        // A row begun inside a group closed since (a field's result)
-        // lost its definition with it: give it again.
-        if (!groupOpen(m_rowGroup))
-            rowProps(doc.rowFormatAt(i));
+        // The row's definition again before its end, in a group of its own,
+        // as word processors write it: some readers (LibreOffice) take
+        // properties such as preferred widths only from this copy. It also
+        // stands for a definition written in a group closed since (a
+        // field's result).
+        openGroup();
+        rowProps(doc.rowFormatAt(i));
         word("row");
+        closeGroup();
     }
     m_out += "\r\n";
     m_needDelimiter = false;

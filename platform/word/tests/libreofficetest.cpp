@@ -1,19 +1,23 @@
-// LibreOffice as a peer: it opens what we write with its text, tables,
-// bookmarks and form fields intact (seen through its flat ODT export), and
-// what it writes as RTF from our files reads back here with its text,
-// tables and bookmarks. Each conversion is one soffice call for all files,
-// with a private profile.
+// LibreOffice as a peer: it opens what we write with its text, tables (their
+// columns too), bookmarks and form fields intact (seen through its flat ODT
+// export), it reads the bytes of every font charset as we do, and what it
+// writes as RTF from our files reads back here with its text, tables and
+// bookmarks. Each conversion is one soffice call for all files, with a
+// private profile.
 
 #include "platform/word/tests/wordtestsupport.h"
 
 #include "platform/word/editing/selection.h"
 #include "testsupport/core/missing.h"
 
+#include <QHash>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace word;
 using namespace word::test;
@@ -100,6 +104,93 @@ OdtContent parseFlatOdt(const QByteArray& xml)
     return out;
 }
 
+// The widths of the columns of every table in a flat ODT file, in twips, in
+// the order the tables open.
+std::vector<std::vector<int>> tableColumnWidths(const QByteArray& xml)
+{
+    QHash<QString, int> styleWidth;
+    std::vector<std::vector<int>> tables;
+    std::vector<size_t> open;
+    QString style;
+    bool inBody = false;
+    QXmlStreamReader r(xml);
+    const auto twips = [](QStringView length) {
+        static const std::pair<const char*, double> units[] = {{"in", 1440.0}, {"cm", 1440.0 / 2.54},
+            {"mm", 144.0 / 2.54}, {"pt", 20.0}};
+        for (const auto& [unit, factor] : units)
+            if (length.endsWith(QLatin1String(unit)))
+                return int(std::lround(length.chopped(int(qstrlen(unit))).toDouble() * factor));
+        return -1;
+    };
+    while (!r.atEnd()) {
+        r.readNext();
+        const QStringView name = r.qualifiedName();
+        if (r.isStartElement()) {
+            const QXmlStreamAttributes a = r.attributes();
+            if (name == QLatin1String("office:body")) {
+                inBody = true;
+            } else if (name == QLatin1String("style:style")) {
+                style = a.value(QLatin1String("style:name")).toString();
+            } else if (name == QLatin1String("style:table-column-properties")) {
+                styleWidth.insert(style, twips(a.value(QLatin1String("style:column-width"))));
+            } else if (inBody && name == QLatin1String("table:table")) {
+                open.push_back(tables.size());
+                tables.emplace_back();
+            } else if (inBody && name == QLatin1String("table:table-column") && !open.empty()) {
+                const int width = styleWidth.value(a.value(QLatin1String("table:style-name")).toString(), -1);
+                const int repeated = std::max(1, a.value(QLatin1String("table:number-columns-repeated")).toInt());
+                tables[open.back()].insert(tables[open.back()].end(), size_t(repeated), width);
+            }
+        } else if (r.isEndElement() && inBody && name == QLatin1String("table:table") && !open.empty()) {
+            open.pop_back();
+        }
+    }
+    return tables;
+}
+
+// A table as word processors write it: each row's definition before its
+// cells and again before \row, with preferred widths. The first row has one
+// cell and keeps the rest of the table's width free after it (\trwWidthA),
+// which LibreOffice takes only from the copy before \row; without it the
+// five columns of the grid collapse into four.
+QByteArray wordProcessorTable()
+{
+    const QByteArray first = "\\trowd\\trgaph70\\trleft-70\\trftsWidth3\\trwWidth14240\\trftsWidthA3\\trwWidthA11405"
+                             "\\clftsWidth3\\clwWidth2835\\cellx2765";
+    QByteArray second = "\\trowd\\trgaph70\\trleft-70\\trftsWidth3\\trwWidth14240";
+    for (const auto& [width, edge] : {std::pair{1701, 4466}, {2835, 7301}, {4399, 11700}, {2470, 14170}})
+        second += "\\clftsWidth3\\clwWidth" + QByteArray::number(width) + "\\cellx" + QByteArray::number(edge);
+    return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw16838\\paperh11906\\margl1134\\margr1134\r\n"
+        + first + "\\pard\\intbl A\\cell\\pard\\intbl{" + first + "\\row}\r\n"
+        + second + "\\pard\\intbl B\\cell C\\cell D\\cell E\\cell\\pard\\intbl{" + second + "\\row}\r\n\\pard\\par}";
+}
+// The grid of that table: every cell edge of both rows makes a column.
+const std::vector<int> WordProcessorTableColumns{2835, 1701, 2835, 4399, 2470};
+
+// A paragraph for each font charset, its bytes chosen to differ between the
+// charset's code page and the document's (1251).
+QByteArray charsetDocument()
+{
+    static const std::pair<int, const char*> lines[] = {{0, "\\'c0\\'a9"}, {77, "\\'8e\\'a9"}, {128, "\\'82\\'a0"},
+        {129, "\\'b0\\'a1"}, {134, "\\'d6\\'d0"}, {136, "\\'a4\\'a4"}, {161, "\\'e1"}, {162, "\\'f0"},
+        {177, "\\'e0"}, {178, "\\'c7"}, {186, "\\'e0"}, {204, "\\'c0"}, {222, "\\'a1"}, {238, "\\'c8"},
+        {254, "\\'9b"}, {255, "\\'9b"}};
+    QByteArray fonts, body;
+    for (const auto& [charset, bytes] : lines) {
+        const QByteArray n = QByteArray::number(charset);
+        fonts += "{\\f" + n + "\\fcharset" + n + " F" + n + ";}";
+        body += "\\pard\\f" + n + ' ' + bytes + "\\par\r\n";
+    }
+    return "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl" + fonts + "}\r\n" + body + "}";
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(bytes);
+}
+
 // The document we hand to LibreOffice: the things the suite stores.
 std::unique_ptr<Document> interopDocument()
 {
@@ -165,15 +256,25 @@ protected:
         RtfWriter::writeFile(*s_ours, dir + QStringLiteral("/ours/interop.rtf"));
         const QString fixture = rtfFixture(QStringLiteral("tdf152839_formtext.rtf"));
         QStringList inputs{dir + QStringLiteral("/ours/interop.rtf")};
-        // A fixture read and written anew by us goes the same way.
+        // Files as other word processors write them, and the same read and
+        // written anew by us, go the same way.
+        const auto writtenAnew = [&](const QByteArray& rtf, const QString& name) {
+            auto doc = readRtf(rtf);
+            if (!doc)
+                return;
+            doc->setModified(true);
+            RtfWriter::writeFile(*doc, dir + QStringLiteral("/ours/") + name);
+            inputs << dir + QStringLiteral("/ours/") + name;
+        };
         if (!fixture.isEmpty()) {
-            auto doc = readRtf(fileBytes(fixture));
-            if (doc) {
-                doc->setModified(true);
-                RtfWriter::writeFile(*doc, dir + QStringLiteral("/ours/fixture.rtf"));
-                inputs << dir + QStringLiteral("/ours/fixture.rtf");
-            }
+            writtenAnew(fileBytes(fixture), QStringLiteral("fixture.rtf"));
+            inputs << fixture;
         }
+        QDir().mkpath(dir + QStringLiteral("/theirs"));
+        writeBytes(dir + QStringLiteral("/theirs/table.rtf"), wordProcessorTable());
+        writeBytes(dir + QStringLiteral("/theirs/charsets.rtf"), charsetDocument());
+        inputs << dir + QStringLiteral("/theirs/table.rtf") << dir + QStringLiteral("/theirs/charsets.rtf");
+        writtenAnew(wordProcessorTable(), QStringLiteral("table-ours.rtf"));
         s_converted = convert(QStringLiteral("fodt"), dir + QStringLiteral("/odt"), inputs)
             && convert(QStringLiteral("rtf"), dir + QStringLiteral("/rtf"), inputs);
     }
@@ -265,6 +366,48 @@ TEST_F(LibreOffice, OpensAFixtureWeWroteAnew)
     for (const auto& f : odt.fieldmarks)
         formText += f.type == QLatin1String("vnd.oasis.opendocument.field.FORMTEXT") ? 1 : 0;
     EXPECT_EQ(formText, 2);
+}
+
+// The column count and widths LibreOffice gives a table are the same
+// before and after it goes through the engine.
+TEST_F(LibreOffice, TablesWeWriteAnewKeepTheirColumns)
+{
+    const auto columns = [](const QString& name) {
+        return tableColumnWidths(fileBytes(path(QStringLiteral("odt/") + name + QStringLiteral(".fodt"))));
+    };
+    const auto near = [](const std::vector<int>& a, const std::vector<int>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (size_t i = 0; i < a.size(); ++i)
+            if (std::abs(a[i] - b[i]) > 2)
+                return false;
+        return true;
+    };
+    for (const QString& name : {QStringLiteral("table"), QStringLiteral("table-ours")}) {
+        const auto tables = columns(name);
+        ASSERT_EQ(tables.size(), 1u) << qPrintable(name) << qPrintable(s_log);
+        EXPECT_TRUE(near(tables[0], WordProcessorTableColumns))
+            << qPrintable(name) << ": " << ::testing::PrintToString(tables[0]);
+    }
+    TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
+    const auto original = columns(QStringLiteral("tdf152839_formtext"));
+    ASSERT_EQ(original.size(), 1u);
+    EXPECT_EQ(original[0].size(), 5u);
+    EXPECT_EQ(columns(QStringLiteral("fixture")), original);
+}
+
+// Each font charset's bytes read here as LibreOffice reads them.
+TEST_F(LibreOffice, ReadsEveryCharsetAsWeDo)
+{
+    const OdtContent odt = parseFlatOdt(fileBytes(path(QStringLiteral("odt/charsets.fodt"))));
+    auto doc = readRtf(charsetDocument());
+    ASSERT_TRUE(doc);
+    QStringList ours = textOf(*doc).split(QLatin1Char('\n'));
+    QStringList theirs = odt.text.split(QLatin1Char('\n'));
+    ours.removeAll(QString());
+    theirs.removeAll(QString());
+    EXPECT_EQ(ours, theirs);
+    EXPECT_EQ(ours.size(), 16);
 }
 
 TEST_F(LibreOffice, WhatItWritesAsRtfReadsBack)

@@ -3,6 +3,8 @@
 
 #include "platform/word/tests/wordtestsupport.h"
 
+#include "testsupport/core/casename.h"
+
 #include <QLoggingCategory>
 
 #include <gtest/gtest.h>
@@ -14,10 +16,11 @@ namespace {
 
 struct TextCase
 {
-    const char* name;
+    const char* what;
     const char* rtf;
     const char16_t* text;
 };
+TARVEL_PRINT_BY_WHAT(TextCase)
 
 class ReaderText : public ::testing::TestWithParam<TextCase>
 {
@@ -25,14 +28,22 @@ class ReaderText : public ::testing::TestWithParam<TextCase>
 
 } // namespace
 
-TEST_P(ReaderText, DecodesTheText)
+// What is read is kept: the unchanged document is written back as its own
+// bytes, and written anew it reads as the same text.
+TEST_P(ReaderText, DecodesTheTextAndKeepsIt)
 {
     QString error;
-    auto doc = readRtf(QByteArray(GetParam().rtf), &error);
+    const QByteArray rtf(GetParam().rtf);
+    auto doc = readRtf(rtf, &error);
     ASSERT_TRUE(doc) << qPrintable(error);
     EXPECT_EQ(textOf(*doc), QString::fromUtf16(GetParam().text));
     QString why;
     EXPECT_TRUE(doc->checkInvariants(&why)) << qPrintable(why);
+    EXPECT_EQ(RtfWriter::write(*doc), rtf);
+    const QByteArray written = regenerate(*doc);
+    auto back = readRtf(written);
+    ASSERT_TRUE(back) << written.constData();
+    EXPECT_EQ(back->plainText(), doc->plainText()) << written.constData();
 }
 
 INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
@@ -68,7 +79,36 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
         TextCase{"TruncatedGroups", R"({\rtf1 {\b bold {\i more)", u"bold more\n"},
         TextCase{"ExtraClosingBraces", R"({\rtf1 a\par}}}} trailing)", u"a\n"},
         TextCase{"TextAfterLastParagraph", R"({\rtf1 a\par b})", u"a\nb\n"}),
-    [](const ::testing::TestParamInfo<TextCase>& i) { return std::string(i.param.name); });
+    TARVEL_CASE_NAMES);
+
+// A font that declares its charset is read in that charset's code page,
+// ANSI (0) as Windows-1252; \ansicpg is for fonts that declare none. Each
+// document's own code page differs from its font's.
+INSTANTIATE_TEST_SUITE_P(Charsets, ReaderText,
+    ::testing::Values(
+        TextCase{"Ansi", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 F;}}\f0\'c0\'a9\par})", u"\u00C0\u00A9\n"},
+        TextCase{"AnsiInABig5Document", R"({\rtf1\ansi\ansicpg950{\fonttbl\f0\fnil\fcharset0 X;}\f0 A\'a9 B\par})", u"A\u00A9 B\n"},
+        TextCase{"Symbol", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset2 F;}}\f0\'c0\par})", u"\uF0C0\n"},
+        TextCase{"Mac", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset77 F;}}\f0\'8e\'a9\par})", u"\u00E9\u00A9\n"},
+        TextCase{"ShiftJis", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset128 F;}}\f0\'82\'a0\par})", u"\u3042\n"},
+        TextCase{"Hangul", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset129 F;}}\f0\'b0\'a1\par})", u"\uAC00\n"},
+        TextCase{"Gb2312", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset134 F;}}\f0\'d6\'d0\par})", u"\u4E2D\n"},
+        TextCase{"ChineseBig5", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset136 F;}}\f0\'a4\'a4\par})", u"\u4E2D\n"},
+        TextCase{"Greek", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset161 F;}}\f0\'e1\par})", u"\u03B1\n"},
+        TextCase{"Turkish", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset162 F;}}\f0\'f0\par})", u"\u011F\n"},
+        TextCase{"Hebrew", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset177 F;}}\f0\'e0\par})", u"\u05D0\n"},
+        TextCase{"Arabic", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset178 F;}}\f0\'c7\par})", u"\u0627\n"},
+        TextCase{"Baltic", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset186 F;}}\f0\'e0\par})", u"\u0105\n"},
+        TextCase{"Russian", R"({\rtf1\ansi\ansicpg1253{\fonttbl{\f0\fcharset204 F;}}\f0\'c0\par})", u"\u0410\n"},
+        TextCase{"Thai", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset222 F;}}\f0\'a1\par})", u"\u0E01\n"},
+        TextCase{"EastEurope", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset238 F;}}\f0\'c8\par})", u"\u010C\n"},
+        TextCase{"Oem", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset255 F;}}\f0\'9b\par})", u"\u00F8\n"},
+        TextCase{"DefaultCharsetFollowsTheDocument", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset1 F;}}\f0\'c0\par})", u"\u0410\n"},
+        TextCase{"NoCharsetFollowsTheDocument", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0 F;}}\f0\'c0\par})", u"\u0410\n"},
+        TextCase{"DefaultFontWithoutCharset", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0 F;}}\'c0\par})", u"\u0410\n"},
+        TextCase{"DefaultFontWithAnsi", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset0 F;}}\'c0\par})", u"\u00C0\n"},
+        TextCase{"CodePageOverCharset", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0\cpg1251 F;}}\f0\'c0\par})", u"\u0410\n"}),
+    TARVEL_CASE_NAMES);
 
 TEST(Reader, RejectsWhatIsNotRtf)
 {
@@ -206,6 +246,65 @@ TEST(Reader, RowsMissingTheirMarksAreClosed)
         ASSERT_TRUE(back) << rtf;
         EXPECT_EQ(DocumentDump::toText(*back), DocumentDump::toText(*doc)) << rtf;
     }
+}
+
+// Inputs whose model changed on the way through the writer (found by
+// fuzzing): a destination word after a group is no destination, and every
+// underline word replaces the one before.
+TEST(Reader, WrittenAndReadAgainGivesTheSameModel)
+{
+    struct Case
+    {
+        const char* rtf;
+        const char16_t* text;
+    };
+    const Case cases[] = {
+        {R"({\rtf{{ }\noqfpromote})", u" \n"},
+        {R"({\rtf1{{x}\info}})", u"x\n"},
+        {R"({\rtf1{{x}\header}})", u"x\n"},
+        {R"({\rtf1{{x}\pict}})", u"x\n"},
+        {R"({\rtf1{{x}\stylesheet}})", u"x\n"},
+        {R"({\rtf1{{\*\madeup k}{x}\info y}})", u"xy\n"},
+        {R"({\rtf1\ulthd\uld x})", u"x\n"},
+        {R"({\rtf1\ulthd\ulwave0 x})", u"x\n"},
+    };
+    for (const Case& c : cases) {
+        auto doc = readRtf(QByteArray(c.rtf));
+        ASSERT_TRUE(doc) << c.rtf;
+        EXPECT_EQ(textOf(*doc), QString::fromUtf16(c.text)) << c.rtf;
+        auto back = roundTrip(*doc);
+        ASSERT_TRUE(back) << c.rtf;
+        EXPECT_EQ(DocumentDump::toText(*back), DocumentDump::toText(*doc)) << c.rtf;
+    }
+    auto dotted = readRtf(R"({\rtf1\ulthd\uld x})");
+    EXPECT_EQ(dotted->charFormatAt(0).underline, Underline::Dotted);
+    EXPECT_TRUE(dotted->charFormatAt(0).underlineWord.isEmpty());
+}
+
+// Bookmarks never ended are kept in the order they were opened, the same in
+// every run (not in the order of a hash seeded per process).
+TEST(Reader, BookmarksLeftOpenKeepTheOrderTheyWereOpened)
+{
+    QByteArray rtf = "{\\rtf1 a";
+    QStringList opened;
+    for (int i = 0; i < 200; ++i) {
+        const QString name = QStringLiteral("mark%1").arg((i * 37) % 200);
+        opened << name;
+        rtf += "{\\*\\bkmkstart " + name.toLatin1() + "}";
+        if (i % 50 == 49)
+            rtf += "b";
+    }
+    rtf += "\\par}";
+    auto doc = readRtf(rtf);
+    ASSERT_TRUE(doc);
+    ASSERT_EQ(doc->bookmarkCount(), 200);
+    const QByteArray written = regenerate(*doc);
+    QStringList order;
+    for (qsizetype at = written.indexOf("bkmkstart "); at >= 0; at = written.indexOf("bkmkstart ", at + 1)) {
+        const qsizetype from = at + 10;
+        order << QString::fromLatin1(written.mid(from, written.indexOf('}', from) - from));
+    }
+    EXPECT_EQ(order, opened);
 }
 
 TEST(Reader, FormFieldOptions)

@@ -5,6 +5,7 @@
 
 #include "platform/word/editing/selection.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -116,6 +117,28 @@ TEST(Writer, FormFieldsAreWrittenAsWordProcessorsWriteThem)
     EXPECT_TRUE(rtf.contains("{\\*\\ffl one}{\\*\\ffl two}"));
     EXPECT_TRUE(rtf.contains("\\nestcell"));
     EXPECT_TRUE(rtf.contains("\\clbrdrt\\brdrs\\brdrw10"));
+}
+
+// A row's definition goes before its cells and again, in a group of its
+// own, before \row, as word processors write it: some readers take row
+// properties only from the second copy.
+TEST(Writer, RowsAreDefinedBeforeTheirCellsAndAgainBeforeTheirEnd)
+{
+    const QByteArray rtf = R"({\rtf1\trowd\trftsWidthA3\trwWidthA900\clwWidth1000\cellx1000\pard\intbl a\cell\row)"
+                           R"(\trowd\cellx500\cellx1500\pard\intbl b\cell c\cell\row\pard\par})";
+    auto doc = readRtf(rtf);
+    ASSERT_TRUE(doc);
+    doc->setModified(true);
+    const QByteArray out = RtfWriter::write(*doc);
+    EXPECT_EQ(out.count("\\trwWidthA900"), 2) << out.constData();
+    EXPECT_EQ(out.count("\\trowd"), 4) << out.constData();
+    const QRegularExpression rowEnd(QStringLiteral(R"(\{\\trowd[^{}]*\\cellx1000\\row\}.*)"
+                                                   R"(\\cellx1500\r\n\\pard.*b.*c.*\{\\trowd[^{}]*\\cellx500\\cellx1500\\row\})"),
+        QRegularExpression::DotMatchesEverythingOption);
+    EXPECT_TRUE(rowEnd.match(QString::fromLatin1(out)).hasMatch()) << out.constData();
+    auto back = readRtf(out);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(DocumentDump::toText(*back), DocumentDump::toText(*doc));
 }
 
 TEST(Writer, KeptContentIsWrittenBackInItsPlace)

@@ -113,7 +113,7 @@ void recordHolder(int fd)
     // Only what the error of a waiting program reports: a failure is no
     // reason to give the lock up.
     if (::pwrite(fd, text, size_t(length), 0) < 0)
-        qCInfo(registryLog, "Cannot record this program as the lock's holder: %s", std::strerror(errno));
+        qCInfo(lcRegistry, "Cannot record this program as the lock's holder: %s", std::strerror(errno));
 }
 
 // The holder's pid, 0 when it cannot be known. The system reports it for a
@@ -170,7 +170,7 @@ FileLock::FileLock(const QString &lockPath, const QString &ownerPath)
             ::close(m_fd);
             const QString who = holder > 0 ? QStringLiteral("process %1").arg(holder)
                                            : QStringLiteral("another program");
-            qCWarning(registryLog, "Gave up waiting for \"%s\", held by %s", qPrintable(lockPath), qPrintable(who));
+            qCWarning(lcRegistry, "Gave up waiting for \"%s\", held by %s", qPrintable(lockPath), qPrintable(who));
             throw Error(Error::Kind::Io,
                         QStringLiteral("Cannot lock the registry file \"%1\": \"%2\" has been held by %3 for "
                                        "longer than %4 ms")

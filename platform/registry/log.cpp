@@ -4,6 +4,6 @@ namespace registry {
 
 // QtCriticalMsg as the default threshold: nothing the store logs is shown
 // until a rule enables the category.
-Q_LOGGING_CATEGORY(registryLog, "tarvel.registry", QtCriticalMsg)
+Q_LOGGING_CATEGORY(lcRegistry, "tarvel.registry", QtCriticalMsg)
 
 } // namespace registry

@@ -9,6 +9,6 @@ namespace registry {
 // one others may write, a lock held too long). Off unless asked for, e.g.
 // QT_LOGGING_RULES="tarvel.registry=true". Messages name files, never a
 // value's content: settings hold passwords.
-Q_DECLARE_LOGGING_CATEGORY(registryLog)
+Q_DECLARE_LOGGING_CATEGORY(lcRegistry)
 
 } // namespace registry

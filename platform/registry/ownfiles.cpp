@@ -48,7 +48,7 @@ void refuseUnlessOwn(const struct stat &info, const QString &file, const QString
     }
     if (openFd >= 0)
         ::close(openFd);
-    qCWarning(registryLog, "Refused \"%s\": it %s", qPrintable(file), qPrintable(reason));
+    qCWarning(lcRegistry, "Refused \"%s\": it %s", qPrintable(file), qPrintable(reason));
     throw Error::unsafe(ownerPath, file, reason);
 }
 
@@ -56,7 +56,7 @@ void clearName(const QString &name, const struct stat &info, const QString &owne
 {
     if (::unlink(QFile::encodeName(name).constData()) != 0 && errno != ENOENT)
         throw Error::io(ownerPath, what, errno, QStringLiteral("removing \"%1\"").arg(name));
-    qCInfo(registryLog, "Removed %s found at \"%s\"", qPrintable(kindOf(info)), qPrintable(name));
+    qCInfo(lcRegistry, "Removed %s found at \"%s\"", qPrintable(kindOf(info)), qPrintable(name));
 }
 
 QString resolveLinks(const QString &path, const QString &ownerPath, const QString &what)

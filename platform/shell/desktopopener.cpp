@@ -88,7 +88,7 @@ DesktopOpener::Status DesktopOpener::open(const QString &target, QString *error)
     const std::optional<QString> argument = argumentFor(target);
     if (!argument) {
         // The target stays out of the log: it may be any text of a field.
-        qCDebug(shellLog, "A target that is not a web or mail address or an existing file was refused");
+        qCDebug(lcShell, "A target that is not a web or mail address or an existing file was refused");
         if (error)
             *error = QStringLiteral("\"%1\" is not a web or mail address or an existing file").arg(target);
         return Status::Refused;

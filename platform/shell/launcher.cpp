@@ -14,12 +14,12 @@ bool Launcher::start(const Launch &launch, QString *error)
 {
     if (!LaunchRecorder::record(launch))
         return true;
-    qCInfo(shellLog, "Starting \"%s\" as %s", qPrintable(launch.text), qPrintable(launch.program));
+    qCInfo(lcShell, "Starting \"%s\" as %s", qPrintable(launch.text), qPrintable(launch.program));
     if (!QDir::isAbsolutePath(launch.program)) {
         // A relative name would be looked up in PATH.
         if (error)
             *error = QStringLiteral("\"%1\" is not an absolute path").arg(launch.program);
-        qCWarning(shellLog, "\"%s\" not started: %s is not an absolute path", qPrintable(launch.text),
+        qCWarning(lcShell, "\"%s\" not started: %s is not an absolute path", qPrintable(launch.text),
                   qPrintable(launch.program));
         return false;
     }
@@ -35,7 +35,7 @@ bool Launcher::start(const Launch &launch, QString *error)
     if (process.startDetached(&pid))
         return true;
     const QString reason = QStringLiteral("\"%1\" could not be started: %2").arg(launch.program, process.errorString());
-    qCWarning(shellLog, "\"%s\" not started: %s", qPrintable(launch.text), qPrintable(reason));
+    qCWarning(lcShell, "\"%s\" not started: %s", qPrintable(launch.text), qPrintable(reason));
     if (error)
         *error = reason;
     return false;

@@ -40,7 +40,7 @@ bool ProgramStarter::exists(const QString &suiteName)
         const QFileInfo file(ProgramName(suiteName).path());
         return file.isFile() && file.isExecutable();
     } catch (const Error &e) {
-        qCDebug(shellLog, "No such program: %s", e.what());
+        qCDebug(lcShell, "No such program: %s", e.what());
         return false;
     }
 }

@@ -2,11 +2,11 @@
 
 namespace shell {
 
-Q_LOGGING_CATEGORY(shellLog, "tarvel.shell", QtWarningMsg)
+Q_LOGGING_CATEGORY(lcShell, "tarvel.shell", QtWarningMsg)
 
 void reportFailure(const QString &reason, QString *error)
 {
-    qCDebug(shellLog, "%s", qPrintable(reason));
+    qCDebug(lcShell, "%s", qPrintable(reason));
     if (error)
         *error = reason;
 }

@@ -11,7 +11,7 @@ namespace shell {
 // QT_LOGGING_RULES="tarvel.shell.debug=true", every program start with
 // "tarvel.shell.info=true". Traces name programs, files and windows, never
 // the contents of a message.
-Q_DECLARE_LOGGING_CATEGORY(shellLog)
+Q_DECLARE_LOGGING_CATEGORY(lcShell)
 
 // A failure the caller may not ask the reason of: traced, and put in *error
 // when the caller gave one.

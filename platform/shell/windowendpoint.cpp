@@ -53,7 +53,7 @@ protected:
             QLocalServer::incomingConnection(socketDescriptor);
             return;
         }
-        qCDebug(shellLog, "A connection of another user to \"%s\" refused", qPrintable(fullServerName()));
+        qCDebug(lcShell, "A connection of another user to \"%s\" refused", qPrintable(fullServerName()));
         ::close(int(socketDescriptor));
     }
 };
@@ -111,9 +111,9 @@ qint64 WindowEndpoint::deliver(const WindowMessage &message)
     try {
         return m_handler(message);
     } catch (const std::exception &e) {
-        qCWarning(shellLog, "A window message handler failed: %s", e.what());
+        qCWarning(lcShell, "A window message handler failed: %s", e.what());
     } catch (...) {
-        qCWarning(shellLog, "A window message handler failed");
+        qCWarning(lcShell, "A window message handler failed");
     }
     return 0;
 }
@@ -129,7 +129,7 @@ void WindowEndpoint::accept()
         auto *requestLimit = new QTimer(socket);
         requestLimit->setSingleShot(true);
         QObject::connect(requestLimit, &QTimer::timeout, socket, [socket] {
-            qCDebug(shellLog, "A sender that did not finish its request in time was dropped");
+            qCDebug(lcShell, "A sender that did not finish its request in time was dropped");
             socket->abort();
             socket->deleteLater();
         });
@@ -149,7 +149,7 @@ void WindowEndpoint::receive(QLocalSocket *socket, QTimer *requestLimit)
     case WindowProtocol::Decoded::Incomplete:
         return; // more to come, or the sender's close ends the connection
     case WindowProtocol::Decoded::Invalid:
-        qCDebug(shellLog, "A request that is not one was dropped from \"%s\"", qPrintable(m_path));
+        qCDebug(lcShell, "A request that is not one was dropped from \"%s\"", qPrintable(m_path));
         socket->abort();
         socket->deleteLater();
         return;
@@ -174,7 +174,7 @@ void WindowEndpoint::answer(QLocalSocket *socket, const WindowProtocol::Request 
     }
     // The sender may have given up while the handler ran.
     if (!connection || connection->state() != QLocalSocket::ConnectedState) {
-        qCDebug(shellLog, "The sender of a window message was gone before the answer");
+        qCDebug(lcShell, "The sender of a window message was gone before the answer");
         return;
     }
     connection->write(WindowProtocol::encode(reply));

@@ -33,7 +33,7 @@ void removeStale(const QString &path)
     if (::lstat(native.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
         return;
     if (::unlink(native.constData()) != 0)
-        qCDebug(shellLog, "The stale window socket \"%s\" cannot be removed", qPrintable(path));
+        qCDebug(lcShell, "The stale window socket \"%s\" cannot be removed", qPrintable(path));
 }
 
 // The waits below block: the sender's thread need not run an event loop.
@@ -63,7 +63,7 @@ std::optional<Result> notConnected(const QLocalSocket &socket, const QString &pa
     if (socket.error() == QLocalSocket::ConnectionRefusedError)
         removeStale(path);
     else
-        qCDebug(shellLog, "The window socket \"%s\" cannot be reached: %s", qPrintable(path),
+        qCDebug(lcShell, "The window socket \"%s\" cannot be reached: %s", qPrintable(path),
                 qPrintable(socket.errorString()));
     return std::nullopt;
 }
@@ -103,7 +103,7 @@ std::optional<Result> exchange(const QString &path, const QByteArray &request, c
     if (!socket.waitForConnected(msecsLeft(deadline)))
         return notConnected(socket, path);
     if (!WindowProtocol::isOwnUser(socket.socketDescriptor())) {
-        qCDebug(shellLog, "The window socket \"%s\" belongs to another user", qPrintable(path));
+        qCDebug(lcShell, "The window socket \"%s\" belongs to another user", qPrintable(path));
         return std::nullopt;
     }
     if (!writeAll(socket, request, deadline))
@@ -127,7 +127,7 @@ Result ask(const WindowProtocol::Request &request, std::chrono::milliseconds tim
     try {
         folder = PrivateFolder::windows();
     } catch (const Error &e) {
-        qCWarning(shellLog, "No window can be reached: %s", e.what());
+        qCWarning(lcShell, "No window can be reached: %s", e.what());
         return {};
     }
     const QDeadlineTimer deadline(timeLimit);

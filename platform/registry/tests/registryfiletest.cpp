@@ -619,7 +619,7 @@ public:
 private:
     static void handle(QtMsgType, const QMessageLogContext &context, const QString &text)
     {
-        if (context.category && QByteArray(context.category) == registry::registryLog().categoryName())
+        if (context.category && QByteArray(context.category) == registry::lcRegistry().categoryName())
             s_caught.append(text);
     }
 

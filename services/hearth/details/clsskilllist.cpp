@@ -38,20 +38,44 @@ bool clsSkillList::IsEmpty()
     return m_items.exists() && m_items.IsEmpty();
 }
 
+void clsSkillList::Load()
+{
+    m_loadTitles.emplace();
+    Base::Load();
+    m_loadTitles.reset();
+}
+
 QString clsSkillList::GetSkillListText(qint32 lngType, const QString &strList)
 {
-    if (strList.isEmpty())
+    return listText(lngType, strList);
+}
+
+QString clsSkillList::title(qint32 group, qint32 id)
+{
+    if (!m_loadTitles)
+        return gHearth::GetTypeTitle(group, id);
+    const qint64 key = (qint64(group) << 32) | quint32(id);
+    const auto found = m_loadTitles->constFind(key);
+    if (found != m_loadTitles->constEnd())
+        return *found;
+    const QString text = gHearth::GetTypeTitle(group, id);
+    m_loadTitles->insert(key, text);
+    return text;
+}
+
+QString clsSkillList::listText(qint32 group, const QString &list)
+{
+    if (list.isEmpty())
         return QString();
     QStringList titles;
-    for (const qint32 id : clsSkill::parseIds(strList))
-        titles << gHearth::GetTypeTitle(lngType, id);
+    for (const qint32 id : clsSkill::parseIds(list))
+        titles << title(group, id);
     return titles.join(QStringLiteral(", "));
 }
 
 void clsSkillList::fillTexts(clsSkill &skill)
 {
-    skill.setTexts(gHearth::GetTypeTitle(group::SkillType, skill.SkillType()),
-                   GetSkillListText(skill.SkillType(), skill.SkillList()));
+    skill.setTexts(title(group::SkillType, skill.SkillType()), listText(skill.SkillType(), skill.SkillList()));
 }
 
 void clsSkillList::afterRead(clsSkill &skill, ado::Recordset &)
@@ -72,7 +96,7 @@ void clsSkillList::afterInsert(const std::shared_ptr<clsSkill> &skill)
 
 void clsSkillList::afterUpdate(clsSkill &skill)
 {
-    skill.setListText(GetSkillListText(skill.SkillType(), skill.SkillList()));
+    skill.setListText(listText(skill.SkillType(), skill.SkillList()));
 }
 
 } // namespace hearth

@@ -3,6 +3,10 @@
 #include "services/hearth/core/partylist.h"
 #include "services/hearth/details/clsskill.h"
 
+#include <QHash>
+
+#include <optional>
+
 namespace hearth {
 
 // A party's skill rows (rows of Skill), in id order. Besides the family's
@@ -22,6 +26,9 @@ public:
 
     // Interface members of its own.
     void Destroy() override;
+    // The family's Load; the titles it fills are looked up once per group
+    // and id within one load.
+    void Load() override;
     bool IsEmpty() override;
     // The titles of the ids of strList in group lngType, joined by ", "
     // (an id without an entry gives its empty place); lets a failure travel.
@@ -36,6 +43,11 @@ public:
 
 private:
     void fillTexts(clsSkill &skill);
+    QString title(qint32 group, qint32 id);
+    QString listText(qint32 group, const QString &list);
+
+    // The titles met during a Load (group and id as one key), none outside it.
+    std::optional<QHash<qint64, QString>> m_loadTitles;
 };
 
 } // namespace hearth

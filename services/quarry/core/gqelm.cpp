@@ -1,15 +1,14 @@
 #include "services/quarry/core/gqelm.h"
 
 #include "database/datasource/databasepassword.h"
-#include "database/schema/tables.h"
 #include "platform/ado/command.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/members.h"
+#include "services/common/objectkey.h"
+#include "services/common/sharedsql.h"
 #include "services/quarry/core/errorlog.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/quarrytypelibrary.h"
-
-#include <algorithm>
 
 namespace quarry {
 
@@ -48,32 +47,9 @@ bool isAmpersand(const QString &text, qsizetype index)
     return index < text.size() && text[index] == u'&';
 }
 
-// prefix + "ID=" + the last eight characters of "00000000" followed by the
-// id's decimal text (a minus sign for negative ids), made in one piece:
-// every list builds one key per row it loads.
 QString keyText(const QString &prefix, qint32 id)
 {
-    char digits[16];
-    int length = 0;
-    qint64 value = id;
-    const bool negative = value < 0;
-    if (negative)
-        value = -value;
-    do {
-        digits[length++] = char('0' + value % 10);
-        value /= 10;
-    } while (value > 0);
-    if (negative)
-        digits[length++] = '-';
-    QString key;
-    key.reserve(prefix.size() + 11);
-    key += prefix;
-    key += QLatin1String("ID=");
-    for (int i = length; i < 8; ++i)
-        key += u'0';
-    for (int i = std::min(length, 8) - 1; i >= 0; --i)
-        key += QLatin1Char(digits[i]);
-    return key;
+    return service::objectKey(prefix, id);
 }
 
 // The last eight characters of a key (all of it when shorter) as a number.
@@ -87,11 +63,7 @@ qint32 keyNumber(const QString &key)
 // The name enters an SQL text, so only a table of the suite may.
 bool isSuiteTable(const QString &name)
 {
-    for (const database::TableDef &table : database::suiteTables()) {
-        if (table.name.compare(name, Qt::CaseInsensitive) == 0)
-            return true;
-    }
-    return false;
+    return service::SharedSql::isSuiteTable(name);
 }
 
 // The first row's single column as a 32-bit number, or nothing.

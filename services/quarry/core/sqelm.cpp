@@ -36,64 +36,43 @@ qint32 idPiece32(const QString &piece)
 // The title lists hold at most this many ids.
 constexpr int kMaxListedIds = 21;
 
+// The routines both services share, on Quarry's thread state.
+service::SharedSql shared()
+{
+    return service::SharedSql(ThreadState::current(), [] { return ThreadState::qelm().Connection(); });
+}
+
 } // namespace
 
 void sQELM::ExecuteSql(const QString &sql, const QList<Variant> &params)
 {
-    ThreadState &state = ThreadState::current();
-    if (!state.commandBound) {
-        state.sharedCommand = ado::Command::create();
-        state.sharedCommand->setActiveConnection(ThreadState::qelm().Connection());
-        state.commandBound = true;
-    }
-    state.sharedCommand->setCommandText(sql);
-    state.lastRecordset = state.sharedCommand->Execute(ado::adCmdText, params);
+    shared().run(sql, params);
 }
 
 void sQELM::ReleaseCommand()
 {
-    ThreadState &state = ThreadState::current();
-    state.sharedCommand.reset();
-    state.commandBound = false;
+    shared().releaseCommand();
 }
 
 void sQELM::emptySlot()
 {
-    ThreadState::current().lastRecordset.reset();
+    shared().emptySlot();
 }
 
 Variant sQELM::lookup(const QString &sql, const QString &column, const Variant &noRow,
                       const QList<Variant> &params)
 {
-    ExecuteSql(sql, params);
-    ThreadState &state = ThreadState::current();
-    const ado::RecordsetPtr rs = state.lastRecordset;
-    Variant value = noRow;
-    if (rs && rs->State() != ado::adStateClosed && !rs->Eof())
-        value = rs->Fields(column).Value();
-    if (rs && rs->State() != ado::adStateClosed)
-        rs->Close();
-    emptySlot();
-    return value;
+    return shared().lookup(sql, column, noRow, params);
 }
 
 QString sQELM::GetPartyName(qint32 id)
 {
-    if (id < 1)
-        return QString();
-    return lookup(QStringLiteral("Select Name From Party Where Id = ") + num(id), QStringLiteral("Name"),
-                  Variant(QString()))
-        .toString();
+    return shared().GetPartyName(id);
 }
 
 QString sQELM::GetTypeTitle(qint32 group, qint32 id)
 {
-    if (group < 1 || id < 1)
-        return QString();
-    return lookup(QStringLiteral("Select Title From Type Where Grp = ") + num(group) + QStringLiteral(" And Id = ")
-                      + num(id),
-                  QStringLiteral("Title"), Variant(QString()))
-        .toString();
+    return shared().GetTypeTitle(group, id);
 }
 
 QString sQELM::GetTypeTitleById(qint32 id)

@@ -2,6 +2,7 @@
 
 #include "platform/ado/command.h"
 #include "platform/ado/recordset.h"
+#include "services/common/sharedsql.h"
 #include "services/common/threadslotgroup.h"
 
 #include <QString>
@@ -18,7 +19,12 @@ class gQELM;
 // caches. Slots start empty and live as long as the thread; nothing is
 // shared between threads, so nothing is locked. An area keeps per-thread
 // state of its own in a slot of threadSlots(), which release() empties too.
-class ThreadState
+//
+// The shared command and whether it is bound to a connection (it stays bound
+// to the connection it was given until released, even when the thread's
+// connection is replaced later), and the row set of the latest shared SQL
+// routine, are the SqlSlot that the routines both services share run on.
+class ThreadState : public service::SqlSlot
 {
 public:
     // This thread's state, made on its first use.
@@ -37,14 +43,6 @@ public:
     // The thread's gQELM: every list and routine of the service uses its
     // connection.
     std::shared_ptr<gQELM> threadQelm;
-
-    // The shared command of the SQL routines and whether it is bound to a
-    // connection; it stays bound to the connection it was given until
-    // released, even when the thread's connection is replaced later.
-    ado::CommandPtr sharedCommand;
-    bool commandBound = false;
-    // The row set of the latest shared SQL routine.
-    ado::RecordsetPtr lastRecordset;
 
     // One-entry caches of the lookups; each lookup replaces its entry.
     struct

@@ -1,32 +1,13 @@
 #pragma once
 
-#include "platform/automation/libraryloader.h"
-#include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
-
-#include <QString>
-#include <QUuid>
+#include "services/common/tests/byidtest.h"
 
 namespace quarry::testing {
 
-// A fixture of the cases that reach the service as programs do: Base's
-// data source and registry, and libquarry.so of the build's programs'
-// folder registered there, its classes created by class id.
+inline constexpr char libraryFile[] = "libquarry.so";
+
+// The cases that reach Quarry as programs do, through libquarry.so.
 template <typename Base>
-class ByIdTest : public Base
-{
-protected:
-    void SetUp() override
-    {
-        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
-            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        Base::SetUp();
-        if (this->IsSkipped())
-            return;
-        automation::registerServerLibrary(library());
-    }
-    static QString library() { return automation::LibraryLoader::programsFolder() + QStringLiteral("/libquarry.so"); }
-    static automation::Object create(const QUuid &classId) { return automation::Object::create(classId); }
-};
+using ByIdTest = service::testing::ByIdTest<Base, libraryFile>;
 
 } // namespace quarry::testing

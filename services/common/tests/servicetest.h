@@ -1,0 +1,115 @@
+#pragma once
+
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/variant.h"
+#include "platform/automation/threadslots.h"
+#include "testsupport/core/missing.h"
+#include "testsupport/core/qtprinters.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/registry/tempregistry.h"
+
+#include <QDir>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+
+namespace service::testing {
+
+// A fixture for a data service's cases on a real database, run once per
+// engine: a fresh data source qelm with the suite's schema and seed rows,
+// a registry file of the test's own (holding the database password the
+// server wants), and a current folder of its own (where Quarry writes its
+// error log and Hearth writes nothing). The thread's service state starts
+// and ends with the test, so no connection reaches into another test's
+// database: every per-thread slot of the thread is emptied, those of the
+// service's code linked into the test (quarry_code, hearth_code) and those
+// of a server library that creation loaded alike.
+class ServiceTest : public ::testing::TestWithParam<ado::Engine>
+{
+protected:
+    void SetUp() override
+    {
+        m_source = std::make_unique<testsupport::SchemaDataSource>(GetParam());
+        if (!m_source->isAvailable())
+            TARVEL_MISSING(testsupport::TempDataSource::engineName(GetParam())
+                           << " is not available: " << m_source->unavailableReason());
+        if (GetParam() == ado::Engine::PostgreSQL)
+            m_registry.registry().writeValue(registry::Hive::LocalMachine, QStringLiteral("Software\\TarvelV2\\Database"),
+                                             QStringLiteral("Password"), qEnvironmentVariable("TARVEL_PG_PASSWORD"));
+        m_previousFolder = QDir::currentPath();
+        QDir::setCurrent(m_folder.path());
+        automation::ThreadSlots::clearCurrentThread();
+    }
+
+    void TearDown() override
+    {
+        automation::ThreadSlots::clearCurrentThread();
+        if (!m_previousFolder.isEmpty())
+            QDir::setCurrent(m_previousFolder);
+        if (m_connection && m_connection->State() != ado::adStateClosed)
+            m_connection->Close();
+        m_connection.reset();
+        m_source.reset();
+    }
+
+    testsupport::SchemaDataSource &source() { return *m_source; }
+    ado::Engine engine() const { return GetParam(); }
+    // The test's own connection, beside the service's.
+    ado::ConnectionPtr connection()
+    {
+        if (!m_connection)
+            m_connection = m_source->open();
+        return m_connection;
+    }
+    void execute(const QString &sql, const QList<automation::Variant> &params = {})
+    {
+        connection()->Execute(sql, params);
+    }
+    // The first column of the first row, or nothing without a row.
+    std::optional<automation::Variant> scalar(const QString &sql, const QList<automation::Variant> &params = {})
+    {
+        const auto rs = connection()->Execute(sql, params);
+        if (rs->State() == ado::adStateClosed || rs->Eof())
+            return std::nullopt;
+        return rs->Fields(0).Value();
+    }
+    qint64 count(const QString &where)
+    {
+        return scalar(QStringLiteral("Select count(*) From Type Where ") + where)->toInt32();
+    }
+    void insertType(qint32 id, qint32 group, const automation::Variant &title, const automation::Variant &code = QString())
+    {
+        execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Values (?, ?, ?, ?)"),
+                {id, group, title, code});
+    }
+    // The registry file of the test, where a server library registers.
+    testsupport::TempRegistry &tempRegistry() { return m_registry; }
+    // The current folder of the test.
+    const testsupport::TempDir &folder() const { return m_folder; }
+
+private:
+    testsupport::TempRegistry m_registry;
+    testsupport::TempDir m_folder;
+    QString m_previousFolder;
+    std::unique_ptr<testsupport::SchemaDataSource> m_source;
+    ado::ConnectionPtr m_connection;
+};
+
+inline std::string engineName(const ::testing::TestParamInfo<ado::Engine> &info)
+{
+    return testsupport::TempDataSource::engineName(info.param).toStdString();
+}
+
+} // namespace service::testing
+
+#define SERVICE_ON_EVERY_ENGINE(fixture)                                                                       \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(ado::Engine::SQLite, ado::Engine::PostgreSQL), \
+                             ::service::testing::engineName)
+#define SERVICE_ON_SQLITE(fixture) \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(ado::Engine::SQLite), ::service::testing::engineName)

@@ -124,6 +124,21 @@ qint64 nativeOnce(sqlite3 *db, const QByteArray &sql)
     return rows;
 }
 
+// The timed calls, kept apart from the warm-up ones so that instructions
+// can be counted for them alone:
+//   valgrind --tool=callgrind --toggle-collect='*timedAdo*' build/bench/bin/ado_list_bench
+//       --benchmark_filter='openList/10$'
+// and the collected count divided by the calls of timedAdo in the output file.
+[[gnu::noinline]] qint64 timedAdo(const ado::ConnectionPtr &connection, const QString &sql)
+{
+    return adoOnce(connection, sql);
+}
+
+[[gnu::noinline]] qint64 timedNative(sqlite3 *db, const QByteArray &sql)
+{
+    return nativeOnce(db, sql);
+}
+
 double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -148,9 +163,9 @@ void openList(benchmark::State &state)
     std::vector<double> nativeTimes;
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
-        const qint64 native = nativeOnce(db, nativeSql);
+        const qint64 native = timedNative(db, nativeSql);
         const auto t1 = std::chrono::steady_clock::now();
-        const qint64 read = adoOnce(connection, sql);
+        const qint64 read = timedAdo(connection, sql);
         const auto t2 = std::chrono::steady_clock::now();
         if (native != rows || read != rows)
             state.SkipWithError("a side did not read every row");

@@ -36,9 +36,6 @@ constexpr size_t kMaxBlockRows = 1024;
 constexpr size_t kFirstPieceBytes = 2048;
 // Rows of the first block of a result, when no larger buffer is at hand.
 constexpr size_t kFirstBlockRows = 32;
-// The largest fetch buffer a connection keeps for its next reads; a larger
-// one (a long walk's) is freed, its cost being small beside its rows'.
-constexpr size_t kKeptFetchBytes = size_t(1) << 20;
 
 size_t aligned(size_t bytes)
 {
@@ -251,25 +248,28 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
         return bytes;
     };
 
-    // The buffer is lent by the session; it goes back with the columns
-    // unbound, also when a fetch throws.
-    struct Lent
-    {
-        Statement &statement;
-        Session::FetchBuffer buffer;
-        ~Lent()
-        {
-            statement.closeCursor();
-            if (buffer.capacity <= kKeptFetchBytes)
-                statement.session().keepFetchBuffer(std::move(buffer));
-        }
-    } lent {statement, statement.session().takeFetchBuffer()};
-
     // A result's rows come in blocks that grow with it, so that a small one
     // needs small buffers: the first block as many rows as the lent buffer
     // holds (at least kFirstBlockRows), each next one twice as many, up to
     // the rows that kBlockBytes hold.
     const size_t maxRows = std::clamp(kBlockBytes / qMax<size_t>(rowBytes, 1), kMinBlockRows, kMaxBlockRows);
+
+    // The buffer is lent by the session; it goes back with the columns
+    // unbound, also when a fetch throws. One that rows too wide for the
+    // budget of a block made larger is not kept.
+    struct Lent
+    {
+        Statement &statement;
+        Session::FetchBuffer buffer;
+        bool keep;
+        ~Lent()
+        {
+            statement.closeCursor();
+            if (keep)
+                statement.session().keepFetchBuffer(std::move(buffer));
+        }
+    } lent {statement, statement.session().takeFetchBuffer(), maxRows * rowBytes <= kBlockBytes};
+
     size_t rows = std::min(maxRows, kFirstBlockRows);
     while (rows < maxRows && bytesFor(rows * 2) <= lent.buffer.capacity)
         rows *= 2;

@@ -14,12 +14,10 @@
 //   cmake --build build/bench --target ado_list_bench
 //   build/bench/bin/ado_list_bench
 #include "platform/ado/ado.h"
+#include "platform/ado/bench/benchdatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -32,25 +30,14 @@ using automation::Variant;
 
 constexpr int kTableRows = 200;
 
-struct Database
+// The table of the run.
+BenchDatabase &database()
 {
-    QTemporaryDir dir;
-    QString path;
-
-    Database()
-    {
-        path = dir.filePath(QStringLiteral("list.db"));
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE Item (Id INTEGER NOT NULL PRIMARY KEY, DocumentId INTEGER, Definition INTEGER, "
-                     "IsMaster YESNO, IsMultiLine YESNO, MasterRecordId INTEGER, PartyId INTEGER, "
-                     "Prompt VARCHAR(255), Comment VARCHAR(255), Bookmark VARCHAR(255), Value VARCHAR(255), "
-                     "Parent INTEGER); BEGIN",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Item VALUES (?, 1, ?, 0, 1, 0, 42, ?, '', ?, ?, 0)", -1, &insert, nullptr);
-        for (int i = 1; i <= kTableRows; ++i) {
+    static BenchDatabase db(
+        "CREATE TABLE Item (Id INTEGER NOT NULL PRIMARY KEY, DocumentId INTEGER, Definition INTEGER, "
+        "IsMaster YESNO, IsMultiLine YESNO, MasterRecordId INTEGER, PartyId INTEGER, Prompt VARCHAR(255), "
+        "Comment VARCHAR(255), Bookmark VARCHAR(255), Value VARCHAR(255), Parent INTEGER)",
+        "INSERT INTO Item VALUES (?, 1, ?, 0, 1, 0, 42, ?, '', ?, ?, 0)", kTableRows, [](sqlite3_stmt *insert, int i) {
             const std::string prompt = "Prompt " + std::to_string(i % 20);
             const std::string bookmark = "bm" + std::to_string(i);
             const std::string value = "Value of field " + std::to_string(i);
@@ -59,18 +46,7 @@ struct Database
             sqlite3_bind_text(insert, 3, prompt.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 4, bookmark.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(insert, 5, value.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-};
-
-Database &database()
-{
-    static Database db;
+        });
     return db;
 }
 
@@ -151,10 +127,8 @@ void openList(benchmark::State &state)
     const QString sql = query(rows);
     const QByteArray nativeSql = sql.toUtf8();
     auto connection = ado::Connection::create();
-    connection->Open(QStringLiteral("Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=")
-                     + database().path);
-    sqlite3 *db = nullptr;
-    sqlite3_open(QFile::encodeName(database().path).constData(), &db);
+    connection->Open(database().connectionString());
+    sqlite3 *db = database().openNative();
     // One of each before the timing: the catalogue of the table, the caches of both.
     adoOnce(connection, sql);
     nativeOnce(db, nativeSql);

@@ -185,12 +185,12 @@ void Recordset::mapFields()
         if (visibleField >= int(m_fields.size()))
             m_fields.push_back(std::make_unique<Field>(this, i));
         m_fields[visibleField]->m_column = i;
-        m_fieldIndex.insert(m_columns[i].name.toLower(), visibleField); // later duplicates yield
+        // Duplicate names: the first column of a name wins.
+        const QString key = m_columns[i].name.toLower();
+        if (!m_fieldIndex.contains(key))
+            m_fieldIndex.insert(key, visibleField);
         ++visibleField;
     }
-    // Duplicate names: the first column of a name wins.
-    for (int f = visibleField - 1; f >= 0; --f)
-        m_fieldIndex.insert(m_columns[m_fields[f]->m_column].name.toLower(), f);
     m_fieldCount = visibleField;
 }
 

@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -31,6 +32,16 @@ constexpr SQLULEN kMaxBoundChars = 4000;
 constexpr size_t kBlockBytes = size_t(4) << 20;
 constexpr size_t kMinBlockRows = 16;
 constexpr size_t kMaxBlockRows = 1024;
+// The first piece of a value read with SQLGetData, on the stack.
+constexpr size_t kFirstPieceBytes = 2048;
+// Rows of the first block of a result, when no larger buffer is at hand.
+constexpr size_t kFirstBlockRows = 32;
+
+size_t aligned(size_t bytes)
+{
+    constexpr size_t alignment = 16;
+    return (bytes + alignment - 1) & ~(alignment - 1);
+}
 
 // A fetched timestamp as a day number; none for one that is no date.
 std::optional<double> dayNumber(const SQL_TIMESTAMP_STRUCT &ts)
@@ -79,30 +90,37 @@ QString fromWide(const SQLWCHAR *text, size_t chars)
 // Reads a character column in pieces until the driver says it is complete;
 // once the driver tells the remaining length, the rest comes in one piece.
 // Each piece goes to append (its characters, without the terminating one).
-// Returns false when the value is null.
+// Returns false when the value is null. The first piece is read on the stack,
+// as most values fit it; the rest in a buffer of the remaining length, or of
+// bufferChars while the driver does not tell it.
 template <typename Char, typename Append>
 bool readInPieces(Statement &statement, SQLUSMALLINT c, SQLSMALLINT cType, size_t bufferChars, Append append)
 {
     SQLLEN indicator = 0;
-    std::vector<Char> buffer(bufferChars);
+    Char first[kFirstPieceBytes / sizeof(Char)];
+    std::unique_ptr<Char[]> rest;
+    Char *buffer = first;
+    size_t size = std::size(first);
     for (;;) {
-        const SQLRETURN rc = SQLGetData(statement.handle(), c, cType, buffer.data(),
-                                        SQLLEN(buffer.size() * sizeof(Char)), &indicator);
+        const SQLRETURN rc =
+            SQLGetData(statement.handle(), c, cType, buffer, SQLLEN(size * sizeof(Char)), &indicator);
         if (rc == SQL_NO_DATA)
             break;
         statement.check(rc);
         if (indicator == SQL_NULL_DATA)
             return false;
-        const size_t room = buffer.size() - 1;
+        const size_t room = size - 1;
         const bool more =
             rc == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || size_t(indicator) / sizeof(Char) > room);
-        append(buffer.data(), more ? room : size_t(indicator) / sizeof(Char));
+        append(buffer, more ? room : size_t(indicator) / sizeof(Char));
         if (!more)
             break;
-        if (indicator != SQL_NO_TOTAL) {
-            const size_t remaining = size_t(indicator) / sizeof(Char) - room;
-            if (remaining + 1 > buffer.size())
-                buffer.resize(remaining + 1);
+        const size_t wanted =
+            indicator == SQL_NO_TOTAL ? bufferChars : size_t(indicator) / sizeof(Char) - room + 1;
+        if (!rest || wanted > size) {
+            rest = std::make_unique_for_overwrite<Char[]>(wanted);
+            buffer = rest.get();
+            size = wanted;
         }
     }
     return true;
@@ -197,48 +215,93 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
         int column;
         Fetch fetch;
         ColumnKind kind;
+        SQLSMALLINT cType;
         size_t width; // bytes per row
-        std::vector<char> data;
-        std::vector<SQLLEN> indicators;
+        char *data = nullptr;
+        SQLLEN *indicators = nullptr;
     };
     std::vector<Bound> bound;
     size_t rowBytes = 0;
+    SQLULEN fetched = 0;
     const Engine engine = statement.session().engine();
     for (int i = 0; i < columns.size(); ++i) {
         const ColumnInfo &c = columns[i];
         if (c.lazy)
             continue;
-        Bound b {i, fetchOf(c.kind, engine), c.kind, 0, {}, {}};
+        Bound b {i, fetchOf(c.kind, engine), c.kind, SQL_C_WCHAR, 0};
         switch (b.fetch) {
-        case Fetch::Integer: b.width = sizeof(SQLBIGINT); break;
-        case Fetch::Real: b.width = sizeof(SQLDOUBLE); break;
-        case Fetch::Date: b.width = sizeof(SQL_TIMESTAMP_STRUCT); break;
-        case Fetch::Utf8: b.width = size_t(c.size) * 4 + 1; break; // up to four bytes a character
+        case Fetch::Integer: b.width = sizeof(SQLBIGINT); b.cType = SQL_C_SBIGINT; break;
+        case Fetch::Real: b.width = sizeof(SQLDOUBLE); b.cType = SQL_C_DOUBLE; break;
+        case Fetch::Date: b.width = sizeof(SQL_TIMESTAMP_STRUCT); b.cType = SQL_C_TYPE_TIMESTAMP; break;
+        case Fetch::Utf8: b.width = size_t(c.size) * 4 + 1; b.cType = SQL_C_CHAR; break; // up to four bytes a character
         default: b.width = (size_t(c.size) + 1) * sizeof(SQLWCHAR); break;
         }
         rowBytes += b.width + sizeof(SQLLEN);
-        bound.push_back(std::move(b));
+        bound.push_back(b);
     }
-    const size_t rows = std::clamp(kBlockBytes / qMax<size_t>(rowBytes, 1), kMinBlockRows, kMaxBlockRows);
-    SQLULEN fetched = 0;
-    statement.setRowArraySize(rows, &fetched);
-    for (Bound &b : bound) {
-        b.data.resize(b.width * rows);
-        b.indicators.resize(rows);
-        SQLSMALLINT cType = SQL_C_WCHAR;
-        switch (b.fetch) {
-        case Fetch::Integer: cType = SQL_C_SBIGINT; break;
-        case Fetch::Real: cType = SQL_C_DOUBLE; break;
-        case Fetch::Date: cType = SQL_C_TYPE_TIMESTAMP; break;
-        case Fetch::Utf8: cType = SQL_C_CHAR; break;
-        default: break;
+    // Each column's values and indicators lie in one buffer, every array
+    // aligned for the widest value the driver writes.
+    const auto bytesFor = [&](size_t rows) {
+        size_t bytes = 0;
+        for (const Bound &b : bound)
+            bytes += aligned(b.width * rows) + aligned(rows * sizeof(SQLLEN));
+        return bytes;
+    };
+
+    // A result's rows come in blocks that grow with it, so that a small one
+    // needs small buffers: the first block as many rows as the lent buffer
+    // holds (at least kFirstBlockRows), each next one twice as many, up to
+    // the rows that kBlockBytes hold.
+    const size_t maxRows = std::clamp(kBlockBytes / qMax<size_t>(rowBytes, 1), kMinBlockRows, kMaxBlockRows);
+
+    // The buffer is lent by the session; it goes back with the columns
+    // unbound, also when a fetch throws. One that rows too wide for the
+    // budget of a block made larger is not kept.
+    struct Lent
+    {
+        Statement &statement;
+        Session::FetchBuffer buffer;
+        bool keep;
+        ~Lent()
+        {
+            statement.closeCursor();
+            if (keep)
+                statement.session().keepFetchBuffer(std::move(buffer));
         }
-        statement.check(SQLBindCol(statement.handle(), SQLUSMALLINT(b.column + 1), cType, b.data.data(),
-                                   SQLLEN(b.width), b.indicators.data()));
-    }
+    } lent {statement, statement.session().takeFetchBuffer(), maxRows * rowBytes <= kBlockBytes};
+
+    size_t rows = std::min(maxRows, kFirstBlockRows);
+    while (rows < maxRows && bytesFor(rows * 2) <= lent.buffer.capacity)
+        rows *= 2;
+    const auto bindBlock = [&] {
+        const size_t bytes = bytesFor(rows);
+        if (bytes > lent.buffer.capacity) {
+            // What the buffer held is read already; nothing of it is kept, and
+            // nothing of the new one is set before the driver writes it.
+            lent.buffer.data.reset();
+            lent.buffer.data = std::make_unique_for_overwrite<char[]>(bytes);
+            lent.buffer.capacity = bytes;
+        }
+        char *p = lent.buffer.data.get();
+        for (Bound &b : bound) {
+            b.data = p;
+            p += aligned(b.width * rows);
+            b.indicators = reinterpret_cast<SQLLEN *>(p);
+            p += aligned(rows * sizeof(SQLLEN));
+        }
+        statement.setRowArraySize(rows, &fetched);
+        for (const Bound &b : bound)
+            statement.check(SQLBindCol(statement.handle(), SQLUSMALLINT(b.column + 1), b.cType, b.data,
+                                       SQLLEN(b.width), b.indicators));
+    };
+    bindBlock();
 
     bool whole = true;
-    for (;;) {
+    for (bool first = true;; first = false) {
+        if (!first && fetched == rows && rows < maxRows) {
+            rows = std::min(rows * 2, maxRows);
+            bindBlock();
+        }
         const SQLRETURN rc = SQLFetchScroll(statement.handle(), SQL_FETCH_NEXT, 0);
         if (rc == SQL_NO_DATA)
             break;
@@ -251,7 +314,7 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
                     table.setNull(row, b.column);
                     continue;
                 }
-                const char *p = b.data.data() + r * b.width;
+                const char *p = b.data + r * b.width;
                 switch (b.fetch) {
                 case Fetch::Integer: {
                     SQLBIGINT v;
@@ -377,15 +440,16 @@ Variant ResultReader::readValue(Statement &statement, int column, ColumnKind kin
             statement.check(rc);
             return Variant(bytes);
         }
-        std::vector<char> buffer(size_t(1) << 16);
+        constexpr size_t piece = size_t(1) << 16;
+        const auto buffer = std::make_unique_for_overwrite<char[]>(piece);
         for (;;) {
-            rc = SQLGetData(statement.handle(), c, SQL_C_BINARY, buffer.data(), SQLLEN(buffer.size()), &indicator);
+            rc = SQLGetData(statement.handle(), c, SQL_C_BINARY, buffer.get(), SQLLEN(piece), &indicator);
             if (rc == SQL_NO_DATA)
                 break;
             statement.check(rc);
             const bool more = rc == SQL_SUCCESS_WITH_INFO;
-            const size_t got = more ? buffer.size() : size_t(indicator);
-            bytes.append(buffer.data(), qsizetype(got));
+            const size_t got = more ? piece : size_t(indicator);
+            bytes.append(buffer.get(), qsizetype(got));
             if (!more)
                 break;
         }

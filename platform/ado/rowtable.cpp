@@ -2,6 +2,7 @@
 
 #include "platform/ado/columnvalue.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -13,17 +14,32 @@ void RowTable::reset(const QList<ColumnKind> &kinds)
 {
     m_kinds.assign(kinds.begin(), kinds.end());
     m_blocks.clear();
+    m_firstBlockRows = 0;
     m_deleted.clear();
     m_arena.clear();
     m_arenaUsed = 0;
+    m_arenaChunk = 0;
     m_variants.clear();
 }
 
 qsizetype RowTable::appendRow()
 {
     const size_t row = m_deleted.size();
-    if ((row >> kBlockShift) >= m_blocks.size())
-        m_blocks.push_back(std::make_unique<Cell[]>((kBlockMask + 1) * qMax<size_t>(m_kinds.size(), 1)));
+    const size_t columns = qMax<size_t>(m_kinds.size(), 1);
+    if (row >= m_firstBlockRows && row <= kBlockMask) {
+        // The first block grows twofold up to a whole block, its rows copied.
+        const size_t rows = m_blocks.empty() ? kFirstBlockRows : std::min(m_firstBlockRows * 2, kBlockMask + 1);
+        auto grown = std::make_unique_for_overwrite<Cell[]>(rows * columns);
+        if (m_blocks.empty())
+            m_blocks.emplace_back();
+        else
+            std::copy_n(m_blocks.front().get(), m_firstBlockRows * columns, grown.get());
+        m_blocks.front() = std::move(grown);
+        m_firstBlockRows = rows;
+    } else if (row > kBlockMask && (row >> kBlockShift) >= m_blocks.size()) {
+        m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>((kBlockMask + 1) * columns));
+    }
+    std::fill_n(&cell(qsizetype(row), 0), columns, Cell {});
     m_deleted.push_back(0);
     return qsizetype(row);
 }
@@ -40,9 +56,14 @@ void RowTable::removeLastRow()
 
 quint64 RowTable::reserveBytes(size_t bytes)
 {
-    constexpr size_t chunk = size_t(1) << kArenaShift;
-    if (m_arena.empty() || m_arenaUsed + bytes > chunk) {
-        m_arena.push_back(std::make_unique<char[]>(chunk));
+    constexpr size_t largest = size_t(1) << kArenaShift;
+    // A full chunk of the largest size takes no more, not even an empty
+    // value: its end is no offset within it.
+    if (m_arena.empty() || m_arenaUsed + bytes > m_arenaChunk || m_arenaUsed == largest) {
+        // Chunks grow twofold up to 1 MiB (bytes is never more); the bytes
+        // are written as they are reserved, nothing is set before.
+        m_arenaChunk = std::min(std::max({m_arenaChunk * 2, kFirstArenaChunk, bytes}), largest);
+        m_arena.push_back(std::make_unique_for_overwrite<char[]>(m_arenaChunk));
         m_arenaUsed = 0;
     }
     const quint64 offset = (quint64(m_arena.size() - 1) << kArenaShift) | m_arenaUsed;

@@ -13,8 +13,10 @@ namespace ado {
 // The rows of a row set. A fetched value is kept compact: numbers in the
 // cell itself, text as bytes in a shared arena, so that fetching makes no
 // allocation per value; the variant is made when the value is read. Values
-// written later are kept as variants. Rows live in blocks and are added
-// without moving the rows before them. A lazily read long column is unread
+// written later are kept as variants. Rows live in blocks of 1024, added
+// without moving the rows before them; the first block and the arena start
+// small and grow, so that a small row set takes little memory. A lazily
+// read long column is unread
 // (isUnread) until it is read; read values are never Empty. Each row has a
 // flag for rows deleted since they were read.
 class RowTable
@@ -45,21 +47,25 @@ public:
 
 private:
     enum class Tag : quint8 { Unread, Null, Integer, Real, Utf8, Utf16, Variant };
+    // Trivial, so that blocks are allocated without being set: a row's cells
+    // are set (value-initialised: Unread) when the row is added.
     struct Cell
     {
-        Tag tag = Tag::Unread;
-        quint32 length = 0; // bytes of Utf8, units of Utf16
+        Tag tag;
+        quint32 length; // bytes of Utf8, units of Utf16
         union {
             qint64 integer;
             double real;
             quint64 offset; // into the arena
             quint64 index;  // into m_variants
-        } v {};
+        } v;
     };
 
     static constexpr size_t kBlockShift = 10; // 1024 rows a block
     static constexpr size_t kBlockMask = (size_t(1) << kBlockShift) - 1;
-    static constexpr size_t kArenaShift = 20; // arena chunks of 1 MiB
+    static constexpr size_t kFirstBlockRows = 32; // the first block's rows to begin with
+    static constexpr size_t kArenaShift = 20;     // arena chunks of up to 1 MiB
+    static constexpr size_t kFirstArenaChunk = size_t(4) << 10;
 
     Cell &cell(qsizetype row, int column)
     {
@@ -75,9 +81,11 @@ private:
 
     std::vector<ColumnKind> m_kinds;
     std::vector<std::unique_ptr<Cell[]>> m_blocks;
+    size_t m_firstBlockRows = 0; // rows the first block has room for
     std::vector<quint8> m_deleted;
     std::vector<std::unique_ptr<char[]>> m_arena;
-    size_t m_arenaUsed = 0; // in the last chunk
+    size_t m_arenaUsed = 0;  // in the last chunk
+    size_t m_arenaChunk = 0; // the last chunk's size
     std::vector<automation::Variant> m_variants;
 };
 

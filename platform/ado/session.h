@@ -8,7 +8,9 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <memory>
+#include <utility>
 
 namespace ado {
 
@@ -36,6 +38,19 @@ public:
     Engine engine() const { return m_engine; }
     TableCatalog &catalog() { return m_catalog; }
 
+    // Memory for rows fetched in blocks, kept between reads so that the many
+    // small row sets opened on a connection do not each allocate and fault
+    // in buffers of their own. Lent to one read at a time: a read takes it
+    // (a second read at the same time finds none and allocates its own) and
+    // gives it back when its columns are unbound.
+    struct FetchBuffer
+    {
+        std::unique_ptr<char[]> data;
+        size_t capacity = 0;
+    };
+    FetchBuffer takeFetchBuffer() { return std::exchange(m_fetchBuffer, FetchBuffer {}); }
+    void keepFetchBuffer(FetchBuffer buffer) { m_fetchBuffer = std::move(buffer); }
+
     automation::Error error(SQLSMALLINT handleType, SQLHANDLE handle, const QString &source) const;
     QString scrub(const QString &text) const;
 
@@ -46,6 +61,7 @@ private:
     Engine m_engine = Engine::Unknown;
     QString m_secret;
     TableCatalog m_catalog;
+    FetchBuffer m_fetchBuffer;
 };
 
 } // namespace ado

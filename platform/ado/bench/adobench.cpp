@@ -12,13 +12,11 @@
 //   cmake --build build/bench --target ado_bench
 //   build/bench/bin/ado_bench
 #include "platform/ado/ado.h"
+#include "platform/ado/bench/benchdatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -32,62 +30,25 @@ constexpr int kRows = 100000;
 constexpr qsizetype kLong = 10 * 1024 * 1024;
 constexpr qint64 kPiece = 16384;
 
-// One database for the run, made with the sqlite3 API.
-struct Database
-{
-    QTemporaryDir dir;
-    QString path;
-
-    Database()
-    {
-        path = dir.filePath(QStringLiteral("bench.db"));
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE Big (Id INTEGER NOT NULL PRIMARY KEY, Title VARCHAR(100), Body VARCHAR(100));"
-                     "CREATE TABLE Doc (Id INTEGER NOT NULL PRIMARY KEY, Content BLOB);"
-                     "INSERT INTO Doc VALUES (1, NULL); INSERT INTO Doc VALUES (2, NULL); BEGIN",
-                     nullptr, nullptr, nullptr);
-        sqlite3_stmt *insert = nullptr;
-        sqlite3_prepare_v2(db, "INSERT INTO Big VALUES (?, ?, ?)", -1, &insert, nullptr);
-        const std::string body(80, 'b');
-        for (int i = 1; i <= kRows; ++i) {
-            const std::string title = "Document title number " + std::to_string(i);
-            sqlite3_bind_int(insert, 1, i);
-            sqlite3_bind_text(insert, 2, title.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 3, body.c_str(), -1, SQLITE_STATIC);
-            sqlite3_step(insert);
-            sqlite3_reset(insert);
-        }
-        sqlite3_finalize(insert);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
-    }
-
-    QString connectionString() const
-    {
-        return QStringLiteral("Driver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so;Database=") + path;
-    }
-
-    sqlite3 *openNative() const
-    {
-        sqlite3 *db = nullptr;
-        sqlite3_open(QFile::encodeName(path).constData(), &db);
-        // The driver's default synchronous setting, for the same writes.
-        sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
-        return db;
-    }
-};
-
 // On a shared machine the fastest of several runs is the steadiest figure.
 double fastest(const std::vector<double> &v)
 {
     return *std::min_element(v.begin(), v.end());
 }
 
-Database &database()
+// One database for the run.
+BenchDatabase &database()
 {
-    static Database db;
+    static const std::string body(80, 'b');
+    static BenchDatabase db("CREATE TABLE Big (Id INTEGER NOT NULL PRIMARY KEY, Title VARCHAR(100), Body VARCHAR(100));"
+                            "CREATE TABLE Doc (Id INTEGER NOT NULL PRIMARY KEY, Content BLOB);"
+                            "INSERT INTO Doc VALUES (1, NULL); INSERT INTO Doc VALUES (2, NULL)",
+                            "INSERT INTO Big VALUES (?, ?, ?)", kRows, [](sqlite3_stmt *insert, int i) {
+                                const std::string title = "Document title number " + std::to_string(i);
+                                sqlite3_bind_int(insert, 1, i);
+                                sqlite3_bind_text(insert, 2, title.c_str(), -1, SQLITE_TRANSIENT);
+                                sqlite3_bind_text(insert, 3, body.c_str(), -1, SQLITE_STATIC);
+                            });
     return db;
 }
 

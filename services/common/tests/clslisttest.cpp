@@ -1,11 +1,17 @@
 #include "services/common/clslist.h"
 
+#include "testsupport/automation/quietfailures.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace service {
 namespace {
+
+// Like every test of a data service, a case fails on a failure swallowed
+// quietly that it did not announce.
+[[maybe_unused]] const bool quietFailuresWatched = (testsupport::failOnUnexpectedQuietFailures(), true);
 
 struct Thing
 {

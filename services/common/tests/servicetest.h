@@ -4,6 +4,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/automation/variant.h"
 #include "platform/automation/threadslots.h"
+#include "testsupport/automation/quietfailures.h"
 #include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/schemadatasource.h"
@@ -20,6 +21,11 @@
 #include <optional>
 
 namespace service::testing {
+
+// Every service test fails on a failure the service swallowed quietly unless
+// the test announces it (testsupport::ExpectQuietFailures): a member that
+// returns normally after a failed step is otherwise invisible.
+inline const bool quietFailuresWatched = (testsupport::failOnUnexpectedQuietFailures(), true);
 
 // A fixture for a data service's cases on a real database, run once per
 // engine: a fresh data source qelm with the suite's schema and seed rows,

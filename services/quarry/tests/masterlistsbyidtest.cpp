@@ -11,9 +11,12 @@
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
 #include "platform/automation/object.h"
+#include "platform/automation/quietly.h"
 #include "services/quarry/tests/byidtest.h"
 #include "services/quarry/core/tests/servicetest.h"
+#include "testsupport/automation/quietfailures.h"
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 namespace quarry {
@@ -142,6 +145,33 @@ TEST_P(MasterListsByIdTest, TheGlobalObjectCalledByName)
     // Component-internal operations are not reachable through dispatch.
     EXPECT_THROW(qelm.get("Connection"), automation::Error);
     EXPECT_THROW(qelm.call("AttachDatabase"), automation::Error);
+}
+
+// A member that ends quietly after a failed step is not invisible: the
+// listener every service test installs fails a test that did not announce
+// it, and the trace line names the member as the program called it.
+TEST_P(MasterListsByIdTest, AQuietFailureIsSeenAndNamesTheMemberCalledByName)
+{
+    execute("Drop Table Type");
+    const Object list = create(clsid::clsTypeList);
+    list.call("Create");
+    list.let("GroupId", qint32(1028));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        list.call("Load");
+    }
+    const QString trace = automation::QuietFailures::last();
+    EXPECT_TRUE(trace.startsWith("quiet failure in clsTypeList.Load: error 0x")) << trace.toStdString();
+    EXPECT_EQ(list.get("Count"), Variant(qint32(0)));
+
+    // Unannounced, the same failure fails the test.
+    testsupport::QuietFailureListener listener;
+    const ::testing::TestInfo &test = *::testing::UnitTest::GetInstance()->current_test_info();
+    listener.OnTestStart(test);
+    list.call("Load");
+    EXPECT_NONFATAL_FAILURE(listener.OnTestEnd(test), "the last: quiet failure in clsTypeList.Load: ");
+    // The installed listener checks this test too: leave it nothing to see.
+    listener.OnTestStart(test);
 }
 
 QUARRY_ON_EVERY_ENGINE(MasterListsByIdTest);

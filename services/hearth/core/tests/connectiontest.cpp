@@ -2,6 +2,7 @@
 #include "services/hearth/core/threadstate.h"
 
 #include "services/common/tests/servicetest.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <QDir>
 
@@ -34,7 +35,10 @@ TEST_P(ConnectionTest, OneConnectionPerThreadOpenedOnFirstUse)
 TEST_P(ConnectionTest, AFailedOpenLeavesTheUnopenedConnectionForTheThread)
 {
     source().removeEntry();
-    EXPECT_EQ(gHearth::OpenConnection(), nullptr);
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(gHearth::OpenConnection(), nullptr);
+    }
     // Once the data source is back, this thread does not try again: it gets
     // the unopened object, and every database step fails quietly.
     source().restoreEntry();
@@ -42,8 +46,11 @@ TEST_P(ConnectionTest, AFailedOpenLeavesTheUnopenedConnectionForTheThread)
     ASSERT_NE(unopened, nullptr);
     EXPECT_EQ(unopened->State(), ado::adStateClosed);
     EXPECT_EQ(gHearth::OpenConnection(), unopened);
-    EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone")), 0);
-    EXPECT_FALSE(gHearth::RelationshipExists(1, 1, true));
+    {
+        const testsupport::ExpectQuietFailures expect(2);
+        EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone")), 0);
+        EXPECT_FALSE(gHearth::RelationshipExists(1, 1, true));
+    }
 
     // A new thread tries again.
     ado::ConnectionPtr fresh;

@@ -4,6 +4,7 @@
 
 #include "platform/automation/error.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <QDir>
 
@@ -65,8 +66,11 @@ TEST_P(gHearthDb, NextIdIsTheLargestPlusOneAndOneForAnEmptyTable)
     execute(QStringLiteral("Insert Into Phone (Id, PartyId, Type) Values (41, 1, 0)"));
     EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone")), 42);
     // Only the suite's own tables enter the text.
-    EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone; Drop Table Phone")), 0);
-    EXPECT_EQ(gHearth::NextId(QStringLiteral("NoSuchTable")), 0);
+    {
+        const testsupport::ExpectQuietFailures expect(2);
+        EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone; Drop Table Phone")), 0);
+        EXPECT_EQ(gHearth::NextId(QStringLiteral("NoSuchTable")), 0);
+    }
     EXPECT_EQ(ThreadState::current().lastRecordset, nullptr);
 }
 
@@ -151,11 +155,17 @@ TEST_P(gHearthDb, RelationshipRowsInBothDirections)
 TEST_P(gHearthDb, TheQuietRoutinesEndQuietlyAndSilently)
 {
     execute(QStringLiteral("Drop Table PartyRelationShip"));
-    EXPECT_FALSE(gHearth::RelationshipExists(1, 1, true));
-    EXPECT_NO_THROW(gHearth::InsertRelationship(1, 2, 1));
-    EXPECT_NO_THROW(gHearth::DeleteRelationships(1, 0, true));
+    {
+        const testsupport::ExpectQuietFailures expect(3);
+        EXPECT_FALSE(gHearth::RelationshipExists(1, 1, true));
+        EXPECT_NO_THROW(gHearth::InsertRelationship(1, 2, 1));
+        EXPECT_NO_THROW(gHearth::DeleteRelationships(1, 0, true));
+    }
     execute(QStringLiteral("Drop Table Phone"));
-    EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone")), 0);
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(gHearth::NextId(QStringLiteral("Phone")), 0);
+    }
     // The service keeps no log: nothing is written where it runs.
     EXPECT_TRUE(QDir(folder().path()).isEmpty());
 }

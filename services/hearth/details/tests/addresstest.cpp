@@ -5,6 +5,7 @@
 
 #include "services/hearth/details/tests/detailstest.h"
 #include "testsupport/automation/variantprinter.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <gtest/gtest.h>
 
@@ -105,7 +106,10 @@ TEST_P(AddressTest, AFailedReadLeavesTheWritersWorking)
     stranger->setId(99);
     stranger->setOwningList(std::dynamic_pointer_cast<clsAddressList>(list.ref()));
     stranger->setInList(true);
-    EXPECT_TRUE(stranger->AddressText().isEmpty());
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_TRUE(stranger->AddressText().isEmpty());
+    }
     // The list's writes still reach the row afterwards.
     a.let("AddressText", QStringLiteral("changed"));
     EXPECT_EQ(storedText(1), u"changed");

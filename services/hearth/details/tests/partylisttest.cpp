@@ -12,6 +12,7 @@
 #include "platform/automation/foreach.h"
 #include "services/hearth/details/tests/detailstest.h"
 #include "testsupport/automation/variantprinter.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <QDateTime>
 
@@ -184,9 +185,15 @@ TEST_P(PartyListTest, LoadAddChangeRemoveOfEveryPair)
         list.call("Remove", {item});
         EXPECT_EQ(rows(table, QStringLiteral("Id = 1")), 0);
         EXPECT_EQ(list.get("Count"), Variant(qint32(0)));
-        list.call("Remove", {item}); // a second time: nothing, quietly
+        {
+            const testsupport::ExpectQuietFailures expect(1);
+            list.call("Remove", {item}); // a second time: nothing, quietly
+        }
         // Removed, the item is still its former list's, and writes nothing.
-        item.let(pair.properties.front().name, pair.properties.front().first);
+        {
+            const testsupport::ExpectQuietFailures expect(1);
+            item.let(pair.properties.front().name, pair.properties.front().first);
+        }
         EXPECT_EQ(rows(table), 1);
         list.call("Destroy");
         EXPECT_EQ(list.get("Count"), Variant(qint32(0)));
@@ -266,15 +273,21 @@ TEST_P(PartyListTest, TheListsEdgesEndQuietly)
     list.call("Add", {first});
     // A second Load without Destroy ends at the first row held.
     execute(QStringLiteral("Insert Into Phone (Id, PartyId, Type) Values (9, 5, 0)"));
-    list.call("Load");
-    EXPECT_EQ(list.get("Count"), Variant(qint32(1)));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        list.call("Load");
+        EXPECT_EQ(list.get("Count"), Variant(qint32(1)));
+    }
 
     // Add on a list not loaded: an id and the party, but no row and no entry.
     const Object unloaded(std::make_shared<clsPhoneList>());
     unloaded.call("Create");
     unloaded.let("Party", qint32(5));
     const Object loose = newItem<clsPhone>();
-    unloaded.call("Add", {loose});
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        unloaded.call("Add", {loose});
+    }
     EXPECT_EQ(loose.get("Id"), Variant(qint32(10)));
     EXPECT_EQ(loose.get("Party"), Variant(qint32(5)));
     EXPECT_EQ(rows(QStringLiteral("Phone")), 2);
@@ -284,7 +297,10 @@ TEST_P(PartyListTest, TheListsEdgesEndQuietly)
     execute(QStringLiteral("Insert Into Phone (Id, PartyId, Type) Values (11, 6, 1)"));
     execute(QStringLiteral("Insert Into Phone (Id, PartyId) Values (12, 6)"));
     execute(QStringLiteral("Insert Into Phone (Id, PartyId, Type) Values (13, 6, 1)"));
-    EXPECT_EQ(loadedList<clsPhoneList>(6).get("Count"), Variant(qint32(1)));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(loadedList<clsPhoneList>(6).get("Count"), Variant(qint32(1)));
+    }
 
     // A Null text loads as empty text, and is written back as empty text.
     const Object six = loadedList<clsPhoneList>(5);
@@ -299,7 +315,10 @@ TEST_P(PartyListTest, TheListsEdgesEndQuietly)
     EXPECT_EQ(six.get("Party"), Variant(qint32(5)));
     list.call("Create");
     EXPECT_EQ(list.get("Party"), Variant(qint32(-1)));
-    first.let("AreaCode", QStringLiteral("999"));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        first.let("AreaCode", QStringLiteral("999"));
+    }
     EXPECT_EQ(rows(QStringLiteral("Phone"), QStringLiteral("AreaCode = '999'")), 0);
     EXPECT_TRUE(QDir(folder().path()).isEmpty());
 }

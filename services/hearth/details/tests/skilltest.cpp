@@ -6,6 +6,7 @@
 #include "services/hearth/core/threadstate.h"
 #include "services/hearth/details/tests/detailstest.h"
 #include "testsupport/automation/variantprinter.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <gtest/gtest.h>
 
@@ -131,7 +132,10 @@ TEST_P(SkillTest, AFreeSkillWritesNothingAndANullListEndsTheLoad)
     execute(QStringLiteral("Insert Into Skill (Id, PartyId, Type, SkillList) Values (1, 3, 1032, '4')"));
     execute(QStringLiteral("Insert Into Skill (Id, PartyId, Type) Values (2, 3, 1032)"));
     execute(QStringLiteral("Insert Into Skill (Id, PartyId, Type, SkillList) Values (3, 3, 1032, '9')"));
-    EXPECT_EQ(loadedList<clsSkillList>(3).get("Count"), Variant(qint32(1)));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(loadedList<clsSkillList>(3).get("Count"), Variant(qint32(1)));
+    }
 }
 
 SERVICE_ON_EVERY_ENGINE(SkillTest);

@@ -12,6 +12,8 @@
 namespace quarry {
 namespace {
 
+using testsupport::ExpectQuietFailures;
+
 class ConnectionTest : public quarry::testing::ServiceTest
 {
 protected:
@@ -53,7 +55,10 @@ TEST_P(ConnectionTest, AClosedConnectionIsReplacedAndOpened)
 TEST_P(ConnectionTest, AMissingDataSourceLogsOneBlockPerCall)
 {
     source().removeEntry();
-    EXPECT_EQ(qelm->Connection(), nullptr);
+    {
+        const ExpectQuietFailures expect(1);
+        EXPECT_EQ(qelm->Connection(), nullptr);
+    }
     QList<QByteArray> lines = logLines();
     ASSERT_EQ(lines.size(), 5);
     EXPECT_TRUE(lines[0].startsWith("Number :  \t"));
@@ -67,7 +72,10 @@ TEST_P(ConnectionTest, AMissingDataSourceLogsOneBlockPerCall)
     for (const QByteArray &line : lines)
         EXPECT_FALSE(line.contains("k4t7w22")) << line.constData();
 
-    EXPECT_EQ(qelm->Connection(), nullptr);
+    {
+        const ExpectQuietFailures expect(1);
+        EXPECT_EQ(qelm->Connection(), nullptr);
+    }
     EXPECT_EQ(logLines().size(), 10);
 
     // Back again: the next call opens, and nothing more is logged.
@@ -81,7 +89,10 @@ TEST_P(ConnectionTest, AMissingDataSourceLogsOneBlockPerCall)
 TEST_P(ConnectionTest, AnUnreachableDatabaseIsLoggedToo)
 {
     source().breakEntry();
-    EXPECT_EQ(qelm->Connection(), nullptr);
+    {
+        const ExpectQuietFailures expect(1);
+        EXPECT_EQ(qelm->Connection(), nullptr);
+    }
     EXPECT_EQ(logLines().size(), 5);
 }
 
@@ -93,7 +104,10 @@ TEST_P(ConnectionTest, AnExistingLogIsAppendedTo)
         f.write("from before\r\n");
     }
     source().removeEntry();
-    qelm->Connection();
+    {
+        const ExpectQuietFailures expect(1);
+        qelm->Connection();
+    }
     const auto lines = logLines();
     ASSERT_EQ(lines.size(), 6);
     EXPECT_EQ(lines[0], "from before\r");
@@ -104,9 +118,17 @@ TEST_P(ConnectionTest, ALogThatCannotBeWrittenTravelsButTheMemberEndsQuietly)
     // A folder where the log should be, as a folder that cannot be written to.
     ASSERT_TRUE(QDir(folder().path()).mkdir("zyndberror.txt"));
     source().removeEntry();
-    EXPECT_THROW(qelm->Connection(), automation::Error);
-    // A member that asks for the connection ends quietly all the same.
-    EXPECT_EQ(qelm->GetMasterListId(1028, "Completed"), 0);
+    {
+        // The open's failure is swallowed before the log is tried.
+        const ExpectQuietFailures expect(1);
+        EXPECT_THROW(qelm->Connection(), automation::Error);
+    }
+    {
+        // A member that asks for the connection ends quietly all the same:
+        // the open's failure, then the log's, which its own steps swallow.
+        const ExpectQuietFailures expect(2);
+        EXPECT_EQ(qelm->GetMasterListId(1028, "Completed"), 0);
+    }
     EXPECT_TRUE(QFileInfo(logPath()).isDir());
 }
 

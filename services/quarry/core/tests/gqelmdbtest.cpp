@@ -56,15 +56,22 @@ TEST_P(GqelmDbTest, EntryIdsOfAGroupSkipItsOwnId)
 
 TEST_P(GqelmDbTest, FailuresGiveZero)
 {
-    // Never opened: the query runs on an empty connection.
-    EXPECT_EQ(std::make_shared<gQELM>()->GetNextId("Type"), 0);
+    {
+        // Never opened: the query runs on an empty connection.
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(std::make_shared<gQELM>()->GetNextId("Type"), 0);
+    }
     auto q = opened();
-    // Only the suite's tables go into the text.
-    EXPECT_EQ(q->GetNextId("Type; Delete From Type"), 0);
-    EXPECT_EQ(q->GetNextId("NoSuchTable"), 0);
+    {
+        // Only the suite's tables go into the text: one failure each.
+        const testsupport::ExpectQuietFailures expect(2);
+        EXPECT_EQ(q->GetNextId("Type; Delete From Type"), 0);
+        EXPECT_EQ(q->GetNextId("NoSuchTable"), 0);
+    }
     EXPECT_EQ(count("Grp = Id"), 69);
     // A closed connection is not opened by it.
     q->heldConnection()->Close();
+    const testsupport::ExpectQuietFailures expect(1);
     EXPECT_EQ(q->GetNextId("Type"), 0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/automation/argument.h"
 #include "platform/automation/error.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <gtest/gtest.h>
 
@@ -69,16 +70,19 @@ TEST_F(GqelmKeysTest, EveryTypedKeyHasItsPrefix)
 
 TEST_F(GqelmKeysTest, StringToKeyReadsTheLastEightCharacters)
 {
+    // A text that is no number fails quietly and reads as 0.
     const struct
     {
         const char *key;
         qint32 id;
+        bool fails;
     } cases[] = {
         // The key of a negative id does not read back: "000000-1" is no number.
-        {"PRID=00000042", 42}, {"ID=00000042", 42}, {"", 0},          {"TYID=000000-1", 0},
-        {"42", 42},           {"ID=0000004x", 0},  {"PRID=", 0},      {"ID=   12345", 12345},
+        {"PRID=00000042", 42, false}, {"ID=00000042", 42, false}, {"", 0, true},     {"TYID=000000-1", 0, true},
+        {"42", 42, false},           {"ID=0000004x", 0, true},  {"PRID=", 0, true}, {"ID=   12345", 12345, false},
     };
     for (const auto &c : cases) {
+        const testsupport::ExpectQuietFailures expect(c.fails ? 2 : 0); // once in each member
         EXPECT_EQ(qelm->StringToKey(c.key), c.id) << c.key;
         EXPECT_EQ(qelm->TaskStringToKey(c.key), c.id) << c.key;
     }

@@ -127,7 +127,11 @@ TEST_P(ListProtocolTest, AddWithoutAnIdInsertsNothing)
     auto l = loaded();
     l->ids = {QStringLiteral("NoSuchTable"), 0};
     auto p = probe("orphan");
-    l->Add(p);
+    {
+        // GetNextId refuses the table, then Add has no id.
+        const testsupport::ExpectQuietFailures expect(2);
+        l->Add(p);
+    }
     EXPECT_EQ(count("Grp = 1001 And Id <> Grp"), 0);
     EXPECT_EQ(l->Count(), 0);
     EXPECT_FALSE(p->inList());
@@ -171,7 +175,10 @@ TEST_P(ListProtocolTest, AGivenIdIsKeptAndNotReplacedWhenRefused)
     EXPECT_EQ(allocated->Id(), 41);
 
     auto clash = probe("clash", 1);
-    l->Add(clash); // the row exists: refused, and no other id is tried
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        l->Add(clash); // the row exists: refused, and no other id is tried
+    }
     EXPECT_FALSE(clash->inList());
     EXPECT_EQ(clash->Id(), 1);
     EXPECT_EQ(count("Grp = 1001 And Title = 'clash'"), 0);

@@ -2,6 +2,7 @@
 
 #include "platform/automation/error.h"
 #include "platform/automation/handlederror.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,12 @@
 
 namespace quarry {
 namespace {
+
+// This program holds the core's cases without a database, which do not
+// include servicetest.h: it watches for quiet failures the same way.
+[[maybe_unused]] const bool quietFailuresWatched = (testsupport::failOnUnexpectedQuietFailures(), true);
+
+using testsupport::ExpectQuietFailures;
 
 automation::Error failure()
 {
@@ -18,6 +25,7 @@ automation::Error failure()
 TEST(QuietTest, FirstFailingStepEndsTheStepsAndEarlierStepsStay)
 {
     int done = 0;
+    const ExpectQuietFailures expect(1);
     quietly([&] {
         done = 1;
         throw failure();
@@ -28,12 +36,15 @@ TEST(QuietTest, FirstFailingStepEndsTheStepsAndEarlierStepsStay)
 
 TEST(QuietTest, ResultHoldsWhatWasSetSoFar)
 {
-    EXPECT_EQ(quietResult<int>(0, [](int &r) {
-                  r = 7;
-                  throw failure();
-              }),
-              7);
-    EXPECT_EQ(quietResult<QString>("initial", [](QString &) { throw std::runtime_error("no"); }), "initial");
+    {
+        const ExpectQuietFailures expect(2);
+        EXPECT_EQ(quietResult<int>(0, [](int &r) {
+                      r = 7;
+                      throw failure();
+                  }),
+                  7);
+        EXPECT_EQ(quietResult<QString>("initial", [](QString &) { throw std::runtime_error("no"); }), "initial");
+    }
     EXPECT_EQ(quietResult<int>(0, [](int &r) { r = 3; }), 3);
 }
 
@@ -42,6 +53,7 @@ TEST(QuietTest, HandlerSeesTheFailureAsTheErrorBeingHandled)
     EXPECT_EQ(automation::HandledError::current(), nullptr);
     qint32 number = 0;
     QString description;
+    const ExpectQuietFailures expect(1);
     quietly([] { throw failure(); },
             [&] {
                 ASSERT_NE(automation::HandledError::current(), nullptr);
@@ -57,6 +69,7 @@ TEST(QuietTest, HandlerSeesTheFailureAsTheErrorBeingHandled)
 TEST(QuietTest, StandardExceptionsAreFailuresToo)
 {
     QString description;
+    const ExpectQuietFailures expect(1);
     quietly([] { throw std::runtime_error("disk full"); },
             [&] { description = automation::HandledError::current()->description(); });
     EXPECT_EQ(description, "disk full");
@@ -71,6 +84,9 @@ TEST(QuietTest, NoHandlerRunsWithoutAFailure)
 
 TEST(QuietTest, AFailureOfTheHandlerTravelsToTheCaller)
 {
+    // The steps' failure is counted before the handler runs; what the
+    // handler throws travels on uncounted.
+    const ExpectQuietFailures expect(1);
     EXPECT_THROW(quietly([] { throw failure(); },
                          [] { throw automation::Error(automation::Error::Failed, "Log", "cannot write"); }),
                  automation::Error);
@@ -80,6 +96,7 @@ TEST(QuietTest, AFailureOfTheHandlerTravelsToTheCaller)
 TEST(QuietTest, NestedQuietStepsClearTheirOwnFailure)
 {
     int outer = 0;
+    const ExpectQuietFailures expect(1); // the inner one; the outer steps end normally
     quietly([&] {
         quietly([] { throw failure(); });
         outer = 1; // the inner failure was cleared there

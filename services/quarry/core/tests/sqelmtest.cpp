@@ -199,6 +199,7 @@ TEST_P(SqelmTest, ShiftingOrderings)
     EXPECT_EQ(scalar("Select Sum(Ordering) From Folder Where Parent = 10")->toInt32(), 1 + 3 + 3 + 4 + 5);
     EXPECT_EQ(scalar("Select Ordering From Folder Where Id = 6")->toInt32(), 3);
     // Another table has no statement: the run fails quietly.
+    const testsupport::ExpectQuietFailures expect(1);
     sQELM::ShiftOrdering(2024, 1, 1, 10, false, 5);
     EXPECT_EQ(state().lastRecordset, nullptr);
 }
@@ -213,6 +214,7 @@ TEST_P(SqelmTest, NextOrderings)
     EXPECT_EQ(sQELM::GetNextOrdering(8, 3, 2024), Variant(qint32(1)));
     // A failure leaves the result empty.
     ThreadState::qelm().Connection()->Close();
+    const testsupport::ExpectQuietFailures expect(1);
     EXPECT_TRUE(sQELM::GetNextOrdering(8, 0, 2024).isEmpty());
 }
 

@@ -2,6 +2,8 @@
 
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/core/sqelm.h"
+
+#include "platform/automation/quietly.h"
 #include "services/quarry/core/tests/servicetest.h"
 
 #include <gtest/gtest.h>
@@ -44,15 +46,19 @@ TEST_P(ThreadStateTest, ASecondThreadHasItsOwnGqelmConnectionAndCommand)
     ado::CommandPtr secondCommand;
     QString title;
     std::weak_ptr<gQELM> secondAlive;
+    int secondQuietFailures = -1;
     std::thread([&] {
         title = sQELM::GetTypeTitle(1028, 2);
         secondQelm = &ThreadState::qelm();
         secondAlive = ThreadState::current().threadQelm;
         secondConnection = secondQelm->Connection();
         secondCommand = ThreadState::current().sharedCommand;
+        // The listener sees only the test's own thread.
+        secondQuietFailures = automation::QuietFailures::count();
     }).join();
 
     EXPECT_EQ(title, "Completed");
+    EXPECT_EQ(secondQuietFailures, 0);
     EXPECT_NE(secondQelm, firstQelm);
     EXPECT_NE(secondConnection, firstConnection);
     EXPECT_NE(secondCommand, firstCommand);

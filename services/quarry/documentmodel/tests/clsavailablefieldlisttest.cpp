@@ -3,6 +3,7 @@
 // definition cache that fields are filled from.
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 
+#include "platform/automation/quietly.h"
 #include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsfield.h"
 #include "services/quarry/documentmodel/tests/documentmodeltest.h"
@@ -17,6 +18,7 @@ namespace quarry {
 namespace {
 
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 class AvailableFieldListTest : public quarry::testing::DocumentModelTest
 {
@@ -134,7 +136,11 @@ TEST_P(AvailableFieldListTest, LoadEndsAtARowWithoutAnInitialDisplay)
     d.id = 3;
     d.initialDisplay = "third";
     insertDefinition(d);
-    auto l = list();
+    std::shared_ptr<clsAvailableFieldList> l;
+    {
+        const ExpectQuietFailures expect(1);
+        l = list();
+    }
     EXPECT_EQ(l->Count(), 1);
     EXPECT_NE(l->ItemWithId(1), nullptr);
 }
@@ -191,7 +197,10 @@ TEST_P(AvailableFieldListTest, LetsOnAnItemWriteEveryColumnButTheId)
     // The id only stores; the next write goes to the row of the new id,
     // which does not exist, and so writes nothing.
     d->letId(9);
-    d->letComment("Lost");
+    {
+        const ExpectQuietFailures expect(1);
+        d->letComment("Lost");
+    }
     EXPECT_EQ(storedText(1, "Comment"), "Changed");
     EXPECT_EQ(rows("AvailableField"), 1);
 }
@@ -208,7 +217,10 @@ TEST_P(AvailableFieldListTest, RemoveDeletesTheRowAndKeepsTheObjectAndTheFieldsN
     EXPECT_EQ(d->Size(), 10); // not destroyed
     EXPECT_EQ(rows("Field", "AvailableFieldId = 1"), 1);
     // Removing it again finds no row and changes nothing.
-    l->Remove(d);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Remove(d);
+    }
     EXPECT_EQ(l->Count(), 0);
 }
 
@@ -238,12 +250,18 @@ TEST_P(AvailableFieldListTest, WritesBeforeLoadEndQuietly)
 {
     auto l = list(false, false);
     auto d = definition(0);
-    l->Add(d);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Add(d);
+    }
     EXPECT_EQ(rows("AvailableField"), 0);
     EXPECT_EQ(l->Count(), 0);
-    l->Add(nullptr);
-    l->Update(nullptr);
-    l->Remove(nullptr);
+    {
+        const ExpectQuietFailures expect(3); // one each
+        l->Add(nullptr);
+        l->Update(nullptr);
+        l->Remove(nullptr);
+    }
     EXPECT_EQ(rows("AvailableField"), 0);
 }
 
@@ -370,8 +388,11 @@ TEST_P(AvailableFieldListTest, EverySuccessfulWriteOfAWritableListDropsTheCache)
 
     // A write that finds no row keeps the cache.
     auto gone = definition(55);
-    l->Update(gone);
-    l->Remove(gone);
+    {
+        const ExpectQuietFailures expect(2); // one each
+        l->Update(gone);
+        l->Remove(gone);
+    }
     EXPECT_TRUE(cached());
 }
 
@@ -381,15 +402,19 @@ TEST_P(AvailableFieldListTest, TheCacheBelongsToItsThread)
     filled(1);
     bool otherHadNone = false;
     bool otherFilled = false;
+    int otherQuietFailures = -1;
     std::thread other([&] {
         otherHadNone = clsAvailableFieldList::availableFieldCache() == nullptr;
         otherFilled = filled(1)->Size() == 10;
         clsAvailableFieldList::ReleaseAvailableFieldCache();
         ThreadState::release();
+        // The listener sees only the test's own thread.
+        otherQuietFailures = automation::QuietFailures::count();
     });
     other.join();
     EXPECT_TRUE(otherHadNone);
     EXPECT_TRUE(otherFilled);
+    EXPECT_EQ(otherQuietFailures, 0);
     EXPECT_TRUE(cached()); // the other thread dropped only its own
 }
 

@@ -16,6 +16,7 @@ namespace quarry {
 namespace {
 
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 // Definitions of the fixture.
 enum : qint32 {
@@ -211,6 +212,7 @@ TEST_P(FieldListTest, LoadEndsAtARowItCannotFill)
         insertField({.id = 3, .definition = Typed});
         if (c.bad.definition == Typed)
             execute("Update Field Set IsMaster = Null Where Id = 2");
+        const ExpectQuietFailures expect(1);
         EXPECT_EQ(list(1)->Count(), 1) << c.name;
     }
 }
@@ -261,17 +263,26 @@ TEST_P(FieldListTest, AddWritesACopyOfTheGivenField)
 TEST_P(FieldListTest, AddAndRemoveBeforeLoadOrWithoutAFieldEndQuietly)
 {
     auto unloaded = list(1, false);
-    unloaded->Add(field(Typed));
-    unloaded->Add(nullptr);
+    {
+        const ExpectQuietFailures expect(2); // one each
+        unloaded->Add(field(Typed));
+        unloaded->Add(nullptr);
+    }
     EXPECT_EQ(unloaded->Count(), 0);
     EXPECT_EQ(rows("Field"), 0);
     auto l = list(1);
-    l->Add(nullptr);
-    l->Update(nullptr);
-    l->Remove(nullptr);
+    {
+        const ExpectQuietFailures expect(3); // one each
+        l->Add(nullptr);
+        l->Update(nullptr);
+        l->Remove(nullptr);
+    }
     EXPECT_EQ(rows("Field"), 0);
     // A definition the cache does not hold leaves the row but no item.
-    l->Add(field(99));
+    {
+        const ExpectQuietFailures expect(1);
+        l->Add(field(99));
+    }
     EXPECT_EQ(l->Count(), 0);
     EXPECT_EQ(rows("Field"), 1);
 }
@@ -325,7 +336,10 @@ TEST_P(FieldListTest, AnUpdateThatFindsNoRowLeavesWriteThroughOff)
     auto first = list(1);
     auto other = list(2);
     const auto f = first->ItemWithId(1);
-    other->Update(f); // document 2 has no field 1
+    {
+        const ExpectQuietFailures expect(1);
+        other->Update(f); // document 2 has no field 1
+    }
     EXPECT_FALSE(f->inList());
     f->letValue("stored only");
     EXPECT_EQ(fieldText(1, 1, "Value"), "one");
@@ -345,7 +359,10 @@ TEST_P(FieldListTest, RemoveDeletesTheRowAndLeavesTheObjectAndItsDependants)
     EXPECT_EQ(rows("Field", "Id = 1"), 0);
     EXPECT_EQ(fieldNumber(1, 2, "Parent"), 1);
     EXPECT_EQ(master->Id(), 1); // not destroyed
-    l->Remove(master);          // no row: nothing changes
+    {
+        const ExpectQuietFailures expect(1);
+        l->Remove(master); // no row: nothing changes
+    }
     EXPECT_EQ(l->Count(), 1);
 }
 
@@ -521,7 +538,12 @@ TEST_P(FieldListTest, AFieldWithoutADefinitionHasAnEmptySelection)
 {
     auto f = std::make_shared<clsField>();
     f->Create();
-    const auto selection = f->SelectionList();
+    std::shared_ptr<clsSelectionList> selection;
+    {
+        // Its list names no table: the fill fails and the list stays empty.
+        const ExpectQuietFailures expect(1);
+        selection = f->SelectionList();
+    }
     ASSERT_NE(selection, nullptr);
     EXPECT_EQ(selection->TableId(), -1);
     EXPECT_EQ(selection->SelectionTable(), "");

@@ -13,6 +13,7 @@ namespace quarry {
 namespace {
 
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 class SelectionListTest : public quarry::testing::DocumentModelTest
 {
@@ -236,7 +237,11 @@ TEST_P(SelectionListTest, ARowThatCannotBeComposedEndsTheFillThere)
     s.tableId = envZYNSkill;
     s.table = "Skill";
     s.columns = "SkillList";
-    const auto l = fill(s);
+    std::shared_ptr<clsSelectionList> l;
+    {
+        const ExpectQuietFailures expect(1);
+        l = fill(s);
+    }
     EXPECT_EQ(values(*l), QStringList{"1:Welsh"});
     EXPECT_NE(l->recordset(), nullptr); // open until Destroy
     l->Destroy();
@@ -272,6 +277,7 @@ TEST_P(SelectionListTest, NamesEnterTheQueryOnlyAsTheDatabasesOwn)
         s.tableId = envZYNParty;
         s.table = r.table;
         s.columns = r.columns;
+        const ExpectQuietFailures expect(1);
         EXPECT_EQ(values(s), QStringList()) << r.table.toStdString() << " / " << r.columns.toStdString();
     }
     EXPECT_EQ(rows("Individual"), 4);
@@ -283,6 +289,7 @@ TEST_P(SelectionListTest, NamesEnterTheQueryOnlyAsTheDatabasesOwn)
     rejected.table = "Address";
     rejected.columns = "PostCode";
     insertAddress(1, 42, "A1");
+    const ExpectQuietFailures expect(1);
     EXPECT_EQ(values(rejected), QStringList());
 }
 

@@ -12,6 +12,7 @@ namespace quarry {
 namespace {
 
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 class GroupListTest : public quarry::testing::ServiceTest
 {
@@ -118,7 +119,10 @@ TEST_P(GroupListTest, AReadOnlyListEndsQuietlyAtItsFirstWrite)
     auto g = std::make_shared<clsGroup>();
     g->Create();
     g->letTitle("Hobbies");
-    l->Add(g);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Add(g);
+    }
     EXPECT_EQ(g->owningList(), l); // set before the write failed
     EXPECT_FALSE(g->inList());
     EXPECT_EQ(count("Grp = Id And Title = 'Hobbies'"), 0);
@@ -126,11 +130,17 @@ TEST_P(GroupListTest, AReadOnlyListEndsQuietlyAtItsFirstWrite)
 
     const auto titles = l->ItemWithId(1001);
     const QString before = titles->Title();
-    titles->letTitle("Forms of address");
+    {
+        const ExpectQuietFailures expect(1);
+        titles->letTitle("Forms of address");
+    }
     EXPECT_EQ(titles->Title(), "Forms of address");
     EXPECT_EQ(storedTitles("Grp = 1001 And Id = 1001"), QStringList{before});
 
-    l->Remove(titles);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Remove(titles);
+    }
     EXPECT_EQ(l->ItemWithId(1001), titles);
     EXPECT_EQ(count("Grp = 1001 And Id = 1001"), 1);
 }
@@ -179,7 +189,10 @@ TEST_P(GroupListTest, RemoveOfAGroupNotFoundChangesNothing)
     auto stranger = std::make_shared<clsGroup>();
     stranger->Create();
     stranger->setId(4242);
-    l->Remove(stranger);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Remove(stranger);
+    }
     EXPECT_EQ(l->Count(), 69);
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/automation/foreach.h"
 #include "platform/automation/object.h"
+#include "platform/automation/quietly.h"
 #include "services/quarry/core/tests/servicetest.h"
 
 #include <gtest/gtest.h>
@@ -12,6 +13,7 @@ namespace quarry {
 namespace {
 
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 class TypeListTest : public quarry::testing::ServiceTest
 {
@@ -203,7 +205,10 @@ TEST_P(TypeListTest, UpdateOfAnEntryWhoseRowIsNotFoundWritesNothing)
     auto l = list(1001, false);
     auto stranger = entry("Nobody");
     stranger->setId(7);
-    l->Update(stranger);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Update(stranger);
+    }
     EXPECT_EQ(count("Grp = 1001 And Id <> Grp"), 1);
     EXPECT_EQ(storedTitle(1001, 1), "Mr");
 }
@@ -222,7 +227,10 @@ TEST_P(TypeListTest, RemoveDeletesTheRowAndKeepsTheEntryObject)
 
     auto stranger = entry("x");
     stranger->setId(9);
-    l->Remove(stranger); // no row: nothing removed
+    {
+        const ExpectQuietFailures expect(1);
+        l->Remove(stranger); // no row: nothing removed
+    }
     EXPECT_EQ(l->Count(), 1);
 }
 
@@ -230,7 +238,10 @@ TEST_P(TypeListTest, WritesBeforeLoadEndQuietlyAfterTakingTheEntry)
 {
     auto l = list(1001, false, false);
     auto e = entry("Dr");
-    l->Add(e);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Add(e);
+    }
     EXPECT_EQ(e->owningList(), l); // done before the first row-set step
     EXPECT_FALSE(e->inList());
     EXPECT_EQ(e->Id(), -1);
@@ -277,7 +288,10 @@ TEST_P(TypeListTest, AnEntryOutlivesItsReleasedList)
     auto mr = held(*l, 1);
     l.reset(); // released without Destroy: the entry does not keep it alive
     EXPECT_EQ(mr->owningList(), nullptr);
-    mr->letTitle("Mister"); // ends quietly: its list is gone
+    {
+        const ExpectQuietFailures expect(1);
+        mr->letTitle("Mister"); // ends quietly: its list is gone
+    }
     EXPECT_EQ(mr->Title(), "Mister");
     EXPECT_EQ(storedTitle(1001, 1), "Mr");
 }
@@ -288,6 +302,21 @@ TEST_P(TypeListTest, TheStandardEnumeratorWalksTheEntriesInOrder)
     QStringList walked;
     automation::forEach(l, [&](const Variant &item) { walked << automation::Object(item).get("Title").toString(); });
     EXPECT_EQ(walked, titles(*l));
+}
+
+// Called as C++, not through dispatch, a failure's trace names no member
+// (the same failure called by name: services/quarry/tests).
+TEST_P(TypeListTest, AQuietFailureOfADirectCallIsTracedAsOne)
+{
+    execute("Drop Table Type");
+    auto l = list(1028, true, false);
+    {
+        const ExpectQuietFailures expect(1);
+        l->Load();
+    }
+    const QString trace = automation::QuietFailures::last();
+    EXPECT_TRUE(trace.startsWith("quiet failure in (direct call): error 0x")) << trace.toStdString();
+    EXPECT_EQ(l->Count(), 0);
 }
 
 QUARRY_ON_EVERY_ENGINE(TypeListTest);
@@ -317,7 +346,10 @@ TEST_P(LargeTypeListTest, DestroyOfMoreThan32767EntriesStopsAtThePositionCount)
     l->Load();
     ASSERT_EQ(l->Count(), 32768);
     auto first = l->ItemWithIndex(1);
-    l->Destroy();
+    {
+        const ExpectQuietFailures expect(1); // the position count overflows
+        l->Destroy();
+    }
     EXPECT_EQ(l->recordset(), nullptr);
     EXPECT_EQ(first->Id(), 1);            // not destroyed
     EXPECT_EQ(l->Count(), 32768);         // the collection stays

@@ -1,5 +1,6 @@
 #include "services/quarry/masterlists/clstype.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/quarry/quarrytypelibrary.h"
@@ -41,15 +42,25 @@ void clsType::setDefaults()
 
 void clsType::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsType::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] { setDefaults(); });
 }
 
-void clsType::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
-void clsType::letCode(const QString &value) { store<Write::Through>(m_code, value); }
+void clsType::letTitle(const QString &value)
+{
+    const automation::CallScope call(*this, u"Title");
+    store<Write::Through>(m_title, value);
+}
+void clsType::letCode(const QString &value)
+{
+    const automation::CallScope call(*this, u"Code");
+    store<Write::Through>(m_code, value);
+}
 
 } // namespace quarry

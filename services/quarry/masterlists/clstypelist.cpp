@@ -1,5 +1,6 @@
 #include "services/quarry/masterlists/clstypelist.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
 #include "services/quarry/quarrytypelibrary.h"
@@ -59,16 +60,19 @@ std::shared_ptr<clsType> clsTypeList::entryOf(const std::shared_ptr<_clsType> &e
 
 void clsTypeList::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     Protocol::Create();
 }
 
 void clsTypeList::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     Protocol::Destroy();
 }
 
 void clsTypeList::Add(std::shared_ptr<_clsType> NewobjType)
 {
+    const automation::CallScope call(*this, u"Add");
     quietly([&] {
         if (m_readOnly)
             return;
@@ -89,21 +93,25 @@ void clsTypeList::Add(std::shared_ptr<_clsType> NewobjType)
 
 std::shared_ptr<_clsType> clsTypeList::ItemWithIndex(qint16 intIndex)
 {
+    const automation::CallScope call(*this, u"ItemWithIndex");
     return Protocol::ItemWithIndex(intIndex);
 }
 
 std::shared_ptr<_clsType> clsTypeList::ItemWithId(qint32 lngId)
 {
+    const automation::CallScope call(*this, u"ItemWithId");
     return Protocol::ItemWithId(lngId);
 }
 
 std::shared_ptr<_clsType> clsTypeList::ItemWithKey(const QString &strKey)
 {
+    const automation::CallScope call(*this, u"ItemWithKey");
     return Protocol::ItemWithKey(strKey);
 }
 
 QString clsTypeList::Description()
 {
+    const automation::CallScope call(*this, u"Description");
     quietly([&] {
         // The title of the group's own row, read once and kept while it is
         // not empty (also when GroupId changes later).
@@ -115,6 +123,7 @@ QString clsTypeList::Description()
 
 void clsTypeList::Update(std::shared_ptr<_clsType> objType)
 {
+    const automation::CallScope call(*this, u"Update");
     quietly([&] {
         if (m_readOnly)
             return;
@@ -127,6 +136,7 @@ void clsTypeList::Update(std::shared_ptr<_clsType> objType)
 
 void clsTypeList::Remove(std::shared_ptr<_clsType> objType)
 {
+    const automation::CallScope call(*this, u"Remove");
     quietly([&] {
         if (m_readOnly)
             return;
@@ -137,36 +147,43 @@ void clsTypeList::Remove(std::shared_ptr<_clsType> objType)
 
 qint32 clsTypeList::Count()
 {
+    const automation::CallScope call(*this, u"Count");
     return Protocol::Count();
 }
 
 void clsTypeList::letGroupId(qint32 value)
 {
+    const automation::CallScope call(*this, u"GroupId");
     m_groupId = value;
 }
 
 qint32 clsTypeList::GroupId()
 {
+    const automation::CallScope call(*this, u"GroupId");
     return m_groupId;
 }
 
 void clsTypeList::letReadOnly(bool value)
 {
+    const automation::CallScope call(*this, u"ReadOnly");
     m_readOnly = value;
 }
 
 bool clsTypeList::ReadOnly()
 {
+    const automation::CallScope call(*this, u"ReadOnly");
     return m_readOnly;
 }
 
 bool clsTypeList::IsEmpty()
 {
+    const automation::CallScope call(*this, u"IsEmpty");
     return Protocol::IsEmpty();
 }
 
 void clsTypeList::Load()
 {
+    const automation::CallScope call(*this, u"Load");
     quietly([&] {
         const QString sql = QStringLiteral("SELECT * FROM Type Where Grp = ") + QString::number(m_groupId)
             + QStringLiteral(" AND Grp <> Id ORDER By Title");
@@ -183,6 +200,7 @@ void clsTypeList::Load()
 
 std::shared_ptr<automation::Enumerator> clsTypeList::NewEnum()
 {
+    const automation::CallScope call(*this, u"NewEnum");
     return Protocol::NewEnum();
 }
 

@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <thread>
+#include <vector>
 
 namespace quarry {
 namespace {
@@ -306,17 +308,52 @@ TEST_P(TypeListTest, TheStandardEnumeratorWalksTheEntriesInOrder)
 
 // Called as C++, not through dispatch, a failure's trace names no member
 // (the same failure called by name: services/quarry/tests).
-TEST_P(TypeListTest, AQuietFailureOfADirectCallIsTracedAsOne)
+// A call through the C++ interface is an early-bound call: its trace names
+// the member, as a late-bound one does.
+TEST_P(TypeListTest, AQuietFailureOfAnEarlyBoundCallNamesItsMember)
 {
     execute("Drop Table Type");
     auto l = list(1028, true, false);
     {
         const ExpectQuietFailures expect(1);
-        l->Load();
+        std::static_pointer_cast<_clsTypeList>(l)->Load();
     }
     const QString trace = automation::QuietFailures::last();
-    EXPECT_TRUE(trace.startsWith("quiet failure in (direct call): error 0x")) << trace.toStdString();
+    EXPECT_TRUE(trace.startsWith("quiet failure in clsTypeList.Load: error 0x")) << trace.toStdString();
     EXPECT_EQ(l->Count(), 0);
+}
+
+// An object answers only the thread that made it, early-bound too: a list
+// and an entry carried to another thread refuse every member of their
+// interfaces there, and go on working on their own thread.
+TEST_P(TypeListTest, EarlyBoundCallsFromAnotherThreadFail)
+{
+    auto l = list(1028, true, false);
+    l->Load();
+    const std::shared_ptr<_clsTypeList> early = l;
+    const std::shared_ptr<_clsType> entry = l->ItemWithIndex(1);
+    ASSERT_NE(entry, nullptr);
+    std::vector<qint32> numbers;
+    std::thread([&] {
+        const auto numberOf = [&](auto &&call) {
+            try {
+                call();
+                numbers.push_back(0);
+            } catch (const automation::Error &e) {
+                numbers.push_back(e.number());
+            }
+        };
+        numberOf([&] { early->Count(); });
+        numberOf([&] { early->Load(); });
+        numberOf([&] { early->ItemWithIndex(1); });
+        numberOf([&] { entry->Title(); });
+        numberOf([&] { entry->letTitle(QStringLiteral("elsewhere")); });
+    }).join();
+    for (const qint32 number : numbers)
+        EXPECT_EQ(number, automation::Error::WrongThread);
+    EXPECT_EQ(numbers.size(), 5u);
+    EXPECT_GT(early->Count(), 0);
+    EXPECT_NE(entry->Title(), QStringLiteral("elsewhere"));
 }
 
 QUARRY_ON_EVERY_ENGINE(TypeListTest);

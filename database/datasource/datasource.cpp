@@ -11,10 +11,19 @@
 #include "platform/ado/odbcini.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/error.h"
+#include "platform/registry/error.h"
+#include "platform/registry/ownfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace database {
 
@@ -185,6 +194,37 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
               {QStringLiteral("Username"), server.role}};
 }
 
+// The database holds contacts and staff appraisals: it is made here, 0600
+// whatever the umask, with folders of 0700, before the driver opens it (the
+// driver would make it 0644, and SQLite gives its journal the database
+// file's mode). An empty file is an empty SQLite database. False when a file
+// (or a link) is there already.
+bool createDatabaseFile(const QString &file)
+{
+    const QString what = QStringLiteral("Cannot make the database file");
+    try {
+        registry::makeFolders(QFileInfo(file).absolutePath(), file, what);
+    } catch (const registry::Error &e) {
+        fail(e.message());
+    }
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST)
+        return false;
+    // A umask that took the owner's write right would leave a file the
+    // driver cannot write.
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(name.constData());
+        }
+        fail(QStringLiteral("%1 %2: %3").arg(what, file, QString::fromLocal8Bit(::strerror(error))));
+    }
+    ::close(fd);
+    return true;
+}
+
 void setUpSQLite(const QString &givenFile, const Report &report, Attributes *entry,
                  ado::ConnectionPtr *connection)
 {
@@ -193,9 +233,7 @@ void setUpSQLite(const QString &givenFile, const Report &report, Attributes *ent
     const QFileInfo info(file);
     if (info.isDir())
         fail(QStringLiteral("%1 is a folder; the database file cannot be made there").arg(file));
-    if (!QDir().mkpath(info.absolutePath()))
-        fail(QStringLiteral("cannot make the folder %1 for the database file").arg(info.absolutePath()));
-    const bool existed = info.exists();
+    const bool created = createDatabaseFile(file);
 
     ado::ConnectionString attributes;
     attributes.set(QStringLiteral("Driver"), DataSource::SQLiteDriver);
@@ -205,8 +243,8 @@ void setUpSQLite(const QString &givenFile, const Report &report, Attributes *ent
     *entry = {{QStringLiteral("Description"), description},
               {QStringLiteral("Driver"), DataSource::SQLiteDriver},
               {QStringLiteral("Database"), file}};
-    report(existed ? QStringLiteral("The database file %1 is in place.").arg(file)
-                   : QStringLiteral("Created the database file %1.").arg(file));
+    report(created ? QStringLiteral("Created the database file %1.").arg(file)
+                   : QStringLiteral("The database file %1 is in place.").arg(file));
 }
 
 QString insertSample(ado::Connection &connection)

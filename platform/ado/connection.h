@@ -20,7 +20,9 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 //
 // The connection string is given in the suite's OLE DB style ("Data
 // Source=qelm" names the ODBC data source qelm; "User ID" and "Password";
-// other ODBC attributes pass through). ConnectionString() never holds a
+// other ODBC attributes pass through). An SQLite database file must exist:
+// opening never makes one unless the string asks for it (NoCreat=0), and a
+// missing file is an error that names it. ConnectionString() never holds a
 // password, so the string can be logged. Every failure throws
 // automation::Error; driver failures carry the driver's message and
 // SQLSTATE.

@@ -80,7 +80,10 @@ TEST_F(OdbcTranslation, DataSourceNamesTheEntryAndItsDriver)
     const auto s = translate(QStringLiteral("Data Source=qelm"), QString(), QStringLiteral("k4t7w22"));
     EXPECT_EQ(s.value(QStringLiteral("DRIVER")), QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so"));
     EXPECT_EQ(s.value(QStringLiteral("Database")), QStringLiteral("/data/qelm.db"));
-    EXPECT_EQ(s.value(QStringLiteral("Timeout")), QStringLiteral("1234")); // the entry's own wins
+    // The entry's own timeout wins; the driver, which waits it twice for a
+    // write, is given half.
+    EXPECT_EQ(s.value(QStringLiteral("Timeout")), QStringLiteral("617"));
+    EXPECT_EQ(s.value(QStringLiteral("NoCreat")), QStringLiteral("1"));
     EXPECT_EQ(s.value(QStringLiteral("FKSupport")), QStringLiteral("1"));
     EXPECT_FALSE(s.contains(QStringLiteral("DSN")));
     EXPECT_FALSE(s.contains(QStringLiteral("PWD"))); // SQLite has no logins
@@ -89,7 +92,7 @@ TEST_F(OdbcTranslation, DataSourceNamesTheEntryAndItsDriver)
 TEST_F(OdbcTranslation, StringAttributesWinAndUsersComeWithTheirPassword)
 {
     const auto s = translate(QStringLiteral("Provider=MSDASQL;Data Source=qelm;User ID=bob;Password=pw;Timeout=9"));
-    EXPECT_EQ(s.value(QStringLiteral("Timeout")), QStringLiteral("9"));
+    EXPECT_EQ(s.value(QStringLiteral("Timeout")), QStringLiteral("5")); // half of 9 ms, rounded up
     EXPECT_EQ(s.value(QStringLiteral("UID")), QStringLiteral("bob"));
     EXPECT_EQ(s.value(QStringLiteral("PWD")), QStringLiteral("pw"));
     EXPECT_FALSE(s.contains(QStringLiteral("Provider")));
@@ -147,7 +150,7 @@ TEST_F(OdbcTranslation, UnknownEntriesAndOtherKeywordsPassToTheDriverManager)
     EXPECT_EQ(s.value(QStringLiteral("Custom")), QStringLiteral("1"));
     const auto direct = translate(QStringLiteral("Driver=/x/libsqlite3odbc.so;Database=/tmp/x.db"));
     EXPECT_EQ(direct.value(QStringLiteral("Database")), QStringLiteral("/tmp/x.db"));
-    EXPECT_EQ(direct.value(QStringLiteral("Timeout")), QStringLiteral("5000"));
+    EXPECT_EQ(direct.value(QStringLiteral("Timeout")), QStringLiteral("2500")); // half of 5 s
 }
 
 TEST_F(OdbcTranslation, EntriesAreReadFreshAtEveryOpen)

@@ -270,10 +270,20 @@ QString insertSample(ado::Connection &connection)
                           "a few contacts.");
 }
 
-void installSchema(ado::Connection &connection, bool sample, const Report &report)
+// Where an entry's data lies: the file, or the database on its server.
+QString locationOf(const Attributes &entry, Engine engine)
 {
-    const SchemaInstaller::Result result =
-        step(QStringLiteral("setting up the schema"), [&] { return SchemaInstaller::apply(connection); });
+    const auto value = [&](const char *key) { return entryValue(entry, key); };
+    return engine == Engine::PostgreSQL ? QStringLiteral("database %1 on %2 port %3 as %4")
+                                              .arg(value("Database"), value("Servername"), value("Port"),
+                                                   value("Username"))
+                                        : value("Database");
+}
+
+void installSchema(ado::Connection &connection, const QString &location, bool sample, const Report &report)
+{
+    const SchemaInstaller::Result result = step(QStringLiteral("setting up the schema in %1").arg(location),
+                                                [&] { return SchemaInstaller::apply(connection); });
     if (result.tablesCreated > 0)
         report(QStringLiteral("Created %1 tables (schema version %2).").arg(result.tablesCreated).arg(Schema::Version));
     else
@@ -305,7 +315,7 @@ void DataSource::setUp(const Options &options, const Report &report)
         setUpPostgres(*options.postgres, report, &entry, &connection);
     else
         setUpSQLite(options.databaseFile, report, &entry, &connection);
-    installSchema(*connection, options.sample, report);
+    installSchema(*connection, locationOf(entry, connection->engine()), options.sample, report);
     connection->Close();
     report(writeEntry(entry));
 
@@ -325,7 +335,6 @@ DataSource::Contents DataSource::contents()
     const auto entry = ado::OdbcIni::dataSource(Name);
     if (!entry)
         fail(QStringLiteral("there is no data source %1 in %2; make it with: tarvel-setup datasource").arg(Name, file));
-    const auto value = [&](const char *key) { return entryValue(*entry, key); };
 
     ado::ConnectionPtr connection = ado::Connection::create();
     step(QStringLiteral("opening the data source %1").arg(Name),
@@ -333,10 +342,7 @@ DataSource::Contents DataSource::contents()
 
     Contents contents;
     contents.engine = connection->engine();
-    contents.location = contents.engine == Engine::PostgreSQL
-                            ? QStringLiteral("database %1 on %2 port %3 as %4")
-                                  .arg(value("Database"), value("Servername"), value("Port"), value("Username"))
-                            : value("Database");
+    contents.location = locationOf(*entry, contents.engine);
     step(QStringLiteral("reading the data source %1").arg(Name), [&] {
         contents.schemaVersion = SchemaInstaller::installedVersion(*connection);
         for (const TableDef &t : Schema::tables()) {

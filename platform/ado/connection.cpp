@@ -13,6 +13,9 @@
 #include <QFileInfo>
 
 #include <dlfcn.h>
+#include <sqlext.h>
+
+#include <optional>
 
 namespace ado {
 
@@ -254,6 +257,28 @@ void requireDatabaseFile(const ConnectionText &odbc)
                                 .arg(file));
 }
 
+// Statements are committed one by one unless a transaction is open.
+void setAutocommit(Session &session, bool on)
+{
+    const auto value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(session.handle(), SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value)), SQL_IS_UINTEGER)))
+        throw session.error(SQL_HANDLE_DBC, session.handle(), kSource);
+}
+
+// Ends the open transaction; the connection commits statement by statement
+// again even when the end failed.
+void endTransaction(Session &session, SQLSMALLINT completion)
+{
+    const bool ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, session.handle(), completion));
+    std::optional<automation::Error> failure;
+    if (!ended)
+        failure = session.error(SQL_HANDLE_DBC, session.handle(), kSource);
+    setAutocommit(session, true);
+    if (failure)
+        throw *failure;
+}
+
 } // namespace
 
 Connection::Connection() = default;
@@ -320,6 +345,25 @@ void Connection::Close()
     if (State() == adStateClosed)
         throw AdoError::objectClosed(kSource);
     m_session->disconnect();
+}
+
+int Connection::BeginTrans()
+{
+    setAutocommit(*openSession(kSource), false);
+    return 1;
+}
+
+void Connection::CommitTrans()
+{
+    endTransaction(*openSession(kSource), SQL_COMMIT);
+}
+
+void Connection::RollbackTrans()
+{
+    const std::shared_ptr<Session> session = openSession(kSource);
+    // What the catalogue read may have been undone with the schema changes.
+    session->catalog().clear();
+    endTransaction(*session, SQL_ROLLBACK);
 }
 
 std::shared_ptr<Session> Connection::openSession(const QString &source) const

@@ -46,6 +46,12 @@ public:
     // Values in params are bound to the text's "?" markers in order.
     RecordsetPtr Execute(const QString &sql, const QList<automation::Variant> &params = {});
     void Close();
+    // A transaction (one level, as ODBC has): the statements from BeginTrans
+    // to CommitTrans or RollbackTrans are one unit of work. BeginTrans
+    // answers the level, 1.
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
     // The provider name the platform's ODBC provider reports.
     QString Provider() const;
     Engine engine() const;

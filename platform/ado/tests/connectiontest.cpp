@@ -166,6 +166,33 @@ TEST_P(ConnectionTest, BoundParametersKeepValuesOutOfTheSqlText)
     EXPECT_EQ(value(rs, QStringLiteral("N")), Variant(qint32(1)));
 }
 
+// What a transaction did is seen by others once committed, and is gone,
+// schema changes with it, once rolled back.
+TEST_P(ConnectionTest, ATransactionIsCommittedOrRolledBackWhole)
+{
+    auto c = connection();
+    c->Execute(QStringLiteral("CREATE TABLE Kept (Id INTEGER NOT NULL PRIMARY KEY)"));
+    const auto count = [&] {
+        return value(source().open()->Execute(QStringLiteral("SELECT count(*) AS N FROM Kept")), QStringLiteral("N"));
+    };
+    EXPECT_EQ(c->BeginTrans(), 1);
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (1)"));
+    c->CommitTrans();
+    EXPECT_EQ(count(), Variant(qint32(1)));
+
+    c->BeginTrans();
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (2)"));
+    c->Execute(QStringLiteral("CREATE TABLE Undone (Id INTEGER)"));
+    EXPECT_TRUE(c->tableExists(QStringLiteral("Undone")));
+    c->RollbackTrans();
+    EXPECT_FALSE(c->tableExists(QStringLiteral("Undone")));
+    EXPECT_EQ(count(), Variant(qint32(1)));
+
+    // Statements are committed one by one again.
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (3)"));
+    EXPECT_EQ(count(), Variant(qint32(2)));
+}
+
 TEST(ConnectionTwoPrograms, SecondConnectionWaitsForTheLockInsteadOfFailing)
 {
     testsupport::TempDataSource source(ado::Engine::SQLite);

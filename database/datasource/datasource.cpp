@@ -2,6 +2,7 @@
 
 #include "database/datasource/databasepassword.h"
 #include "database/datasource/sampledata.h"
+#include "database/datasource/scramverifier.h"
 #include "database/schema/schema.h"
 #include "database/schema/schemainstaller.h"
 #include "platform/ado/connection.h"
@@ -153,8 +154,9 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
         step(
             QStringLiteral("creating the role %1").arg(server.role),
             [&] {
+                const QString verifier = scramVerifier(server, password);
                 admin->Execute(serverFormatted(*admin, QStringLiteral("CREATE ROLE %I LOGIN PASSWORD %L"),
-                                               {server.role, password}));
+                                               {server.role, verifier}));
             },
             password);
         report(QStringLiteral("Created the role %1 with the database password.").arg(server.role));

@@ -10,6 +10,7 @@
 #include "tabledump.h"
 #include "testsupport/core/filemodes.h"
 #include "testsupport/core/missing.h"
+#include "testsupport/core/scopedenv.h"
 #include "testsupport/database/setupenvironment.h"
 
 #include <QDir>
@@ -375,7 +376,19 @@ TEST_F(PostgresDataSourceTest, CreatesTheSuitesRoleWithTheDatabasePassword)
     m_dropRoles << m_server.role;
     setDatabasePassword("pw'with\"quotes;");
 
-    const QStringList lines = setUp(options(false, m_server));
+    QStringList lines;
+    {
+        // A server that would keep a clear-text password as an MD5 hash: the
+        // role's secret comes out SCRAM only when the set-up sent a verifier
+        // of its own, and the clear text never went in a statement the
+        // server may log.
+        testsupport::ScopedEnv md5("PGOPTIONS", QStringLiteral("-c password_encryption=md5"));
+        lines = setUp(options(false, m_server));
+    }
+    const auto secret = adminConnection()->Execute("SELECT rolpassword FROM pg_authid WHERE rolname = ?", {m_server.role});
+    ASSERT_FALSE(secret->Eof());
+    EXPECT_TRUE(secret->Fields(0).Value().toString().startsWith("SCRAM-SHA-256$4096:"))
+        << secret->Fields(0).Value().toString().left(14).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Created the role %1 with the database password.").arg(m_server.role)));
     for (const QString &line : lines)
         EXPECT_FALSE(line.contains("pw'with")) << line.toStdString();

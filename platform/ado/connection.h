@@ -22,7 +22,9 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 // Source=qelm" names the ODBC data source qelm; "User ID" and "Password";
 // other ODBC attributes pass through). An SQLite database file must exist:
 // opening never makes one unless the string asks for it (NoCreat=0), and a
-// missing file is an error that names it. ConnectionString() never holds a
+// missing file is an error that names it; its Timeout (5000 ms unless the
+// string or entry says) is how long a statement waits for another
+// connection's lock. ConnectionString() never holds a
 // password, so the string can be logged. Every failure throws
 // automation::Error; driver failures carry the driver's message and
 // SQLSTATE.

@@ -2,6 +2,7 @@
 
 #include "database/datasource/databasepassword.h"
 #include "database/datasource/sampledata.h"
+#include "database/datasource/scramverifier.h"
 #include "database/schema/schema.h"
 #include "database/schema/schemainstaller.h"
 #include "platform/ado/connection.h"
@@ -11,10 +12,19 @@
 #include "platform/ado/odbcini.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/error.h"
+#include "platform/registry/error.h"
+#include "platform/registry/ownfiles.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace database {
 
@@ -144,8 +154,9 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
         step(
             QStringLiteral("creating the role %1").arg(server.role),
             [&] {
+                const QString verifier = scramVerifier(server, password);
                 admin->Execute(serverFormatted(*admin, QStringLiteral("CREATE ROLE %I LOGIN PASSWORD %L"),
-                                               {server.role, password}));
+                                               {server.role, verifier}));
             },
             password);
         report(QStringLiteral("Created the role %1 with the database password.").arg(server.role));
@@ -185,6 +196,37 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
               {QStringLiteral("Username"), server.role}};
 }
 
+// The database holds contacts and staff appraisals: it is made here, 0600
+// whatever the umask, with folders of 0700, before the driver opens it (the
+// driver would make it 0644, and SQLite gives its journal the database
+// file's mode). An empty file is an empty SQLite database. False when a file
+// (or a link) is there already.
+bool createDatabaseFile(const QString &file)
+{
+    const QString what = QStringLiteral("Cannot make the database file");
+    try {
+        registry::makeFolders(QFileInfo(file).absolutePath(), file, what);
+    } catch (const registry::Error &e) {
+        fail(e.message());
+    }
+    const QByteArray name = QFile::encodeName(file);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EEXIST)
+        return false;
+    // A umask that took the owner's write right would leave a file the
+    // driver cannot write.
+    if (fd < 0 || ::fchmod(fd, 0600) != 0) {
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+            ::unlink(name.constData());
+        }
+        fail(QStringLiteral("%1 %2: %3").arg(what, file, QString::fromLocal8Bit(::strerror(error))));
+    }
+    ::close(fd);
+    return true;
+}
+
 void setUpSQLite(const QString &givenFile, const Report &report, Attributes *entry,
                  ado::ConnectionPtr *connection)
 {
@@ -193,9 +235,7 @@ void setUpSQLite(const QString &givenFile, const Report &report, Attributes *ent
     const QFileInfo info(file);
     if (info.isDir())
         fail(QStringLiteral("%1 is a folder; the database file cannot be made there").arg(file));
-    if (!QDir().mkpath(info.absolutePath()))
-        fail(QStringLiteral("cannot make the folder %1 for the database file").arg(info.absolutePath()));
-    const bool existed = info.exists();
+    const bool created = createDatabaseFile(file);
 
     ado::ConnectionString attributes;
     attributes.set(QStringLiteral("Driver"), DataSource::SQLiteDriver);
@@ -205,8 +245,8 @@ void setUpSQLite(const QString &givenFile, const Report &report, Attributes *ent
     *entry = {{QStringLiteral("Description"), description},
               {QStringLiteral("Driver"), DataSource::SQLiteDriver},
               {QStringLiteral("Database"), file}};
-    report(existed ? QStringLiteral("The database file %1 is in place.").arg(file)
-                   : QStringLiteral("Created the database file %1.").arg(file));
+    report(created ? QStringLiteral("Created the database file %1.").arg(file)
+                   : QStringLiteral("The database file %1 is in place.").arg(file));
 }
 
 QString insertSample(ado::Connection &connection)
@@ -232,10 +272,20 @@ QString insertSample(ado::Connection &connection)
                           "a few contacts.");
 }
 
-void installSchema(ado::Connection &connection, bool sample, const Report &report)
+// Where an entry's data lies: the file, or the database on its server.
+QString locationOf(const Attributes &entry, Engine engine)
 {
-    const SchemaInstaller::Result result =
-        step(QStringLiteral("setting up the schema"), [&] { return SchemaInstaller::apply(connection); });
+    const auto value = [&](const char *key) { return entryValue(entry, key); };
+    return engine == Engine::PostgreSQL ? QStringLiteral("database %1 on %2 port %3 as %4")
+                                              .arg(value("Database"), value("Servername"), value("Port"),
+                                                   value("Username"))
+                                        : value("Database");
+}
+
+void installSchema(ado::Connection &connection, const QString &location, bool sample, const Report &report)
+{
+    const SchemaInstaller::Result result = step(QStringLiteral("setting up the schema in %1").arg(location),
+                                                [&] { return SchemaInstaller::apply(connection); });
     if (result.tablesCreated > 0)
         report(QStringLiteral("Created %1 tables (schema version %2).").arg(result.tablesCreated).arg(Schema::Version));
     else
@@ -267,7 +317,7 @@ void DataSource::setUp(const Options &options, const Report &report)
         setUpPostgres(*options.postgres, report, &entry, &connection);
     else
         setUpSQLite(options.databaseFile, report, &entry, &connection);
-    installSchema(*connection, options.sample, report);
+    installSchema(*connection, locationOf(entry, connection->engine()), options.sample, report);
     connection->Close();
     report(writeEntry(entry));
 
@@ -287,7 +337,6 @@ DataSource::Contents DataSource::contents()
     const auto entry = ado::OdbcIni::dataSource(Name);
     if (!entry)
         fail(QStringLiteral("there is no data source %1 in %2; make it with: tarvel-setup datasource").arg(Name, file));
-    const auto value = [&](const char *key) { return entryValue(*entry, key); };
 
     ado::ConnectionPtr connection = ado::Connection::create();
     step(QStringLiteral("opening the data source %1").arg(Name),
@@ -295,10 +344,7 @@ DataSource::Contents DataSource::contents()
 
     Contents contents;
     contents.engine = connection->engine();
-    contents.location = contents.engine == Engine::PostgreSQL
-                            ? QStringLiteral("database %1 on %2 port %3 as %4")
-                                  .arg(value("Database"), value("Servername"), value("Port"), value("Username"))
-                            : value("Database");
+    contents.location = locationOf(*entry, contents.engine);
     step(QStringLiteral("reading the data source %1").arg(Name), [&] {
         contents.schemaVersion = SchemaInstaller::installedVersion(*connection);
         for (const TableDef &t : Schema::tables()) {

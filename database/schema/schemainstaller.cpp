@@ -44,6 +44,22 @@ void insertSeedRows(ado::Connection &connection, Engine engine)
     }
 }
 
+// What the installer changes, every part of it in the caller's transaction.
+void install(ado::Connection &connection, Engine engine, SchemaInstaller::Result &result)
+{
+    if (engine == Engine::PostgreSQL) {
+        connection.Execute(Schema::createCollation());
+        createDomains(connection);
+    }
+    for (const TableDef &t : Schema::tables())
+        connection.Execute(Schema::createTable(t, engine));
+
+    const qint64 before = SchemaInstaller::rowCount(connection, QStringLiteral("Type"));
+    insertSeedRows(connection, engine);
+    result.typeRowsAdded = int(SchemaInstaller::rowCount(connection, QStringLiteral("Type")) - before);
+    connection.Execute(Schema::insertVersion(engine), {Variant(qint32(Schema::Version))});
+}
+
 } // namespace
 
 qint64 SchemaInstaller::rowCount(ado::Connection &connection, const QString &table)
@@ -84,17 +100,22 @@ SchemaInstaller::Result SchemaInstaller::apply(ado::Connection &connection)
         if (!connection.tableExists(t.name))
             ++result.tablesCreated;
     }
-    if (engine == Engine::PostgreSQL) {
-        connection.Execute(Schema::createCollation());
-        createDomains(connection);
+    // One transaction (both engines change their schema in one): a set-up
+    // that fails partway, on a full disk say, leaves the database as it
+    // found it instead of some of the tables without a version row.
+    connection.BeginTrans();
+    try {
+        install(connection, engine, result);
+        connection.CommitTrans();
+    } catch (...) {
+        try {
+            connection.RollbackTrans();
+        } catch (const automation::Error &) {
+            // The failure that led here is the one to report; a connection
+            // that cannot roll back has lost the transaction with itself.
+        }
+        throw;
     }
-    for (const TableDef &t : Schema::tables())
-        connection.Execute(Schema::createTable(t, engine));
-
-    const qint64 before = rowCount(connection, QStringLiteral("Type"));
-    insertSeedRows(connection, engine);
-    result.typeRowsAdded = int(rowCount(connection, QStringLiteral("Type")) - before);
-    connection.Execute(Schema::insertVersion(engine), {Variant(qint32(Schema::Version))});
     return result;
 }
 

@@ -13,7 +13,8 @@ namespace database {
 // Puts the suite's schema and its seed rows into an open database: creates
 // the tables that are missing and inserts the seed rows that are missing,
 // so a second run changes nothing. A database whose recorded schema is
-// newer than this program's is refused before anything is changed.
+// newer than this program's is refused before anything is changed. All of
+// it is one transaction: a failure partway leaves nothing of it behind.
 class SchemaInstaller
 {
 public:

@@ -8,7 +8,9 @@
 #include "testsupport/core/qtprinters.h"
 
 #include "tabledump.h"
+#include "testsupport/core/filemodes.h"
 #include "testsupport/core/missing.h"
+#include "testsupport/core/scopedenv.h"
 #include "testsupport/database/setupenvironment.h"
 
 #include <QDir>
@@ -167,6 +169,72 @@ TEST(DataSourceTest, NeverTheSystemsOdbcFile)
     EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
 }
 
+// The database holds contacts and staff appraisals, the entry names the
+// driver every program loads: folders made are 0700 at every level, the
+// files 0600, whatever the umask.
+TEST(DataSourceTest, MadeFoldersAndFilesAreTheUsersOnlyWhateverTheUmask)
+{
+    for (const mode_t mask : {mode_t(0000), mode_t(0022)}) {
+        SCOPED_TRACE(mask);
+        SetupEnvironment env;
+        const testsupport::ScopedUmask umask(mask);
+        setUp(options(true));
+        EXPECT_EQ(testsupport::modeOf(env.folder() + "/data"), 0700u);
+        EXPECT_EQ(testsupport::modeOf(env.folder() + "/data/tarvel"), 0700u);
+        EXPECT_EQ(testsupport::modeOf(env.databaseFile()), 0600u);
+        EXPECT_EQ(testsupport::modeOf(env.iniFile()), 0600u);
+    }
+}
+
+// Only the set-up makes the database: a program that opens the data source
+// after its file was lost gets an error naming the file, not an empty
+// database passing for the suite's.
+TEST(DataSourceTest, AMissingDatabaseIsAnErrorNamingItAndIsNotMadeAgain)
+{
+    SetupEnvironment env;
+    setUp();
+    ASSERT_TRUE(QFile::remove(env.databaseFile()));
+    for (const auto &open : std::initializer_list<std::function<void()>>{[] { DataSource::contents(); },
+                                                                          [] { openQelm(); }}) {
+        const QString message = errorOf(open);
+        EXPECT_TRUE(message.contains(env.databaseFile())) << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
+    }
+    EXPECT_EQ(setUp().first(), QStringLiteral("Created the database file %1.").arg(env.databaseFile()));
+}
+
+// A set-up that fails partway (a full disk, say; here an index stands where
+// the last table goes) leaves no table of the schema and no entry, and says
+// which file it was setting up.
+TEST(DataSourceTest, AFailedSchemaLeavesNothingHalfMadeAndNamesTheFile)
+{
+    SetupEnvironment env;
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(env.databaseFile()).absolutePath()));
+    const QString last = database::Schema::tables().back().name;
+    {
+        ado::ConnectionString s;
+        s.set("Driver", DataSource::SQLiteDriver);
+        s.set("Database", env.databaseFile());
+        s.set("NoCreat", "0");
+        auto c = ado::Connection::create();
+        c->Open(s.toOdbc());
+        c->Execute("CREATE TABLE Planted (Id INTEGER)");
+        c->Execute(QStringLiteral("CREATE INDEX %1 ON Planted (Id)").arg(last));
+    }
+    const QString message = errorOf([] { setUp(); });
+    EXPECT_TRUE(message.startsWith(QStringLiteral("setting up the schema in %1").arg(env.databaseFile())))
+        << message.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(env.iniFile()));
+
+    ado::ConnectionString s;
+    s.set("Driver", DataSource::SQLiteDriver);
+    s.set("Database", env.databaseFile());
+    auto c = ado::Connection::create();
+    c->Open(s.toOdbc());
+    for (const database::TableDef &t : database::Schema::tables())
+        EXPECT_FALSE(c->tableExists(t.name)) << t.name.toStdString();
+}
+
 TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
 {
     SetupEnvironment env;
@@ -308,7 +376,19 @@ TEST_F(PostgresDataSourceTest, CreatesTheSuitesRoleWithTheDatabasePassword)
     m_dropRoles << m_server.role;
     setDatabasePassword("pw'with\"quotes;");
 
-    const QStringList lines = setUp(options(false, m_server));
+    QStringList lines;
+    {
+        // A server that would keep a clear-text password as an MD5 hash: the
+        // role's secret comes out SCRAM only when the set-up sent a verifier
+        // of its own, and the clear text never went in a statement the
+        // server may log.
+        testsupport::ScopedEnv md5("PGOPTIONS", QStringLiteral("-c password_encryption=md5"));
+        lines = setUp(options(false, m_server));
+    }
+    const auto secret = adminConnection()->Execute("SELECT rolpassword FROM pg_authid WHERE rolname = ?", {m_server.role});
+    ASSERT_FALSE(secret->Eof());
+    EXPECT_TRUE(secret->Fields(0).Value().toString().startsWith("SCRAM-SHA-256$4096:"))
+        << secret->Fields(0).Value().toString().left(14).toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Created the role %1 with the database password.").arg(m_server.role)));
     for (const QString &line : lines)
         EXPECT_FALSE(line.contains("pw'with")) << line.toStdString();

@@ -98,6 +98,28 @@ TEST_P(SchemaInstallerTest, RefusesANewerSchemaBeforeChangingAnything)
     EXPECT_TRUE(query(connection(), "SELECT * FROM Type WHERE Grp = 1040")->Eof());
 }
 
+// A set-up that fails partway (a full disk, say) leaves nothing half-made.
+// The failure is planted: an object of the last table's name that is not a
+// table, so its CREATE TABLE fails after every other table was made.
+TEST_P(SchemaInstallerTest, AFailurePartwayLeavesNothingOfTheSchema)
+{
+    const QString last = Schema::tables().back().name;
+    if (engine() == ado::Engine::SQLite)
+        execute({"CREATE TABLE Planted (Id INTEGER)", QStringLiteral("CREATE INDEX %1 ON Planted (Id)").arg(last)});
+    else
+        execute({QStringLiteral("CREATE TYPE %1 AS (Id integer)").arg(Schema::identifier(last, engine()))});
+
+    EXPECT_THROW(SchemaInstaller::apply(*connection()), automation::Error);
+    const auto fresh = source().open();
+    for (const database::TableDef &t : Schema::tables())
+        EXPECT_FALSE(fresh->tableExists(t.name)) << t.name.toStdString();
+    if (engine() == ado::Engine::PostgreSQL) {
+        EXPECT_TRUE(fresh->Execute("SELECT 1 FROM pg_type WHERE typname = 'yesno' AND typnamespace = "
+                                   "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())")
+                        ->Eof());
+    }
+}
+
 TARVEL_INSTANTIATE_ENGINES(SchemaInstallerTest);
 
 // The schema's behaviour as the services meet it.

@@ -13,6 +13,9 @@
 #include <QFileInfo>
 
 #include <dlfcn.h>
+#include <sqlext.h>
+
+#include <optional>
 
 namespace ado {
 
@@ -27,6 +30,34 @@ const QString kSource = QStringLiteral("ado.Connection");
 // The SQLite busy timeout: a second program's connection waits this long
 // for a lock instead of failing at once.
 const QString kSQLiteTimeoutMs = QStringLiteral("5000");
+
+// The SQLite driver waits its whole timeout at the first step of a
+// statement that finds the database locked, then prepares the statement
+// anew and waits the whole timeout once more: a write against a held lock
+// waited twice the time asked for. The driver is given half, so that a
+// timeout says how long a write waits. A statement that meets the lock
+// while it is prepared (another program's commit, which holds it for a
+// moment only) waits that half once.
+QString driverTimeout(const QString &waitMs)
+{
+    bool ok = false;
+    const qint64 wait = waitMs.toLongLong(&ok);
+    if (!ok || wait <= 0)
+        return waitMs;
+    return QString::number((wait + 1) / 2);
+}
+
+// Whether an SQLite connection creates a missing database file. Only the
+// set-up makes the database (asking for it with NoCreat=0): any other
+// program that opened a data source whose file was gone made an empty one,
+// which then passed for a database without the suite's tables.
+bool createsDatabase(const ConnectionText &odbc)
+{
+    const QString value = odbc.value(QStringLiteral("NoCreat")).trimmed();
+    return value == QLatin1String("0") || value.compare(QLatin1String("no"), Qt::CaseInsensitive) == 0
+           || value.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0
+           || value.compare(QLatin1String("off"), Qt::CaseInsensitive) == 0;
+}
 
 // The SQLite extension that gives NOCASE full Unicode case folding; it is
 // built beside this library.
@@ -182,6 +213,8 @@ void addEngineDefaults(ConnectionText &odbc, Engine engine)
     };
     if (engine == Engine::SQLite) {
         setDefault(QStringLiteral("Timeout"), kSQLiteTimeoutMs);
+        odbc.set(QStringLiteral("Timeout"), driverTimeout(odbc.value(QStringLiteral("Timeout"))));
+        setDefault(QStringLiteral("NoCreat"), QStringLiteral("1"));
         // Rows are stepped through as they are fetched, instead of the
         // whole result being copied into the driver first.
         setDefault(QStringLiteral("StepAPI"), QStringLiteral("1"));
@@ -210,6 +243,40 @@ void addLogin(ConnectionText &odbc, const GivenSettings &given, bool entryHasLog
     } else if (!entryHasLogin && !given.pwd.isEmpty() && engine != Engine::SQLite) {
         odbc.set(QStringLiteral("PWD"), given.pwd);
     }
+}
+
+// The driver's own word for a missing file is "connect failed".
+void requireDatabaseFile(const ConnectionText &odbc)
+{
+    const QString file = odbc.value(QStringLiteral("Database"));
+    if (file.isEmpty() || file == QLatin1String(":memory:") || createsDatabase(odbc) || QFileInfo::exists(file))
+        return;
+    throw automation::Error(automation::Error::Failed, kSource,
+                            QStringLiteral("The database file %1 does not exist. Opening a data source never "
+                                           "makes its database; the suite's set-up does (tarvel-setup datasource).")
+                                .arg(file));
+}
+
+// Statements are committed one by one unless a transaction is open.
+void setAutocommit(Session &session, bool on)
+{
+    const auto value = on ? SQL_AUTOCOMMIT_ON : SQL_AUTOCOMMIT_OFF;
+    if (!SQL_SUCCEEDED(SQLSetConnectAttr(session.handle(), SQL_ATTR_AUTOCOMMIT,
+                                         reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(value)), SQL_IS_UINTEGER)))
+        throw session.error(SQL_HANDLE_DBC, session.handle(), kSource);
+}
+
+// Ends the open transaction; the connection commits statement by statement
+// again even when the end failed.
+void endTransaction(Session &session, SQLSMALLINT completion)
+{
+    const bool ended = SQL_SUCCEEDED(SQLEndTran(SQL_HANDLE_DBC, session.handle(), completion));
+    std::optional<automation::Error> failure;
+    if (!ended)
+        failure = session.error(SQL_HANDLE_DBC, session.handle(), kSource);
+    setAutocommit(session, true);
+    if (failure)
+        throw *failure;
 }
 
 } // namespace
@@ -266,6 +333,8 @@ void Connection::Open(const QString &connectionString, const QString &user, cons
     if (!connectionString.isEmpty())
         setConnectionString(connectionString);
     const OdbcTarget target = odbcString(m_fullText, user, password);
+    if (target.engine == Engine::SQLite)
+        requireDatabaseFile(ConnectionText::parse(target.text));
     auto session = std::make_shared<Session>();
     session->connect(target.text, target.engine, target.password, kSource);
     m_session = std::move(session);
@@ -276,6 +345,25 @@ void Connection::Close()
     if (State() == adStateClosed)
         throw AdoError::objectClosed(kSource);
     m_session->disconnect();
+}
+
+int Connection::BeginTrans()
+{
+    setAutocommit(*openSession(kSource), false);
+    return 1;
+}
+
+void Connection::CommitTrans()
+{
+    endTransaction(*openSession(kSource), SQL_COMMIT);
+}
+
+void Connection::RollbackTrans()
+{
+    const std::shared_ptr<Session> session = openSession(kSource);
+    // What the catalogue read may have been undone with the schema changes.
+    session->catalog().clear();
+    endTransaction(*session, SQL_ROLLBACK);
 }
 
 std::shared_ptr<Session> Connection::openSession(const QString &source) const

@@ -20,7 +20,11 @@ using RecordsetPtr = std::shared_ptr<Recordset>;
 //
 // The connection string is given in the suite's OLE DB style ("Data
 // Source=qelm" names the ODBC data source qelm; "User ID" and "Password";
-// other ODBC attributes pass through). ConnectionString() never holds a
+// other ODBC attributes pass through). An SQLite database file must exist:
+// opening never makes one unless the string asks for it (NoCreat=0), and a
+// missing file is an error that names it; its Timeout (5000 ms unless the
+// string or entry says) is how long a statement waits for another
+// connection's lock. ConnectionString() never holds a
 // password, so the string can be logged. Every failure throws
 // automation::Error; driver failures carry the driver's message and
 // SQLSTATE.
@@ -44,6 +48,12 @@ public:
     // Values in params are bound to the text's "?" markers in order.
     RecordsetPtr Execute(const QString &sql, const QList<automation::Variant> &params = {});
     void Close();
+    // A transaction (one level, as ODBC has): the statements from BeginTrans
+    // to CommitTrans or RollbackTrans are one unit of work. BeginTrans
+    // answers the level, 1.
+    int BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
     // The provider name the platform's ODBC provider reports.
     QString Provider() const;
     Engine engine() const;

@@ -30,6 +30,10 @@ public:
 
     // Writes an entry (replacing one of that name) into a file, by default
     // the user's; throws automation::Error when the file cannot be written.
+    // The file is written whole, 0600 whatever the umask (a linked file
+    // where its link leads), in folders made 0700. A file that another user
+    // owns or that group or others may write is refused, here and when read:
+    // an entry names the driver library every program opening it loads.
     static void writeDataSource(const QString &name, const Attributes &attributes, const QString &file = QString());
     // Removes an entry; false when there was none.
     static bool removeDataSource(const QString &name, const QString &file = QString());

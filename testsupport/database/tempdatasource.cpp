@@ -66,6 +66,14 @@ TempDataSource::TempDataSource(ado::Engine engine, const QString &name)
         }
         holdDriverLoaded(kSQLiteDriver);
         m_databasePath = m_dir.filePath(QStringLiteral("%1.db").arg(name));
+        // Opening a data source never makes its database: an empty file is
+        // an empty SQLite database.
+        QFile database(m_databasePath);
+        if (!database.open(QIODevice::WriteOnly)) {
+            m_reason = QStringLiteral("the database file %1 cannot be made: %2").arg(m_databasePath, database.errorString());
+            return;
+        }
+        database.close();
         writeEntry(false);
         m_available = true;
         return;

@@ -4,6 +4,10 @@
 
 #include "platform/ado/odbcini.h"
 
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+
 using automation::Variant;
 
 namespace {
@@ -162,6 +166,33 @@ TEST_P(ConnectionTest, BoundParametersKeepValuesOutOfTheSqlText)
     EXPECT_EQ(value(rs, QStringLiteral("N")), Variant(qint32(1)));
 }
 
+// What a transaction did is seen by others once committed, and is gone,
+// schema changes with it, once rolled back.
+TEST_P(ConnectionTest, ATransactionIsCommittedOrRolledBackWhole)
+{
+    auto c = connection();
+    c->Execute(QStringLiteral("CREATE TABLE Kept (Id INTEGER NOT NULL PRIMARY KEY)"));
+    const auto count = [&] {
+        return value(source().open()->Execute(QStringLiteral("SELECT count(*) AS N FROM Kept")), QStringLiteral("N"));
+    };
+    EXPECT_EQ(c->BeginTrans(), 1);
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (1)"));
+    c->CommitTrans();
+    EXPECT_EQ(count(), Variant(qint32(1)));
+
+    c->BeginTrans();
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (2)"));
+    c->Execute(QStringLiteral("CREATE TABLE Undone (Id INTEGER)"));
+    EXPECT_TRUE(c->tableExists(QStringLiteral("Undone")));
+    c->RollbackTrans();
+    EXPECT_FALSE(c->tableExists(QStringLiteral("Undone")));
+    EXPECT_EQ(count(), Variant(qint32(1)));
+
+    // Statements are committed one by one again.
+    c->Execute(QStringLiteral("INSERT INTO Kept (Id) VALUES (3)"));
+    EXPECT_EQ(count(), Variant(qint32(2)));
+}
+
 TEST(ConnectionTwoPrograms, SecondConnectionWaitsForTheLockInsteadOfFailing)
 {
     testsupport::TempDataSource source(ado::Engine::SQLite);
@@ -180,6 +211,52 @@ TEST(ConnectionTwoPrograms, SecondConnectionWaitsForTheLockInsteadOfFailing)
     release.join();
     auto rs = second->Execute(QStringLiteral("SELECT N FROM Counter"));
     EXPECT_EQ(value(rs, QStringLiteral("N")), Variant(qint32(2)));
+}
+
+// A second connection holds a write transaction; the write waits for it as
+// long as the timeout says, then fails: not twice as long.
+TEST(ConnectionTwoPrograms, AWriteAgainstAHeldLockWaitsTheConfiguredTime)
+{
+    const struct
+    {
+        const char *attribute;
+        int waitMs;
+    } cases[] = {{"", 5000}, {";Timeout=1200", 1200}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.waitMs);
+        testsupport::TempDataSource source(ado::Engine::SQLite);
+        source.execute({QStringLiteral("CREATE TABLE Counter (Id INTEGER NOT NULL PRIMARY KEY, N INTEGER)"),
+                        QStringLiteral("INSERT INTO Counter VALUES (1, 0)")});
+        auto holder = source.open();
+        holder->Execute(QStringLiteral("BEGIN IMMEDIATE"));
+        auto writer = ado::Connection::create();
+        writer->Open(source.connectionString() + QLatin1String(c.attribute));
+        QElapsedTimer waited;
+        waited.start();
+        const automation::Error e = expectError([&] { writer->Execute(QStringLiteral("UPDATE Counter SET N = 1")); });
+        const qint64 ms = waited.elapsed();
+        EXPECT_TRUE(e.description().contains(QLatin1String("locked"))) << e.what();
+        EXPECT_GE(ms, c.waitMs * 9 / 10);
+        EXPECT_LT(ms, c.waitMs * 3 / 2);
+        holder->Execute(QStringLiteral("COMMIT"));
+    }
+}
+
+// Opening a data source never makes its database: a file that is gone is
+// an error naming it, and stays gone; only a string that asks (the set-up's
+// NoCreat=0) makes it.
+TEST(ConnectionMissingDatabase, IsAnErrorNamingTheFileAndIsNotMade)
+{
+    testsupport::TempDataSource source(ado::Engine::SQLite);
+    ASSERT_TRUE(QFile::remove(source.databasePath()));
+    auto c = ado::Connection::create();
+    const automation::Error e = expectError([&] { c->Open(source.connectionString()); });
+    EXPECT_TRUE(e.description().contains(source.databasePath())) << e.what();
+    EXPECT_EQ(c->State(), ado::adStateClosed);
+    EXPECT_FALSE(QFileInfo::exists(source.databasePath()));
+
+    c->Open(source.connectionString() + QStringLiteral(";NoCreat=0"));
+    EXPECT_TRUE(QFileInfo::exists(source.databasePath()));
 }
 
 TARVEL_INSTANTIATE_ENGINES(ConnectionTest);

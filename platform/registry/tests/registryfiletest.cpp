@@ -6,6 +6,7 @@
 #include "platform/registry/log.h"
 #include "platform/registry/registry.h"
 #include "testsupport/core/casename.h"
+#include "testsupport/core/filemodes.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/registry/tempregistry.h"
 
@@ -31,6 +32,9 @@ using registry::FileLock;
 using registry::Hive;
 using registry::Registry;
 using registry::Value;
+using testsupport::modeOf;
+using testsupport::ScopedUmask;
+using testsupport::strangerUid;
 
 namespace {
 
@@ -47,14 +51,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
-}
-
-unsigned modeOf(const QString &path)
-{
-    struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
-        return 0;
-    return info.st_mode & 07777;
 }
 
 QByteArray name(const QString &path)
@@ -77,22 +73,6 @@ QString linkText(const QString &path)
     const ssize_t n = ::readlink(name(path).constData(), text, sizeof text);
     return n < 0 ? QString() : QFile::decodeName(QByteArray(text, n));
 }
-
-// A uid that is not the test's own (root's, on CI).
-constexpr uid_t strangerUid = 65534;
-
-class ScopedUmask
-{
-public:
-    explicit ScopedUmask(mode_t mask)
-        : m_previous(::umask(mask))
-    {
-    }
-    ~ScopedUmask() { ::umask(m_previous); }
-
-private:
-    mode_t m_previous;
-};
 
 // Runs op and returns the registry::Error it must raise.
 template<typename Op>

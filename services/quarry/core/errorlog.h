@@ -7,7 +7,9 @@ namespace quarry {
 // The service's error log "zyndberror.txt" in the process's current folder:
 // the only trace a failure of the service leaves, written when the database
 // connection cannot be opened. Each failure appends one five-line block; the
-// file is never cut.
+// file is never cut. The folder may be one that others write: a link at the
+// log's name is not followed, a log of another user is refused, and a new
+// log is made 0600.
 //
 // None of these end quietly: a log that cannot be written makes LogError
 // throw, and the failure travels to whoever was logging.

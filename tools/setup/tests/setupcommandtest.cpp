@@ -80,6 +80,20 @@ TEST(SetupCommandTest, ShowMarksAMissingTable)
     EXPECT_TRUE(run({"show"}).out.contains("\nProfile            missing\n"));
 }
 
+// Showing the data source never makes its database: one whose file is gone
+// is a failure that names the file, which stays gone.
+TEST(SetupCommandTest, ShowOfAMissingDatabaseFailsNamingTheFile)
+{
+    SetupEnvironment env;
+    ASSERT_EQ(run({"datasource"}).code, 0);
+    ASSERT_TRUE(QFile::remove(env.databaseFile()));
+    const Outcome shown = run({"show"});
+    EXPECT_EQ(shown.code, 1);
+    EXPECT_TRUE(shown.err.contains(env.databaseFile())) << shown.err.toStdString();
+    EXPECT_FALSE(shown.out.contains("Schema version")) << shown.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
+}
+
 TEST(SetupCommandTest, WrongUsageExitsWithTwo)
 {
     SetupEnvironment env;

@@ -2,13 +2,19 @@
 
 #include "platform/automation/error.h"
 #include "platform/automation/handlederror.h"
+#include "testsupport/core/casename.h"
+#include "testsupport/core/filemodes.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/tempdir.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace quarry {
 namespace {
@@ -90,6 +96,76 @@ TEST_F(ErrorLogTest, ALogThatCannotBeWrittenFailsTheCaller)
     // A folder where the file should be: the open for appending fails.
     ASSERT_TRUE(QDir(m_folder.path()).mkdir("zyndberror.txt"));
     EXPECT_THROW(logFailure(automation::Error(1, "a", "b")), automation::Error);
+}
+
+// What another user may plant in a shared folder at the log's name: the
+// block goes nowhere, the error names the log, and what was there is left.
+struct Planted
+{
+    const char *what;
+    void (*plant)(const QString &log, const QString &victim);
+};
+TARVEL_PRINT_BY_WHAT(Planted)
+
+const Planted planted[] = {
+    {"linkToAFileOfTheUser", [](const QString &log, const QString &victim) { ASSERT_TRUE(QFile::link(victim, log)); }},
+    {"linkToAMissingFile",
+     [](const QString &log, const QString &victim) {
+         ASSERT_TRUE(QFile::remove(victim));
+         ASSERT_TRUE(QFile::link(victim, log));
+     }},
+    {"logOfAnotherUser",
+     [](const QString &log, const QString &) {
+         QFile f(log);
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.close();
+         ASSERT_EQ(::chown(QFile::encodeName(log).constData(), testsupport::strangerUid, testsupport::strangerUid), 0);
+     }},
+    {"namedPipe", [](const QString &log, const QString &) { ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0); }},
+};
+
+class ErrorLogPlanted : public ErrorLogTest, public ::testing::WithParamInterface<Planted>
+{
+};
+
+TEST_P(ErrorLogPlanted, IsRefusedAndLeftAsItWas)
+{
+    const testsupport::TempDir elsewhere;
+    const QString victim = elsewhere.filePath("notes.txt");
+    {
+        QFile f(victim);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("the user's own notes\n");
+    }
+    const QString logFile = m_folder.filePath("zyndberror.txt");
+    GetParam().plant(logFile, victim);
+    struct stat before {};
+    ASSERT_EQ(::lstat(QFile::encodeName(logFile).constData(), &before), 0);
+
+    try {
+        logFailure(automation::Error(1, "a", "b"));
+        ADD_FAILURE() << "the planted log was written";
+    } catch (const automation::Error &e) {
+        EXPECT_TRUE(e.description().contains(logFile)) << e.what();
+    }
+    struct stat after {};
+    ASSERT_EQ(::lstat(QFile::encodeName(logFile).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_size, before.st_size);
+    QFile f(victim);
+    if (f.open(QIODevice::ReadOnly))
+        EXPECT_EQ(f.readAll(), "the user's own notes\n");
+    else
+        EXPECT_FALSE(QFileInfo::exists(victim)) << "a missing target is not made";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ErrorLogPlanted, ::testing::ValuesIn(planted), TARVEL_CASE_NAMES);
+
+TEST_F(ErrorLogTest, ANewLogIsTheUsersAloneWhateverTheUmask)
+{
+    const testsupport::ScopedUmask umask(0);
+    logFailure(automation::Error(1, "a", "b"));
+    EXPECT_EQ(testsupport::modeOf(m_folder.filePath("zyndberror.txt")), 0600u);
 }
 
 } // namespace

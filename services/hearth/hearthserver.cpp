@@ -13,6 +13,8 @@
 #include "services/hearth/details/clsskill.h"
 #include "services/hearth/details/clsskilllist.h"
 #include "services/hearth/hearthtypelibrary.h"
+#include "services/hearth/parties/clsparty.h"
+#include "services/hearth/parties/clspartylist.h"
 
 namespace hearth {
 
@@ -20,6 +22,8 @@ const automation::ServerLibrary &serverLibrary()
 {
     static const automation::ServerLibrary library(typeLibrary(), {
         // One line per class as it is built, in the library's order.
+        automation::ServerLibrary::creatable<clsParty>(),
+        automation::ServerLibrary::creatable<clsPartyList>(),
         automation::ServerLibrary::creatable<clsAddress>(),
         automation::ServerLibrary::creatable<clsAddressList>(),
         automation::ServerLibrary::creatable<clsPhone>(),

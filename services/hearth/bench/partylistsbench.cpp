@@ -10,6 +10,7 @@
 #include "services/hearth/details/clsemploymentlist.h"
 #include "services/hearth/details/clsphonelist.h"
 #include "services/hearth/details/clsskilllist.h"
+#include "services/hearth/bench/statementcount.h"
 #include "services/quarry/bench/benchdatasource.h"
 #include "testsupport/core/tempdir.h"
 
@@ -137,25 +138,7 @@ void countStatements()
 {
     data();
     loadSix(); // the database layer's one-time catalogue reads are not counted
-    const auto connection = hearth::gHearth::OpenConnection();
-    const testsupport::TempDir folder;
-    const QByteArray trace = folder.filePath(QStringLiteral("trace.log")).toLocal8Bit();
-    const SQLHDBC handle = connection->session()->handle();
-    SQLSetConnectAttr(handle, SQL_ATTR_TRACEFILE, SQLPOINTER(trace.constData()), SQL_NTS);
-    SQLSetConnectAttr(handle, SQL_ATTR_TRACE, SQLPOINTER(SQL_OPT_TRACE_ON), 0);
-    loadSix();
-    SQLSetConnectAttr(handle, SQL_ATTR_TRACE, SQLPOINTER(SQL_OPT_TRACE_OFF), 0);
-    QFile log(QString::fromLocal8Bit(trace));
-    int statements = 0;
-    if (log.open(QIODevice::ReadOnly)) {
-        // Every run of a statement is one entry of SQLExecute or SQLExecDirect.
-        const QList<QByteArray> lines = log.readAll().split('\n');
-        for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-            const bool run = lines[i].contains("[SQLExecute.c]") || lines[i].contains("[SQLExecDirect");
-            if (run && lines[i + 1].contains("Entry:"))
-                ++statements;
-        }
-    }
+    const int statements = hearthbench::countStatements([] { loadSix(); });
     std::printf("SQL statements of one load of the six lists (%d rows each): %d\n", kRows, statements);
 }
 

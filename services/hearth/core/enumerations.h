@@ -48,6 +48,11 @@ enum entZYNRelationships : qint32 {
 namespace group {
 enum : qint32 {
     PhoneType = 1000,
+    Titles = 1001,
+    MaritalStatus = 1002,
+    Nationality = 1003,
+    CreditTerms = 1004,
+    PartyType = 1006,
     SkillType = 1012,
     DrivingLicence = 1013,
     Country = 1014,
@@ -57,6 +62,9 @@ enum : qint32 {
     AddressType = 1018,
     CommPathType = 1021,
     EmploymentStatus = 1023,
+    Gender = 1029,
+    JobTitle = 1034,
+    PartyStatus = 1040,
 };
 } // namespace group
 

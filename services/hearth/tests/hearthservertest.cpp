@@ -27,6 +27,8 @@ inline constexpr char libraryFile[] = "libhearth.so";
 const std::vector<testsupport::CreatableClass> &creatableClasses()
 {
     static const std::vector<testsupport::CreatableClass> table{
+        {"clsParty", "EUNational", {}, Variant(false)},
+        {"clsPartyList", "Count", {}, Variant(qint32(0))},
         {"clsAddress", "AddressText", {}, Variant(QString())},
         {"clsAddressList", "IsLikelyPostCode", {QStringLiteral("AB12 3CD")}, Variant(true)},
         {"clsPhone", "Id", {}, Variant(qint32(0))},
@@ -79,6 +81,22 @@ TEST_P(HearthServer, APartysListsByClassIdAndName)
     EXPECT_EQ(skills.call("GetSkillListText", {qint32(1012), QStringLiteral("1030,1032")}),
               Variant(QStringLiteral("Computer Skills, Languages")));
     skills.call("Destroy");
+}
+
+TEST_P(HearthServer, PartiesByClassIdAndName)
+{
+    const Object list = create(clsid::clsPartyList);
+    list.call("Create");
+    list.let("PartyType", qint32(2));
+    list.call("Load");
+    const Object party = create(clsid::clsParty);
+    party.call("Create");
+    party.let("FullName", QStringLiteral("Ann O'Neill"));
+    list.call("Add", {party});
+    party.call("ExplodeName");
+    EXPECT_EQ(scalar(QStringLiteral("Select LastName From Individual Where Id = 1"))->toString(), u"O'Neill");
+    EXPECT_EQ(Object(list.get("Item", {qint32(1)})).get("FirstName"), Variant(QStringLiteral("Ann")));
+    list.call("Destroy");
 }
 
 SERVICE_ON_EVERY_ENGINE(HearthServer);

@@ -1,0 +1,380 @@
+#include "services/hearth/parties/clspartylist.h"
+
+#include "platform/automation/error.h"
+#include "platform/automation/members.h"
+#include "services/common/column.h"
+#include "services/common/listmembers.h"
+#include "services/common/membertable.h"
+#include "services/hearth/core/enumerations.h"
+#include "services/hearth/core/ghearth.h"
+#include "services/hearth/core/quiet.h"
+#include "services/hearth/hearthtypelibrary.h"
+
+namespace hearth {
+
+using automation::Variant;
+
+namespace {
+
+constexpr qint32 Deleted = 3;
+
+QString num(qint32 n)
+{
+    return QString::number(n);
+}
+
+void closeRecordset(ado::RecordsetPtr &rs)
+{
+    if (rs && rs->State() != ado::adStateClosed)
+        rs->Close();
+    rs.reset();
+}
+
+ado::RecordsetPtr openUpdatable(const QString &sql, const ado::ConnectionPtr &connection)
+{
+    ado::RecordsetPtr rs = ado::Recordset::create();
+    rs->setCursorLocation(ado::adUseClient);
+    rs->Open(sql, connection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+    return rs;
+}
+
+} // namespace
+
+const automation::ClassInfo &clsPartyList::automationClass()
+{
+    using C = clsPartyList;
+    using M = automation::Members<C>;
+    using L = service::ListMembers<C>;
+    static const automation::ClassInfo info(
+        typeLibrary(), u"clsPartyList",
+        service::memberTable({
+            L::createDestroy(),
+            M::get("PartyType", &C::PartyType),
+            M::let("PartyType", &C::letPartyType),
+            M::get("PartySubType", &C::PartySubType),
+            M::let("PartySubType", &C::letPartySubType),
+            M::get("ShowDeleted", &C::ShowDeleted),
+            M::let("ShowDeleted", &C::letShowDeleted),
+            M::get("RelatedParty", &C::RelatedParty),
+            M::let("RelatedParty", &C::letRelatedParty),
+            M::get("MyRelationShipToType", &C::MyRelationShipToType),
+            M::let("MyRelationShipToType", &C::letMyRelationShipToType),
+            M::get("TheirRelationshipToMeType", &C::TheirRelationshipToMeType),
+            M::let("TheirRelationshipToMeType", &C::letTheirRelationshipToMeType),
+            L::count(),
+            L::add("NewobjParty"),
+            L::remove("objParty"),
+            M::method("SoftDelete", &C::SoftDelete, {"objParty"}),
+            M::get("Item", &C::Item, {"varItem"}),
+            L::load(),
+            L::newEnum(),
+            M::method("GetPartyType", &C::GetPartyType, {"lngParty"}),
+            M::method("GetPartyText", &C::GetPartyText, {"lngPartyType"}),
+        }));
+    return info;
+}
+
+void clsPartyList::Create()
+{
+    if (!m_filtersReset) {
+        m_filtersReset = true;
+        m_partyType = 0;
+        m_partySubType = 0;
+        m_relatedParty = 0;
+        m_myRelationship = 0;
+        m_theirRelationship = 0;
+        m_showDeleted = false;
+    }
+    m_items.Create();
+    // Dropped without closing: the parties of an earlier load may still
+    // write through them.
+    m_connection.reset();
+    m_recordset.reset();
+    m_individuals.reset();
+    m_organisations.reset();
+}
+
+void clsPartyList::Destroy()
+{
+    quietly([&] {
+        closeSubTables();
+        destroySteps();
+    });
+}
+
+void clsPartyList::closeSubTables()
+{
+    closeRecordset(m_individuals);
+    closeRecordset(m_organisations);
+}
+
+void clsPartyList::letShowDeleted(bool blnShowDeleted)
+{
+    if (blnShowDeleted == m_showDeleted)
+        return;
+    m_showDeleted = blnShowDeleted;
+    Destroy();
+    Create();
+    Load();
+}
+
+QString clsPartyList::relationshipSelection() const
+{
+    if (m_myRelationship < 1)
+        return QStringLiteral(" Where Id In ( Select Partyid1 From PartyRelationShip Where Partyid2 = ")
+            + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_theirRelationship) + u')';
+    return QStringLiteral(" Where Id In ( Select Partyid2 From PartyRelationShip Where Partyid1 = ")
+        + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_myRelationship) + u')';
+}
+
+// Every filter is a number, so the texts hold no value from outside.
+QString clsPartyList::partyStatement() const
+{
+    QString where;
+    bool status = true; // whether the status condition is joined with And
+    if (m_partySubType >= 1) {
+        where = (m_partyType == envZYNOrganisationType
+                     ? QStringLiteral(" Where Id In ( Select Id From Organisation Where Type = ")
+                     : QStringLiteral(" Where Id In ( Select Id From Individual Where Type = "))
+            + num(m_partySubType) + u')';
+    } else if (m_relatedParty > 0) {
+        where = relationshipSelection();
+    } else if (m_partyType == envZYNOrganisationType) {
+        where = QStringLiteral(" Where Id In ( Select Id From Organisation )");
+    } else if (m_partyType == envZYNIndividualType || m_partyType == envZYNEmployeeType) {
+        where = QStringLiteral(" Where Type = ") + num(m_partyType) + QStringLiteral(" And Id In ( Select Id From Individual )");
+    } else {
+        status = false;
+    }
+    if (!m_showDeleted)
+        where += (status ? QStringLiteral(" And Status <> ") : QStringLiteral(" Where Status <> ")) + num(Deleted);
+    return QStringLiteral("SELECT * FROM Party") + where + QStringLiteral(" ORDER by Id");
+}
+
+QString clsPartyList::subTableStatement(const QString &table) const
+{
+    QString where;
+    if (m_partySubType >= 1)
+        where = QStringLiteral(" Where Type = ") + num(m_partySubType);
+    else if (m_relatedParty > 0)
+        where = relationshipSelection();
+    return QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER by Id");
+}
+
+void clsPartyList::Load()
+{
+    quietly([&] {
+        const ado::ConnectionPtr connection = HearthService::connection();
+        const QString partySql = partyStatement();
+        m_individuals = openUpdatable(subTableStatement(QStringLiteral("Individual")), connection);
+        m_organisations = openUpdatable(subTableStatement(QStringLiteral("Organisation")), connection);
+        service::Column type(QStringLiteral("Type")), status(QStringLiteral("Status")), name(QStringLiteral("Name")),
+            created(QStringLiteral("DateCreated")), createdBy(QStringLiteral("CreatedBy")),
+            updated(QStringLiteral("LastUpdated")), updatedBy(QStringLiteral("LastUpdatedBy"));
+        loadRows(partySql, Updatable, false, [&](clsParty &party, ado::Recordset &rs) {
+            // A party that cannot join the collection ends the load there:
+            // a list never created, or a second Load that meets a held party.
+            if (!m_items.exists() || m_items.ItemByKey(keyOf(party.Id())))
+                throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
+                                        QStringLiteral("This key is already associated with an element of this collection"));
+            // A Null in any of these ends the load at this row.
+            party.m_partyType = type.number(rs);
+            party.m_status = status.number(rs);
+            party.m_fullName = name.value(rs).toString();
+            party.m_created = created.value(rs).toDateTime();
+            party.m_createdBy = createdBy.number(rs);
+            party.m_lastUpdated = updated.value(rs).toDateTime();
+            party.m_lastUpdatedBy = updatedBy.number(rs);
+            const bool organisation = party.m_partyType == envZYNOrganisationType;
+            readSubRow(party, organisation ? *m_organisations : *m_individuals, organisation);
+        });
+    });
+}
+
+void clsPartyList::findId(ado::Recordset &rs, qint32 id)
+{
+    rs.MoveFirst();
+    rs.Find(QStringLiteral("Id = ") + num(id));
+}
+
+// ReadIndividualFields and ReadOrganisationFields. Both row sets are in id
+// order, as the parties are, so the party's row is nearly always the next
+// one: it is tried before a search from the first row. The first failure
+// ends the reading; the party keeps the values read so far and is still
+// added.
+void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, bool organisation)
+{
+    quietly([&] {
+        static const QString idColumn = QStringLiteral("Id");
+        auto onParty = [&] { return !rs.Eof() && !rs.Bof() && rs.Fields(idColumn).Value().toInt32() == party.Id(); };
+        if (!onParty()) {
+            if (!rs.Eof())
+                rs.MoveNext();
+            if (!onParty())
+                findId(rs, party.Id());
+        }
+        const auto &columns = organisation ? clsParty::organisationColumns() : clsParty::individualColumns();
+        for (const auto &c : columns)
+            c.read(party, rs.Fields(c.column).Value());
+    });
+}
+
+void clsPartyList::Add(const std::shared_ptr<clsParty> &NewobjParty)
+{
+    quietly([&] {
+        if (!NewobjParty)
+            throw automation::Error::objectVariableNotSet();
+        const IdAllocation ids{QStringLiteral("Party")};
+        if (!m_recordset) {
+            // A list not loaded: the party is the list's and has a new id,
+            // but nothing is inserted.
+            NewobjParty->setOwningList(self());
+            NewobjParty->setId(allocateId(ids));
+            throw automation::Error::objectVariableNotSet();
+        }
+        addRow(
+            NewobjParty, ids,
+            [&](clsParty &p, ado::Recordset &rs) {
+                rs.Fields(QStringLiteral("Id")).setValue(p.Id());
+                // The list's type, not the party's.
+                rs.Fields(QStringLiteral("Type")).setValue(m_partyType);
+                rs.Fields(QStringLiteral("Name")).setValue(p.m_fullName);
+                rs.Fields(QStringLiteral("Status")).setValue(p.m_status);
+                rs.Fields(QStringLiteral("DateCreated")).setValue(Variant::fromDateTime(p.m_created));
+                rs.Fields(QStringLiteral("CreatedBy")).setValue(p.m_createdBy);
+                rs.Fields(QStringLiteral("LastUpdated")).setValue(Variant::fromDateTime(p.m_lastUpdated));
+                rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(p.m_lastUpdatedBy);
+            },
+            [&](clsParty &p) {
+                const bool organisation = m_partyType == envZYNOrganisationType;
+                ado::Recordset &rs = organisation ? *m_organisations : *m_individuals;
+                rs.AddNew();
+                rs.Fields(QStringLiteral("Id")).setValue(p.Id());
+                for (const auto &c : organisation ? clsParty::organisationColumns() : clsParty::individualColumns())
+                    rs.Fields(c.column).setValue(c.write(p));
+                rs.Update();
+            });
+    });
+}
+
+void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
+{
+    quietly([&] {
+        if (!objParty)
+            throw automation::Error::objectVariableNotSet();
+        if (!m_recordset)
+            throw automation::Error::objectVariableNotSet();
+        findId(*m_recordset, objParty->Id());
+        if (m_recordset->Eof())
+            throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
+                                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+        // The sub-table of the party's own type, as its row says, so that
+        // a party held by a list of another type leaves no row behind.
+        const bool organisation = m_recordset->Fields(QStringLiteral("Type")).Value().toInt32() == envZYNOrganisationType;
+        m_recordset->Delete();
+        ado::Recordset &sub = organisation ? *m_organisations : *m_individuals;
+        findId(sub, objParty->Id());
+        if (sub.Eof())
+            throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
+                                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+        sub.Delete();
+        objParty->DeleteChildren();
+        m_items.Remove(objParty, keyOf(objParty->Id()));
+    });
+}
+
+void clsPartyList::SoftDelete(const std::shared_ptr<clsParty> &objParty)
+{
+    quietly([&] {
+        if (!objParty)
+            throw automation::Error::objectVariableNotSet();
+        if (!m_recordset)
+            throw automation::Error::objectVariableNotSet();
+        findId(*m_recordset, objParty->Id());
+        m_recordset->Fields(QStringLiteral("Status")).setValue(Deleted);
+        m_recordset->Update();
+        if (!m_showDeleted)
+            m_items.Remove(objParty, keyOf(objParty->Id()));
+        // The object says so too, without writing again; a list that shows
+        // deleted parties keeps it, and its next edit must not undelete it.
+        objParty->setStatusQuietly(Deleted);
+    });
+}
+
+std::shared_ptr<clsParty> clsPartyList::Item(const Variant &varItem) const
+{
+    switch (varItem.type()) {
+    case Variant::Type::Int16:
+        return m_items.ItemByIndex(qint16(varItem.rawInteger()));
+    case Variant::Type::Int32:
+        return m_items.ItemByKey(keyOf(qint32(varItem.rawInteger())));
+    case Variant::Type::String:
+        return m_items.ItemByKey(varItem.toString());
+    default:
+        return nullptr;
+    }
+}
+
+qint32 clsPartyList::GetPartyType(qint32 lngParty)
+{
+    return gHearth::GetPartyTypeById(lngParty);
+}
+
+QString clsPartyList::GetPartyText(qint32 lngPartyType)
+{
+    return gHearth::GetTypeTitle(group::PartyType, lngPartyType);
+}
+
+namespace {
+
+// The row writers' steps: the list's rows of the table read again, the
+// party's row found, its columns written and the row updated.
+template <typename Write>
+void writeRow(ado::Recordset *rs, qint32 id, Write &&write)
+{
+    if (!rs)
+        throw automation::Error::objectVariableNotSet();
+    rs->Requery(-1);
+    rs->MoveFirst();
+    rs->Find(QStringLiteral("Id = ") + num(id));
+    write(*rs);
+    rs->Update();
+}
+
+void writeColumns(ado::Recordset &rs, const clsParty &party, const std::vector<ColumnBinding<clsParty>> &columns)
+{
+    for (const auto &c : columns)
+        rs.Fields(c.column).setValue(c.write(party));
+}
+
+} // namespace
+
+void clsPartyList::UpdatePartyRow(const std::shared_ptr<clsParty> &party)
+{
+    quietly([&] {
+        writeRow(m_recordset.get(), party->Id(), [&](ado::Recordset &rs) {
+            rs.Fields(QStringLiteral("Name")).setValue(party->m_fullName);
+            rs.Fields(QStringLiteral("Status")).setValue(party->m_status);
+            rs.Fields(QStringLiteral("LastUpdated")).setValue(Variant::fromDateTime(party->m_lastUpdated));
+            rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(party->m_lastUpdatedBy);
+        });
+    });
+}
+
+void clsPartyList::UpdateIndividualRow(const std::shared_ptr<clsParty> &party)
+{
+    quietly([&] {
+        writeRow(m_individuals.get(), party->Id(),
+                 [&](ado::Recordset &rs) { writeColumns(rs, *party, clsParty::individualColumns()); });
+    });
+}
+
+void clsPartyList::UpdateOrganisationRow(const std::shared_ptr<clsParty> &party)
+{
+    quietly([&] {
+        writeRow(m_organisations.get(), party->Id(),
+                 [&](ado::Recordset &rs) { writeColumns(rs, *party, clsParty::organisationColumns()); });
+    });
+}
+
+} // namespace hearth

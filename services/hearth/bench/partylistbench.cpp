@@ -2,7 +2,7 @@
 // Item by position), against opening and walking the same rows of Party and
 // Individual with plain SELECTs through the database layer, on one SQLite
 // data source; and the SQL statements one load runs.
-#include "services/hearth/bench/statementcount.h"
+#include "services/common/bench/statementcount.h"
 #include "services/hearth/core/enumerations.h"
 #include "services/hearth/parties/clspartylist.h"
 #include "services/quarry/bench/benchdatasource.h"
@@ -100,7 +100,7 @@ int main(int argc, char **argv)
     data();
     loadAndWalk(); // the database layer's one-time catalogue reads are not counted
     std::printf("SQL statements of one load of a list of %d parties: %d\n", kParties,
-                hearthbench::countStatements([] { loadAndWalk(); }));
+                service::bench::countStatements(hearth::gHearth::OpenConnection(), [] { loadAndWalk(); }));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

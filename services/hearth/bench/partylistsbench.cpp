@@ -10,7 +10,7 @@
 #include "services/hearth/details/clsemploymentlist.h"
 #include "services/hearth/details/clsphonelist.h"
 #include "services/hearth/details/clsskilllist.h"
-#include "services/hearth/bench/statementcount.h"
+#include "services/common/bench/statementcount.h"
 #include "services/quarry/bench/benchdatasource.h"
 #include "testsupport/core/tempdir.h"
 
@@ -138,7 +138,7 @@ void countStatements()
 {
     data();
     loadSix(); // the database layer's one-time catalogue reads are not counted
-    const int statements = hearthbench::countStatements([] { loadSix(); });
+    const int statements = service::bench::countStatements(hearth::gHearth::OpenConnection(), [] { loadSix(); });
     std::printf("SQL statements of one load of the six lists (%d rows each): %d\n", kRows, statements);
 }
 

@@ -10,18 +10,12 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target quarry_fields_bench
 //   build/bench/bin/quarry_fields_bench
-#include "platform/ado/session.h"
+#include "services/common/bench/statementcount.h"
 #include "services/quarry/bench/benchdatasource.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
-#include "testsupport/core/tempdir.h"
-
-#include <sql.h>
-#include <sqlext.h>
-
-#include <QFile>
 
 #include <benchmark/benchmark.h>
 
@@ -95,34 +89,13 @@ void countStatements()
 {
     data();
     const auto connection = quarry::ThreadState::qelm().Connection();
-    const testsupport::TempDir folder;
-    const QByteArray trace = folder.filePath(QStringLiteral("trace.log")).toLocal8Bit();
-    const SQLHDBC handle = connection->session()->handle();
     // A first load, so that the database layer's one-time catalogue reads
     // of the tables are not counted.
     walkList();
     const auto count = [&](bool cold) {
         if (cold)
             quarry::clsAvailableFieldList::ReleaseAvailableFieldCache();
-        QFile::remove(QString::fromLocal8Bit(trace));
-        SQLSetConnectAttr(handle, SQL_ATTR_TRACEFILE, SQLPOINTER(trace.constData()), SQL_NTS);
-        SQLSetConnectAttr(handle, SQL_ATTR_TRACE, SQLPOINTER(SQL_OPT_TRACE_ON), 0);
-        walkList();
-        SQLSetConnectAttr(handle, SQL_ATTR_TRACE, SQLPOINTER(SQL_OPT_TRACE_OFF), 0);
-        QFile log(QString::fromLocal8Bit(trace));
-        int statements = 0;
-        if (log.open(QIODevice::ReadOnly)) {
-            // A call is traced as a header line naming the function's source
-            // file, then "Entry:" (and later a header and "Exit:"); every run
-            // of a statement is one entry of SQLExecute or SQLExecDirect.
-            const QList<QByteArray> lines = log.readAll().split('\n');
-            for (qsizetype i = 0; i + 1 < lines.size(); ++i) {
-                const bool run = lines[i].contains("[SQLExecute.c]") || lines[i].contains("[SQLExecDirect");
-                if (run && lines[i + 1].contains("Entry:"))
-                    ++statements;
-            }
-        }
-        return statements;
+        return service::bench::countStatements(connection, [] { walkList(); });
     };
     const int cold = count(true);
     const int warm = count(false);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/ado/connection.h"
 #include "platform/ado/session.h"
-#include "services/hearth/core/ghearth.h"
 #include "testsupport/core/tempdir.h"
 
 #include <QFile>
@@ -9,14 +9,15 @@
 #include <sql.h>
 #include <sqlext.h>
 
-namespace hearthbench {
+namespace service::bench {
 
-// The SQL statements that steps() runs on the service's connection, counted
-// from its ODBC trace: every run is one entry of SQLExecute or SQLExecDirect.
+// The SQL statements that steps() runs on connection, counted from its ODBC
+// trace. A call is traced as a header line naming the function's source file,
+// then "Entry:" (and later a header and "Exit:"); every run of a statement is
+// one entry of SQLExecute or SQLExecDirect.
 template <typename Steps>
-int countStatements(Steps &&steps)
+int countStatements(const ado::ConnectionPtr &connection, Steps &&steps)
 {
-    const auto connection = hearth::gHearth::OpenConnection();
     const testsupport::TempDir folder;
     const QByteArray trace = folder.filePath(QStringLiteral("trace.log")).toLocal8Bit();
     const SQLHDBC handle = connection->session()->handle();
@@ -37,4 +38,4 @@ int countStatements(Steps &&steps)
     return statements;
 }
 
-} // namespace hearthbench
+} // namespace service::bench

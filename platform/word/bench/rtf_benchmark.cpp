@@ -1,7 +1,13 @@
 // Benchmark of the RTF reader and writer on a 200-page document with
-// formatted text, 50 tables and 200 form fields. The same run times
+// formatted text, 50 tables and 200 form fields, and on the same document as
+// LibreOffice writes it (large-libreoffice.rtf beside this file: styles, many
+// control words we keep without interpreting). The same run times
 // LibreOffice converting the same file (headless, private profile) and
-// reading the file's bytes alone, and prints the ratios at the end.
+// reading the file's bytes alone, and prints the ratios of the medians at
+// the end (run with --benchmark_repetitions=N for steadier ratios).
+//
+//   rtf_benchmark --save-document=large.rtf   writes the document and stops
+//   (to make large-libreoffice.rtf again: soffice --headless --convert-to rtf)
 
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
@@ -13,8 +19,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -122,6 +131,46 @@ void BM_ReadAndWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+const QByteArray& officeBytes()
+{
+    static const QByteArray bytes = [] {
+        QFile f(QStringLiteral(TARVEL_BENCH_DIR "/large-libreoffice.rtf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    return bytes;
+}
+
+void BM_ReadLibreOffice(benchmark::State& state)
+{
+    const QByteArray& bytes = officeBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
+    for (auto _ : state) {
+        word::RtfReader reader;
+        auto doc = reader.read(bytes);
+        benchmark::DoNotOptimize(doc.get());
+    }
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_WriteLibreOffice(benchmark::State& state)
+{
+    const QByteArray& bytes = officeBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
+    word::RtfReader reader;
+    auto doc = reader.read(bytes);
+    word::RtfWriter::Options options;
+    options.regenerate = true;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(word::RtfWriter::write(*doc, options));
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 bool runSoffice(const QString& outDir)
 {
     static const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -154,34 +203,50 @@ BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLibreOffice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLibreOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibreOfficeConvert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Keeps the real time of each benchmark for the ratios.
+// Keeps the real time of every repetition of each benchmark, so that the
+// ratios compare medians rather than whichever repetition ran last.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& r : runs)
-            if (!r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+                times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double median(const std::string& name) const
+    {
+        const auto it = times.find(name);
+        if (it == times.end() || it->second.empty())
+            return 0.0;
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        const size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--save-document=", 16) == 0) {
+            QFile f(QString::fromLocal8Bit(argv[i] + 16));
+            return f.open(QIODevice::WriteOnly) && f.write(makeDocument()) > 0 ? 0 : 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     std::fprintf(stderr, "document: %lld bytes\n", static_cast<long long>(documentBytes().size()));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto t = [&](const char* name) {
-        const auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
-    };
+    auto t = [&](const char* name) { return reporter.median(name); };
     const double bytes = t("BM_ReadBytes");
     const double ours = t("BM_ReadAndWrite");
     const double office = t("BM_LibreOfficeConvert/iterations:3/real_time");

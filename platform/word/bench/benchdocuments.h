@@ -51,6 +51,17 @@ inline int middleOfText(const word::Document& doc)
     return pos;
 }
 
+// Types some 550 characters in seven runs of plain, bold and italic text.
+inline void typeRuns(word::Selection& sel)
+{
+    const QString words = QStringLiteral("The appraisal covers the period under review and records the agreed objectives, ");
+    for (int run = 0; run < 7; ++run) {
+        sel.setBold(run % 3 == 1);
+        sel.setItalic(run % 3 == 2);
+        sel.insertText(words);
+    }
+}
+
 // Types `paragraphs` paragraphs of some 550 characters in runs of plain,
 // bold and italic text with a text form field in every 5th at the end of the
 // story, the way a program writes a document through the word processor.
@@ -58,13 +69,8 @@ inline void typeParagraphs(word::Document& doc, int paragraphs)
 {
     word::Selection sel(doc);
     sel.moveToStoryEnd();
-    const QString words = QStringLiteral("The appraisal covers the period under review and records the agreed objectives, ");
     for (int p = 0; p < paragraphs; ++p) {
-        for (int run = 0; run < 7; ++run) {
-            sel.setBold(run % 3 == 1);
-            sel.setItalic(run % 3 == 2);
-            sel.insertText(words);
-        }
+        typeRuns(sel);
         if (p % 5 == 4) {
             word::FormField ff;
             ff.name = QStringLiteral("f%1").arg(p);

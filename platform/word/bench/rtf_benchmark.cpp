@@ -9,8 +9,7 @@
 //   rtf_benchmark --save-document=large.rtf   writes the document and stops
 //   (to make large-libreoffice.rtf again: soffice --headless --convert-to rtf)
 
-#include "platform/word/editing/selection.h"
-#include "platform/word/model/document.h"
+#include "platform/word/bench/benchdocuments.h"
 #include "platform/word/rtf/rtfreader.h"
 #include "platform/word/rtf/rtfwriter.h"
 
@@ -42,15 +41,9 @@ QByteArray makeDocument()
 {
     word::Document doc;
     word::Selection sel(doc);
-    const QString words = QStringLiteral(
-        "The appraisal covers the period under review and records the agreed objectives, ");
     int field = 0;
     for (int p = 0; p < 1000; ++p) {
-        for (int run = 0; run < 7; ++run) {
-            sel.setBold(run % 3 == 1);
-            sel.setItalic(run % 3 == 2);
-            sel.insertText(words);
-        }
+        benchdocuments::typeRuns(sel);
         if (p % 5 == 4) {
             word::FormField ff;
             ff.name = QStringLiteral("b%1").arg(field++, 12, 10, QLatin1Char('0'));
@@ -94,9 +87,14 @@ void BM_ReadBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * documentBytes().size());
 }
 
-void BM_Read(benchmark::State& state)
+// Reading and writing a file's bytes: the benchmark document's, or
+// LibreOffice's RTF of it.
+void timeRead(benchmark::State& state, const QByteArray& bytes)
 {
-    const QByteArray& bytes = documentBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
     for (auto _ : state) {
         word::RtfReader reader;
         auto doc = reader.read(bytes);
@@ -105,16 +103,23 @@ void BM_Read(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_Write(benchmark::State& state)
+void timeWrite(benchmark::State& state, const QByteArray& bytes)
 {
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
     word::RtfReader reader;
-    auto doc = reader.read(documentBytes());
+    auto doc = reader.read(bytes);
     word::RtfWriter::Options options;
     options.regenerate = true;
     for (auto _ : state)
         benchmark::DoNotOptimize(word::RtfWriter::write(*doc, options));
-    state.SetBytesProcessed(state.iterations() * documentBytes().size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+
+void BM_Read(benchmark::State& state) { timeRead(state, documentBytes()); }
+void BM_Write(benchmark::State& state) { timeWrite(state, documentBytes()); }
 
 void BM_ReadAndWrite(benchmark::State& state)
 {
@@ -140,36 +145,8 @@ const QByteArray& officeBytes()
     return bytes;
 }
 
-void BM_ReadLibreOffice(benchmark::State& state)
-{
-    const QByteArray& bytes = officeBytes();
-    if (bytes.isEmpty()) {
-        state.SkipWithError("large-libreoffice.rtf is missing");
-        return;
-    }
-    for (auto _ : state) {
-        word::RtfReader reader;
-        auto doc = reader.read(bytes);
-        benchmark::DoNotOptimize(doc.get());
-    }
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
-
-void BM_WriteLibreOffice(benchmark::State& state)
-{
-    const QByteArray& bytes = officeBytes();
-    if (bytes.isEmpty()) {
-        state.SkipWithError("large-libreoffice.rtf is missing");
-        return;
-    }
-    word::RtfReader reader;
-    auto doc = reader.read(bytes);
-    word::RtfWriter::Options options;
-    options.regenerate = true;
-    for (auto _ : state)
-        benchmark::DoNotOptimize(word::RtfWriter::write(*doc, options));
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
+void BM_ReadLibreOffice(benchmark::State& state) { timeRead(state, officeBytes()); }
+void BM_WriteLibreOffice(benchmark::State& state) { timeWrite(state, officeBytes()); }
 
 bool runSoffice(const QString& outDir)
 {
@@ -214,22 +191,34 @@ class RatioReporter : public benchmark::ConsoleReporter
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.run_type == Run::RT_Iteration)
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Iteration) {
                 times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
+            } else if (r.aggregate_name == "median") {
+                // Only the aggregates come with --benchmark_report_aggregates_only.
+                std::string name = r.benchmark_name();
+                name.resize(name.size() - std::min(name.size(), std::string("_median").size()));
+                medians[name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
     double median(const std::string& name) const
     {
         const auto it = times.find(name);
-        if (it == times.end() || it->second.empty())
-            return 0.0;
+        if (it == times.end() || it->second.empty()) {
+            const auto m = medians.find(name);
+            return m == medians.end() ? 0.0 : m->second;
+        }
         std::vector<double> v = it->second;
         std::sort(v.begin(), v.end());
         const size_t m = v.size() / 2;
         return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
     }
     std::map<std::string, std::vector<double>> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace

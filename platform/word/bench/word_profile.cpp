@@ -7,7 +7,8 @@
 //   word_profile build PARAGRAPHS     (times building a document by typing)
 //
 // read and write take an RTF file; type reads a document of PAGES pages
-// (five paragraphs a page) and types one character in its middle; build
+// (five paragraphs a page) and types a character in its middle after one
+// typed there before (only the second counts, with --toggle-collect); build
 // types PARAGRAPHS paragraphs through Selection at the end of the story.
 
 #include "platform/word/bench/benchdocuments.h"
@@ -49,8 +50,12 @@ int main(int argc, char** argv)
     if (std::strcmp(job, "type") == 0) {
         word::RtfReader reader;
         auto doc = reader.read(benchdocuments::pages(count));
+        // A first character there, not counted: the cursor has moved there
+        // and typed before, as when a user types.
+        const int pos = benchdocuments::middleOfText(*doc);
+        doc->insertText(pos, QStringLiteral("x"), doc->insertionFormat(pos));
         word::Selection sel(*doc);
-        sel.setPosition(benchdocuments::middleOfText(*doc));
+        sel.setPosition(pos + 1);
         sel.insertText(QStringLiteral("x"));
         std::printf("%d code units\n", doc->length());
         return 0;

@@ -1,10 +1,15 @@
 // Benchmark of the RTF reader and writer on a 200-page document with
-// formatted text, 50 tables and 200 form fields. The same run times
+// formatted text, 50 tables and 200 form fields, and on the same document as
+// LibreOffice writes it (large-libreoffice.rtf beside this file: styles, many
+// control words we keep without interpreting). The same run times
 // LibreOffice converting the same file (headless, private profile) and
-// reading the file's bytes alone, and prints the ratios at the end.
+// reading the file's bytes alone, and prints the ratios of the medians at
+// the end (run with --benchmark_repetitions=N for steadier ratios).
+//
+//   rtf_benchmark --save-document=large.rtf   writes the document and stops
+//   (to make large-libreoffice.rtf again: soffice --headless --convert-to rtf)
 
-#include "platform/word/editing/selection.h"
-#include "platform/word/model/document.h"
+#include "platform/word/bench/benchdocuments.h"
 #include "platform/word/rtf/rtfreader.h"
 #include "platform/word/rtf/rtfwriter.h"
 
@@ -13,8 +18,11 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -33,15 +41,9 @@ QByteArray makeDocument()
 {
     word::Document doc;
     word::Selection sel(doc);
-    const QString words = QStringLiteral(
-        "The appraisal covers the period under review and records the agreed objectives, ");
     int field = 0;
     for (int p = 0; p < 1000; ++p) {
-        for (int run = 0; run < 7; ++run) {
-            sel.setBold(run % 3 == 1);
-            sel.setItalic(run % 3 == 2);
-            sel.insertText(words);
-        }
+        benchdocuments::typeRuns(sel);
         if (p % 5 == 4) {
             word::FormField ff;
             ff.name = QStringLiteral("b%1").arg(field++, 12, 10, QLatin1Char('0'));
@@ -85,9 +87,14 @@ void BM_ReadBytes(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * documentBytes().size());
 }
 
-void BM_Read(benchmark::State& state)
+// Reading and writing a file's bytes: the benchmark document's, or
+// LibreOffice's RTF of it.
+void timeRead(benchmark::State& state, const QByteArray& bytes)
 {
-    const QByteArray& bytes = documentBytes();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
     for (auto _ : state) {
         word::RtfReader reader;
         auto doc = reader.read(bytes);
@@ -96,16 +103,23 @@ void BM_Read(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_Write(benchmark::State& state)
+void timeWrite(benchmark::State& state, const QByteArray& bytes)
 {
+    if (bytes.isEmpty()) {
+        state.SkipWithError("large-libreoffice.rtf is missing");
+        return;
+    }
     word::RtfReader reader;
-    auto doc = reader.read(documentBytes());
+    auto doc = reader.read(bytes);
     word::RtfWriter::Options options;
     options.regenerate = true;
     for (auto _ : state)
         benchmark::DoNotOptimize(word::RtfWriter::write(*doc, options));
-    state.SetBytesProcessed(state.iterations() * documentBytes().size());
+    state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+
+void BM_Read(benchmark::State& state) { timeRead(state, documentBytes()); }
+void BM_Write(benchmark::State& state) { timeWrite(state, documentBytes()); }
 
 void BM_ReadAndWrite(benchmark::State& state)
 {
@@ -121,6 +135,18 @@ void BM_ReadAndWrite(benchmark::State& state)
     }
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
+
+const QByteArray& officeBytes()
+{
+    static const QByteArray bytes = [] {
+        QFile f(QStringLiteral(TARVEL_BENCH_DIR "/large-libreoffice.rtf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    return bytes;
+}
+
+void BM_ReadLibreOffice(benchmark::State& state) { timeRead(state, officeBytes()); }
+void BM_WriteLibreOffice(benchmark::State& state) { timeWrite(state, officeBytes()); }
 
 bool runSoffice(const QString& outDir)
 {
@@ -154,34 +180,62 @@ BENCHMARK(BM_ReadBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Read)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Write)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadAndWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLibreOffice)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WriteLibreOffice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LibreOfficeConvert)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-// Keeps the real time of each benchmark for the ratios.
+// Keeps the real time of every repetition of each benchmark, so that the
+// ratios compare medians rather than whichever repetition ran last.
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
-            if (!r.error_occurred)
-                times[r.benchmark_name()] = r.GetAdjustedRealTime();
+        for (const Run& r : runs) {
+            if (r.error_occurred)
+                continue;
+            if (r.run_type == Run::RT_Iteration) {
+                times[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
+            } else if (r.aggregate_name == "median") {
+                // Only the aggregates come with --benchmark_report_aggregates_only.
+                std::string name = r.benchmark_name();
+                name.resize(name.size() - std::min(name.size(), std::string("_median").size()));
+                medians[name] = r.GetAdjustedRealTime();
+            }
+        }
         ConsoleReporter::ReportRuns(runs);
     }
-    std::map<std::string, double> times;
+    double median(const std::string& name) const
+    {
+        const auto it = times.find(name);
+        if (it == times.end() || it->second.empty()) {
+            const auto m = medians.find(name);
+            return m == medians.end() ? 0.0 : m->second;
+        }
+        std::vector<double> v = it->second;
+        std::sort(v.begin(), v.end());
+        const size_t m = v.size() / 2;
+        return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+    }
+    std::map<std::string, std::vector<double>> times;
+    std::map<std::string, double> medians;
 };
 
 } // namespace
 
 int main(int argc, char** argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strncmp(argv[i], "--save-document=", 16) == 0) {
+            QFile f(QString::fromLocal8Bit(argv[i] + 16));
+            return f.open(QIODevice::WriteOnly) && f.write(makeDocument()) > 0 ? 0 : 1;
+        }
+    }
     benchmark::Initialize(&argc, argv);
     std::fprintf(stderr, "document: %lld bytes\n", static_cast<long long>(documentBytes().size()));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto t = [&](const char* name) {
-        const auto it = reporter.times.find(name);
-        return it == reporter.times.end() ? 0.0 : it->second;
-    };
+    auto t = [&](const char* name) { return reporter.median(name); };
     const double bytes = t("BM_ReadBytes");
     const double ours = t("BM_ReadAndWrite");
     const double office = t("BM_LibreOfficeConvert/iterations:3/real_time");

@@ -638,12 +638,13 @@ int Selection::insertFormField(const FormField& options, const QString& result)
         m_doc->remove(start(), end());
     const int pos = normalize(start(), 1);
     const CharFormat format = m_pending ? *m_pending : m_doc->insertionFormat(pos);
+    const int before = m_doc->length();
     const int id = m_doc->insertFormField(pos, options, result, format);
     if (id < 0)
         return -1;
-    const Structure& s = m_doc->structure();
-    const int i = s.fieldById(id);
-    const int after = i >= 0 ? s.fields[size_t(i)].end + 1 : pos;
+    // The field is all that came in at pos: the cursor goes after its end
+    // mark (found without the document's structure, built anew per edit).
+    const int after = pos + m_doc->length() - before;
     m_range.set(after, after);
     m_activeAtEnd = true;
     m_pending.reset();

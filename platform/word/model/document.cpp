@@ -3,6 +3,7 @@
 #include "platform/word/model/trackedrange.h"
 
 #include <QHash>
+#include <QVarLengthArray>
 #include <algorithm>
 
 namespace word {
@@ -15,9 +16,9 @@ bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_');
 
 Document::Document()
 {
-    m_text = QString(QChar(marks::Paragraph));
-    m_fmt.assign(1, 0);
-    m_aux.assign(1, 0);
+    m_text.push_back(QChar(marks::Paragraph));
+    m_fmt.push_back(0);
+    m_aux.push_back(0);
     Font f;
     f.number = 0;
     f.name = QStringLiteral("Times New Roman");
@@ -295,6 +296,7 @@ bool Document::setFormField(int id, const FormField& options)
     const QString oldName = fld.formField->name;
     fld.formField = options;
     fld.formFieldChanged = true;
+    m_formFieldBookmarksSettled = false;
     if (oldName.compare(options.name, Qt::CaseInsensitive) != 0) {
         const int b = bookmarkIndex(oldName);
         if (b >= 0 && !options.name.isEmpty()) {
@@ -320,8 +322,18 @@ int Document::insertFormField(int pos, const FormField& options, const QString& 
     }
     fld.formField = options;
     fld.formFieldChanged = true;
+    // A field of a name no other field has gets its bookmark below whatever
+    // the passes on the way did with a bookmark of that name, and the other
+    // fields are left as they were: when they were settled, the passes are
+    // skipped and all is settled after (so a program writing a document
+    // with form fields costs no pass per field).
+    // (Settled, every named field has a bookmark of its name: a name no
+    // bookmark has is one no field has.)
+    const bool uniqueName = m_formFieldBookmarksSettled && !options.name.trimmed().isEmpty()
+        && bookmarkIndex(options.name) < 0;
     const int id = int(m_fields.size());
     m_fields.push_back(fld);
+    m_formFieldBookmarksSettled = uniqueName;
     const quint32 fi = m_charFormats.intern(format);
     insertRaw(pos, QString(QChar(marks::FieldBegin)) + QChar(marks::FieldEnd), {fi, fi},
         {quint32(id), quint32(id)});
@@ -334,12 +346,15 @@ int Document::insertFormField(int pos, const FormField& options, const QString& 
     const int added = shown.isEmpty() ? 0 : insertText(pos + 1, shown, format);
     if (!options.name.isEmpty())
         addBookmark(options.name, pos, pos + 2 + added);
+    if (uniqueName)
+        m_formFieldBookmarksSettled = true;
     touch();
     return id;
 }
 
-void Document::ensureFormFieldBookmarks()
+bool Document::ensureFormFieldBookmarks()
 {
+    bool changed = false;
     QHash<QString, int> byName;
     for (int i = 0; i < int(m_bookmarks.size()); ++i)
         byName.insert(m_bookmarks[size_t(i)].name.toCaseFolded(), i);
@@ -353,16 +368,27 @@ void Document::ensureFormFieldBookmarks()
             byName.insert(key, int(m_bookmarks.size()));
         if (b < 0) {
             m_bookmarks.push_back(Bookmark{fld.formField->name, f.begin, f.end + 1});
+            changed = true;
             continue;
         }
         // A bookmark written inside the field's instruction starts just
         // after the field's first mark: let it hold the whole field.
         Bookmark& bm = m_bookmarks[size_t(b)];
-        if (bm.start == f.begin + 1 && bm.end >= f.begin + 1)
+        if (bm.start == f.begin + 1 && bm.end >= f.begin + 1) {
             bm.start = f.begin;
-        if (bm.start == f.begin && bm.end == f.end)
+            changed = true;
+        }
+        if (bm.start == f.begin && bm.end == f.end) {
             bm.end = f.end + 1;
+            changed = true;
+        }
     }
+    // A pass that changed nothing leaves a state that insertions keep: they
+    // move bookmarks and field marks alike, so no bookmark comes to start
+    // just after its field's first mark or to end on its last, and no field
+    // or name comes or goes.
+    m_formFieldBookmarksSettled = !changed;
+    return changed;
 }
 
 const OpaqueGroup& Document::opaque(int id) const
@@ -392,15 +418,12 @@ int Document::fieldAt(int pos) const
 
 int Document::bookmarkIndex(const QString& name) const
 {
-    for (int i = 0; i < int(m_bookmarks.size()); ++i)
-        if (m_bookmarks[size_t(i)].name.compare(name, Qt::CaseInsensitive) == 0)
-            return i;
-    return -1;
+    return m_bookmarks.indexOf(name);
 }
 
 std::vector<Bookmark> Document::bookmarks() const
 {
-    std::vector<Bookmark> out = m_bookmarks;
+    std::vector<Bookmark> out = m_bookmarks.list();
     std::stable_sort(out.begin(), out.end(), [](const Bookmark& a, const Bookmark& b) {
         if (a.start != b.start)
             return a.start < b.start;
@@ -428,6 +451,7 @@ bool Document::addBookmark(const QString& name, int start, int end)
         m_bookmarks[size_t(i)] = Bookmark{name, start, end};
     else
         m_bookmarks.push_back(Bookmark{name, start, end});
+    m_formFieldBookmarksSettled = false;
     touch();
     return true;
 }
@@ -439,6 +463,7 @@ bool Document::removeBookmark(const QString& name)
     if (i < 0 || formFieldByName(name) >= 0)
         return false;
     m_bookmarks.erase(m_bookmarks.begin() + i);
+    m_formFieldBookmarksSettled = false;
     touch();
     return true;
 }
@@ -448,35 +473,25 @@ bool Document::removeBookmark(const QString& name)
 void Document::insertRaw(int pos, const QString& chars, const std::vector<quint32>& fmt,
     const std::vector<quint32>& aux)
 {
-    m_text.insert(pos, chars);
-    m_fmt.insert(m_fmt.begin() + pos, fmt.begin(), fmt.end());
-    m_aux.insert(m_aux.begin() + pos, aux.begin(), aux.end());
+    m_text.insert(pos, chars.constData(), chars.size());
+    m_fmt.insert(pos, fmt.data(), qsizetype(fmt.size()));
+    m_aux.insert(pos, aux.data(), qsizetype(aux.size()));
     touchText();
 }
 
 void Document::adjustForInsert(int pos, int count)
 {
-    for (Bookmark& b : m_bookmarks) {
-        if (b.start == b.end) {
-            if (b.start >= pos) {
-                b.start += count;
-                b.end += count;
-            }
-            continue;
-        }
-        if (b.start >= pos)
-            b.start += count;
-        if (b.end > pos)
-            b.end += count;
-    }
+    m_bookmarks.shiftForInsert(pos, count);
     for (TrackedRange* r : m_ranges) {
         if (r->m_start > pos)
             r->m_start += count;
         if (r->m_end >= pos)
             r->m_end += count;
     }
-    // A named form field keeps the bookmark that names it.
-    if (!m_fields.empty())
+    // A named form field keeps the bookmark that names it (settled already
+    // unless something other than an insertion changed since the last pass;
+    // so typing costs no pass over the document's fields).
+    if (!m_fields.empty() && !m_formFieldBookmarksSettled)
         ensureFormFieldBookmarks();
 }
 
@@ -486,20 +501,24 @@ int Document::insertText(int pos, const QString& text, const CharFormat& format)
         return 0;
     // New paragraph marks take the format of the paragraph they split.
     int mark = pos;
-    while (mark < length() - 1 && !marks::isParagraphEnd(m_text[mark].unicode()))
+    while (mark < length() - 1 && !marks::isParagraphEnd(charAt(mark)))
         ++mark;
     const quint32 paraIndex = paraFormatIndexAt(mark);
     const quint32 fi = m_charFormats.intern(format);
-    QString chars;
-    chars.reserve(text.size());
-    std::vector<quint32> aux;
-    aux.reserve(size_t(text.size()));
+    // Converted in place into buffers of the text's size, then put in the
+    // story at once.
+    QVarLengthArray<QChar, 256> chars(text.size());
+    QVarLengthArray<quint32, 256> aux(text.size());
+    qsizetype count = 0;
+    const QChar* in = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
+        const char16_t c = in[i].unicode();
         char16_t out = c;
         quint32 a = 0;
-        if (c == u'\r' || c == u'\n') {
-            if (c == u'\r' && i + 1 < text.size() && text[i + 1] == QLatin1Char('\n'))
+        if (c >= 0x20 && c != 0x7F && c != marks::Object) {
+            // ordinary text
+        } else if (c == u'\r' || c == u'\n') {
+            if (c == u'\r' && i + 1 < text.size() && in[i + 1] == QLatin1Char('\n'))
                 ++i;
             out = marks::Paragraph;
             a = paraIndex;
@@ -514,14 +533,18 @@ int Document::insertText(int pos, const QString& text, const CharFormat& format)
         } else if (c == marks::Object) {
             out = 0xFFFD;
         }
-        chars += QChar(out);
-        aux.push_back(a);
+        chars[count] = QChar(out);
+        aux[count] = a;
+        ++count;
     }
-    if (chars.isEmpty())
+    if (count == 0)
         return 0;
-    insertRaw(pos, chars, std::vector<quint32>(size_t(chars.size()), fi), aux);
-    adjustForInsert(pos, int(chars.size()));
-    return int(chars.size());
+    m_text.insert(pos, chars.constData(), count);
+    m_fmt.insert(pos, count, fi);
+    m_aux.insert(pos, aux.constData(), count);
+    touchText();
+    adjustForInsert(pos, int(count));
+    return int(count);
 }
 
 bool Document::insertBreak(int pos, char16_t mark, const CharFormat& format,
@@ -572,7 +595,7 @@ void Document::applyDeletion(int start, const std::vector<char>& mask)
     for (int i = 0; i < n; ++i) {
         if (!mask[size_t(i)])
             continue;
-        const char16_t c = m_text[start + i].unicode();
+        const char16_t c = charAt(start + i);
         if (c == marks::FieldBegin && m_aux[size_t(start + i)] < m_fields.size())
             m_fields[m_aux[size_t(start + i)]].alive = false;
     }
@@ -600,27 +623,21 @@ void Document::applyDeletion(int start, const std::vector<char>& mask)
         r->m_end = mapPos(r->m_end);
     }
 
-    QString text;
-    text.reserve(m_text.size() - total);
-    std::vector<quint32> fmt, aux;
-    fmt.reserve(m_fmt.size() - size_t(total));
-    aux.reserve(m_aux.size() - size_t(total));
-    text.append(QStringView(m_text).left(start));
-    fmt.insert(fmt.end(), m_fmt.begin(), m_fmt.begin() + start);
-    aux.insert(aux.end(), m_aux.begin(), m_aux.begin() + start);
-    for (int i = 0; i < n; ++i) {
-        if (mask[size_t(i)])
+    // Each run of deleted code units goes from the buffers, the last first,
+    // so the gaps move only within the range.
+    for (int i = n; i > 0;) {
+        if (!mask[size_t(i - 1)]) {
+            --i;
             continue;
-        text += m_text[start + i];
-        fmt.push_back(m_fmt[size_t(start + i)]);
-        aux.push_back(m_aux[size_t(start + i)]);
+        }
+        int j = i;
+        while (j > 0 && mask[size_t(j - 1)])
+            --j;
+        m_text.erase(start + j, i - j);
+        m_fmt.erase(start + j, i - j);
+        m_aux.erase(start + j, i - j);
+        i = j;
     }
-    text.append(QStringView(m_text).mid(start + n));
-    fmt.insert(fmt.end(), m_fmt.begin() + start + n, m_fmt.end());
-    aux.insert(aux.end(), m_aux.begin() + start + n, m_aux.end());
-    m_text.swap(text);
-    m_fmt.swap(fmt);
-    m_aux.swap(aux);
     touchText();
     // A named form field keeps the bookmark that names it.
     if (!m_fields.empty())
@@ -651,7 +668,7 @@ void Document::remove(int start, int end)
     const int n = end - start;
     std::vector<char> mask(size_t(n), 1);
     for (int i = start; i < end; ++i) {
-        const char16_t c = m_text[i].unicode();
+        const char16_t c = charAt(i);
         if (c == marks::Cell || c == marks::Row) {
             mask[size_t(i - start)] = 0;
         } else if (c == marks::Paragraph || c == marks::Section) {
@@ -689,7 +706,7 @@ void Document::applyCharFormat(int start, int end, const std::function<void(Char
     QHash<quint32, quint32> mapped;
     for (int i = start; i < end; ++i) {
         // A row mark shows nothing and keeps no format.
-        if (m_text[i] == QChar(marks::Row))
+        if (charAt(i) == marks::Row)
             continue;
         const quint32 old = m_fmt[size_t(i)];
         auto it = mapped.constFind(old);
@@ -885,19 +902,20 @@ std::optional<std::pair<int, int>> Document::find(const QString& what, int from,
     if (what.isEmpty())
         return std::nullopt;
     const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString& story = text();
     auto matchesWord = [&](qsizetype at) {
         if (!options.wholeWord)
             return true;
-        const bool beforeOk = at == 0 || !isWordChar(m_text[at - 1]);
+        const bool beforeOk = at == 0 || !isWordChar(story[at - 1]);
         const qsizetype after = at + what.size();
-        const bool afterOk = after >= m_text.size() || !isWordChar(m_text[after]);
+        const bool afterOk = after >= story.size() || !isWordChar(story[after]);
         return beforeOk && afterOk;
     };
     auto search = [&](qsizetype start, qsizetype limitLow, qsizetype limitHigh) -> qsizetype {
         if (options.forward) {
             qsizetype at = start;
             while (true) {
-                at = m_text.indexOf(what, at, cs);
+                at = story.indexOf(what, at, cs);
                 if (at < 0 || at + what.size() > limitHigh)
                     return -1;
                 if (matchesWord(at))
@@ -907,7 +925,7 @@ std::optional<std::pair<int, int>> Document::find(const QString& what, int from,
         }
         qsizetype at = start - what.size();
         while (at >= limitLow) {
-            at = m_text.lastIndexOf(what, at, cs);
+            at = story.lastIndexOf(what, at, cs);
             if (at < limitLow)
                 return -1;
             if (matchesWord(at))
@@ -934,7 +952,7 @@ bool Document::checkInvariants(QString* why) const
             *why = text;
         return false;
     };
-    if (m_fmt.size() != size_t(m_text.size()) || m_aux.size() != size_t(m_text.size()))
+    if (m_fmt.size() != m_text.size() || m_aux.size() != m_text.size())
         return fail(QStringLiteral("format arrays out of step with the text"));
     for (int i = 0; i < length(); ++i) {
         const char16_t c = m_text[i].unicode();

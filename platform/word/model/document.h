@@ -1,10 +1,12 @@
 #pragma once
 
 #include "platform/word/model/bookmark.h"
+#include "platform/word/model/bookmarklist.h"
 #include "platform/word/model/charformat.h"
 #include "platform/word/model/colortable.h"
 #include "platform/word/model/field.h"
 #include "platform/word/model/fonttable.h"
+#include "platform/word/model/gapbuffer.h"
 #include "platform/word/model/interner.h"
 #include "platform/word/model/marks.h"
 #include "platform/word/model/opaquegroup.h"
@@ -55,7 +57,9 @@ public:
     Document& operator=(const Document&) = delete;
 
     // ---- The story -------------------------------------------------------
-    const QString& text() const { return m_text; }
+    // The whole story as one string, made again after the text changed (a
+    // cost in the size of the document: the typing path does not ask).
+    const QString& text() const { return m_text.string(); }
     int length() const { return int(m_text.size()); }
     char16_t charAt(int pos) const;
     quint32 charFormatIndexAt(int pos) const;
@@ -231,18 +235,21 @@ private:
     quint32 paraFormatIndexAt(int markPos) const;
     void setParaFormatIndexAt(int markPos, quint32 index);
     int bookmarkIndex(const QString& name) const;
-    void ensureFormFieldBookmarks();
+    // Gives every named form field its bookmark; true when it changed any.
+    bool ensureFormFieldBookmarks();
 
-    QString m_text;
-    std::vector<quint32> m_fmt;     // char format index per code unit
-    std::vector<quint32> m_aux;     // per mark: para format, row/section record, field or kept content id
+    // The story in gap buffers, so that an edit moves only what lies between
+    // it and the one before.
+    StoryText m_text;
+    GapBuffer<quint32> m_fmt;       // char format index per code unit
+    GapBuffer<quint32> m_aux;       // per mark: para format, row/section record, field or kept content id
     Interner<CharFormat> m_charFormats;
     Interner<ParaFormat> m_paraFormats;
     std::vector<RowRecord> m_rows;
     std::vector<SectionRecord> m_sections;
     std::vector<Field> m_fields;
     std::vector<OpaqueGroup> m_opaque;
-    std::vector<Bookmark> m_bookmarks;
+    BookmarkList m_bookmarks;
     SectionFormat m_finalSection;
     FontTable m_fonts;
     ColorTable m_colors;
@@ -258,6 +265,9 @@ private:
     quint64 m_textRevision = 0;
     mutable quint64 m_structureRevision = ~quint64(0);
     std::vector<TrackedRange*> m_ranges;
+    // Whether a pass of ensureFormFieldBookmarks would change nothing.
+    bool m_formFieldBookmarksSettled = false;
+
 };
 
 } // namespace word

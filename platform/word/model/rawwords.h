@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QHashFunctions>
+#include <QList>
 #include <optional>
 
 namespace word {
@@ -31,8 +32,24 @@ public:
     static constexpr int MaxWords = 512;
 
 private:
+    // A control word at top level of m_text: where its backslash is and how
+    // long its name is.
+    struct Word
+    {
+        qsizetype at;
+        qsizetype nameLength;
+    };
+    // Brings m_words up to the end of m_text.
+    void index();
+
     QByteArray m_text;
     int m_count = 0;
+    // The top-level words of m_text[0, m_indexed), so that set() need not
+    // rescan the text for every word (implicitly shared: formats are copied
+    // a lot while they are read).
+    QList<Word> m_words;
+    qsizetype m_indexed = 0;
+    int m_indexDepth = 0;
 };
 
 inline size_t qHash(const RawWords& w, size_t seed = 0) { return qHash(w.text(), seed); }

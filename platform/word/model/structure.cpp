@@ -20,7 +20,7 @@ struct OpenTable
 Structure Structure::build(const Document& doc)
 {
     Structure s;
-    const QString& text = doc.m_text;
+    const QStringView text(doc.m_text.constData(), doc.m_text.size());
     const int n = int(text.size());
     std::vector<OpenTable> stack;
     auto fail = [&s](const QString& why) {

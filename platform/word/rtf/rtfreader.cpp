@@ -3,6 +3,9 @@
 #include "platform/word/rtf/rtfparser_p.h"
 
 #include <climits>
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace word {
 
@@ -237,7 +240,7 @@ void RtfParser::flushText()
         return;
     QString text;
     m_decoder.decode(m_pendingCodePage, m_pending, text);
-    m_pending.clear();
+    m_pending.resize(0);  // keeps its room for the next run
     deliver(text, m_pendingTarget);
 }
 
@@ -254,6 +257,36 @@ void RtfParser::deliverToCollector(const QString& text, int target)
     }
 }
 
+namespace {
+
+// Whether no character of the run is dropped or replaced on its way into the
+// story (control characters but the tab, DEL, the kept-content mark): the
+// usual case, checked eight characters at a time where SSE2 is there.
+bool isPlainText(const char16_t* p, qsizetype n)
+{
+    qsizetype i = 0;
+#ifdef __SSE2__
+    const __m128i below = _mm_set1_epi16(0x1F);
+    const __m128i tab = _mm_set1_epi16(u'\t');
+    const __m128i del = _mm_set1_epi16(0x7F);
+    const __m128i object = _mm_set1_epi16(short(marks::Object));
+    const __m128i zero = _mm_setzero_si128();
+    for (; i + 8 <= n; i += 8) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+        const __m128i control = _mm_andnot_si128(_mm_cmpeq_epi16(v, tab), _mm_cmpeq_epi16(_mm_subs_epu16(v, below), zero));
+        const __m128i bad = _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi16(v, del), _mm_cmpeq_epi16(v, object)));
+        if (_mm_movemask_epi8(bad))
+            return false;
+    }
+#endif
+    for (; i < n; ++i)
+        if ((p[i] < 0x20 && p[i] != u'\t') || p[i] == 0x7F || p[i] == marks::Object)
+            return false;
+    return true;
+}
+
+} // namespace
+
 void RtfParser::deliver(const QString& text, int target)
 {
     if (target >= 0) {
@@ -264,15 +297,25 @@ void RtfParser::deliver(const QString& text, int target)
         return;
     const quint32 fmt = cfIndex(top());
     Document& doc = *m_doc;
+    // The run goes in at once; only a run with characters to drop or
+    // replace is filtered character by character.
     const qsizetype before = doc.m_text.size();
-    doc.m_text.reserve(before + text.size());
-    for (QChar ch : text) {
-        char16_t c = ch.unicode();
-        if ((c < 0x20 && c != u'\t') || c == 0x7F)
-            continue;
-        if (c == marks::Object)
-            c = 0xFFFD;
-        doc.m_text += QChar(c);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const qsizetype n = text.size();
+    if (isPlainText(in, n)) {
+        doc.m_text.append(text);
+    } else {
+        QString kept;
+        kept.reserve(n);
+        for (qsizetype i = 0; i < n; ++i) {
+            char16_t c = in[i];
+            if ((c < 0x20 && c != u'\t') || c == 0x7F)
+                continue;
+            if (c == marks::Object)
+                c = 0xFFFD;
+            kept += QChar(c);
+        }
+        doc.m_text.append(kept);
     }
     const size_t added = size_t(doc.m_text.size() - before);
     doc.m_fmt.insert(doc.m_fmt.end(), added, fmt);
@@ -589,11 +632,15 @@ std::unique_ptr<Document> RtfParser::run()
     finish();
     doc.m_original = m_data;
     doc.m_modified = false;
+#ifndef NDEBUG
+    // The rules hold by construction; debug builds (the tests) check them on
+    // every read, the fuzz target checks them itself in every build.
     QString why;
     if (!doc.checkInvariants(&why)) {
         m_error = QStringLiteral("internal error: the document read breaks its rules: ") + why;
         return nullptr;
     }
+#endif
     return std::move(m_doc);
 }
 

@@ -100,9 +100,20 @@ void RtfEmitter::word(QByteArrayView w)
 
 void RtfEmitter::word(QByteArrayView w, int value)
 {
+    // The number is written in place, without a string of its own.
+    char digits[12];
+    char* end = digits + sizeof digits;
+    char* p = end;
+    unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
+    do {
+        *--p = char('0' + v % 10);
+        v /= 10;
+    } while (v);
+    if (value < 0)
+        *--p = '-';
     m_out += '\\';
     m_out += w;
-    m_out += QByteArray::number(value);
+    m_out.append(p, end - p);
     m_needDelimiter = true;
 }
 
@@ -135,8 +146,31 @@ void RtfEmitter::closeGroup()
 
 void RtfEmitter::escaped(QStringView s, bool allUnicode)
 {
-    for (QChar ch : s) {
-        const char16_t c = ch.unicode();
+    const QChar* chars = s.data();
+    const qsizetype n = s.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = chars[i].unicode();
+        if (!allUnicode && c >= 0x20 && c < 0x80 && c != u'\\' && c != u'{' && c != u'}') {
+            // A run of plain ASCII goes in at once.
+            qsizetype j = i + 1;
+            while (j < n) {
+                const char16_t d = chars[j].unicode();
+                if (d < 0x20 || d >= 0x80 || d == u'\\' || d == u'{' || d == u'}')
+                    break;
+                ++j;
+            }
+            if (m_needDelimiter) {
+                m_out += ' ';
+                m_needDelimiter = false;
+            }
+            const qsizetype at = m_out.size();
+            m_out.resize(at + (j - i));
+            char* out = m_out.data() + at;
+            for (qsizetype k = i; k < j; ++k)
+                *out++ = char(chars[k].unicode());
+            i = j - 1;
+            continue;
+        }
         if (allUnicode && c > 0x20 && c != u'\\' && c != u'{' && c != u'}') {
             word("u", c > 32767 ? int(c) - 65536 : int(c));
             m_out += '?';

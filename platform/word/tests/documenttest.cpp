@@ -4,6 +4,7 @@
 #include "platform/word/tests/wordtestsupport.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 
 using namespace word;
 using namespace word::test;
@@ -246,4 +247,203 @@ TEST(Document, ParagraphFormatKeepsTableDepth)
     expectValid(doc);
     EXPECT_EQ(doc.paraFormatAt(0).alignment, Alignment::Right);
     EXPECT_EQ(doc.paraFormatAt(0).depth, 1);
+}
+
+// Typing skips the pass that gives form fields their bookmarks once nothing
+// but insertions happened since the last; a bookmark of a field's name moved
+// just inside the field is still made to hold the whole field at the next
+// edit, and a field named without a bookmark still gets one.
+TEST(Document, FormFieldBookmarksAreMendedAtTheEditAfterAChange)
+{
+    Document doc;
+    doc.insertText(0, QStringLiteral("Name: "), CharFormat{});
+    FormField ff;
+    ff.name = QStringLiteral("b00");
+    const int id = doc.insertFormField(6, ff, QStringLiteral("abc"), CharFormat{});
+    ASSERT_GE(id, 0);
+    for (int i = 0; i < 3; ++i)
+        doc.insertText(0, QStringLiteral("x"), CharFormat{});
+    const int begin = 9;
+    ASSERT_EQ(doc.charAt(begin), marks::FieldBegin);
+    const int end = begin + 4;
+    ASSERT_EQ(doc.charAt(end), marks::FieldEnd);
+    EXPECT_EQ(doc.bookmark(QStringLiteral("b00"))->start, begin);
+
+    ASSERT_TRUE(doc.addBookmark(QStringLiteral("B00"), begin + 1, end));
+    doc.insertText(doc.length() - 1, QStringLiteral("!"), CharFormat{});
+    auto b = doc.bookmark(QStringLiteral("b00"));
+    EXPECT_EQ(b->start, begin);
+    EXPECT_EQ(b->end, end + 1);
+
+    // A field named after it was made has no bookmark until the next edit.
+    const int second = doc.insertFormField(0, FormField{}, QStringLiteral("v"), CharFormat{});
+    ASSERT_GE(second, 0);
+    FormField renamed = *doc.field(second).formField;
+    renamed.name = QStringLiteral("Named");
+    ASSERT_TRUE(doc.setFormField(second, renamed));
+    EXPECT_FALSE(doc.bookmark(QStringLiteral("Named")));
+    doc.insertText(doc.length() - 1, QStringLiteral("y"), CharFormat{});
+    b = doc.bookmark(QStringLiteral("Named"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->start, 0);
+    EXPECT_EQ(b->end, 3);
+    expectValid(doc);
+}
+
+// Kept words: set() replaces the first word of the name at top level, in
+// place, and leaves words inside groups and lists alone.
+TEST(RawWords, SetReplacesTheFirstTopLevelWordOfItsName)
+{
+    struct Step
+    {
+        char op;            // s: set, a: append, r: appendRaw
+        const char* text;   // name, or the raw text
+        int param;          // INT_MIN: none
+    };
+    struct Case
+    {
+        const char* name;
+        std::vector<Step> steps;
+        const char* expected;
+    };
+    constexpr int none = INT_MIN;
+    const std::vector<Case> cases = {
+        {"replaces in place", {{'s', "lang", 1033}, {'s', "kerning", 1}, {'s', "lang", 2052}}, "\\lang2052\\kerning1"},
+        {"longer then shorter words keep the rest",
+         {{'s', "a", 1}, {'s', "b", none}, {'s', "c", -5}, {'s', "a", 123456}, {'s', "c", none}, {'s', "b", 7}},
+         "\\a123456\\b7\\c"},
+        {"same word again", {{'s', "loch", none}, {'s', "hich", none}, {'s', "loch", none}}, "\\loch\\hich"},
+        {"inside a group", {{'r', "{\\*\\x\\b5}", 0}, {'s', "b", 1}, {'s', "b", 0}}, "{\\*\\x\\b5}\\b0"},
+        {"after a control symbol", {{'r', "\\~", 0}, {'s', "b", 1}, {'s', "b", 0}}, "\\~\\b0"},
+        {"append keeps earlier ones", {{'a', "tx", 100}, {'a', "tx", 200}, {'s', "tx", 5}}, "\\tx5\\tx200"},
+        {"raw digits lengthen the last word", {{'s', "f", 1}, {'r', "2", 0}, {'s', "f", 3}}, "\\f3"},
+        {"raw letters lengthen the last name", {{'s', "f", none}, {'r', "s", 0}, {'s', "fs", 4}, {'s', "f", 1}},
+         "\\fs4\\f1"},
+        {"text after a word", {{'s', "a", 1}, {'r', " x", 0}, {'s', "b", 2}, {'s', "a", 22}, {'s', "b", 3}},
+         "\\a22 x\\b3"},
+    };
+    for (const Case& c : cases) {
+        RawWords w;
+        for (const Step& s : c.steps) {
+            const std::optional<int> param = s.param == none ? std::nullopt : std::optional<int>(s.param);
+            if (s.op == 's')
+                w.set(s.text, param);
+            else if (s.op == 'a')
+                w.append(s.text, param);
+            else
+                w.appendRaw(s.text);
+        }
+        EXPECT_EQ(w.text(), QByteArray(c.expected)) << c.name;
+    }
+    // A copy changed leaves its original as it was.
+    RawWords original;
+    original.set("b", 1);
+    original.set("i", std::nullopt);
+    RawWords copy = original;
+    copy.set("b", 0);
+    EXPECT_EQ(original.text(), QByteArray("\\b1\\i"));
+    EXPECT_EQ(copy.text(), QByteArray("\\b0\\i"));
+}
+
+// Typing defers moving the bookmarks and merges the moves of characters
+// typed one after the other: the same edits give the same bookmarks whether
+// they are looked at after every edit or only at the end.
+TEST(Document, BookmarksMovedLaterEndWhereTheyWouldHaveBeen)
+{
+    auto make = [] {
+        auto doc = std::make_unique<Document>();
+        doc->insertText(0, QStringLiteral("0123456789012345678901234567890123456789"), CharFormat{});
+        doc->addBookmark(QStringLiteral("Span"), 5, 10);
+        doc->addBookmark(QStringLiteral("Empty"), 10, 10);
+        doc->addBookmark(QStringLiteral("After"), 10, 20);
+        doc->addBookmark(QStringLiteral("Late"), 30, 31);
+        return doc;
+    };
+    auto looked = make();
+    auto notLooked = make();
+    std::vector<Bookmark> seen;
+    // Runs of characters typed one after the other, at bookmark ends,
+    // starts, the empty one and beyond all of them, then a deletion and
+    // more typing.
+    const std::pair<int, int> runs[] = {{10, 3}, {5, 2}, {40, 4}, {20, 2}, {0, 1}, {13, 5}, {38, 2}};
+    auto edit = [&](Document& doc, bool look) {
+        for (const auto& [at, count] : runs) {
+            for (int k = 0; k < count; ++k) {
+                doc.insertText(at + k, QStringLiteral("x"), CharFormat{});
+                if (look)
+                    seen = doc.bookmarks();
+            }
+        }
+        doc.remove(2, 4);
+        doc.insertText(2, QStringLiteral("yy"), CharFormat{});
+        doc.insertText(4, QStringLiteral("z"), CharFormat{});
+    };
+    edit(*looked, true);
+    edit(*notLooked, false);
+    const std::vector<Bookmark> a = looked->bookmarks();
+    const std::vector<Bookmark> b = notLooked->bookmarks();
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].name, b[i].name);
+        EXPECT_EQ(a[i].start, b[i].start) << qPrintable(a[i].name);
+        EXPECT_EQ(a[i].end, b[i].end) << qPrintable(a[i].name);
+    }
+    EXPECT_EQ(looked->bookmark(QStringLiteral("span"))->start, 9);
+    // Names are found without regard to case, as QString compares them,
+    // ASCII or not.
+    ASSERT_TRUE(notLooked->addBookmark(QStringLiteral("\u212Aey"), 1, 2));
+    EXPECT_EQ(notLooked->bookmark(QStringLiteral("key")).has_value(),
+        QStringLiteral("\u212Aey").compare(QStringLiteral("key"), Qt::CaseInsensitive) == 0);
+    EXPECT_TRUE(notLooked->bookmark(QStringLiteral("LATE")));
+    EXPECT_TRUE(notLooked->bookmark(QStringLiteral("\u212AEY")));
+    expectValid(*notLooked);
+}
+
+// The story's gap buffer against a plain array, through a fixed run of
+// inserts and erases that moves its gap both ways and grows it.
+TEST(GapBuffer, KeepsTheElementsOfAPlainArray)
+{
+    GapBuffer<quint32> buffer;
+    std::vector<quint32> plain;
+    quint32 seed = 12345;
+    auto next = [&seed](quint32 bound) {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % bound;
+    };
+    for (int step = 0; step < 3000; ++step) {
+        const qsizetype size = qsizetype(plain.size());
+        const quint32 op = next(10);
+        if (op < 5 || size == 0) {
+            const qsizetype at = qsizetype(next(quint32(size) + 1));
+            const qsizetype n = 1 + qsizetype(next(op == 0 ? 200 : 4));
+            std::vector<quint32> values(static_cast<size_t>(n));
+            for (quint32& v : values)
+                v = next(1000000);
+            buffer.insert(at, values.data(), n);
+            plain.insert(plain.begin() + at, values.begin(), values.end());
+        } else if (op < 8) {
+            const qsizetype at = qsizetype(next(quint32(size)));
+            const qsizetype n = std::min<qsizetype>(1 + qsizetype(next(30)), size - at);
+            buffer.erase(at, n);
+            plain.erase(plain.begin() + at, plain.begin() + at + n);
+        } else if (op == 8) {
+            const qsizetype at = qsizetype(next(quint32(size)));
+            buffer[at] = 7;
+            plain[size_t(at)] = 7;
+        } else {
+            ASSERT_EQ(buffer.size(), size);
+            ASSERT_TRUE(std::equal(plain.begin(), plain.end(), buffer.constData())) << "step " << step;
+        }
+        ASSERT_EQ(buffer.size(), qsizetype(plain.size()));
+        if (!plain.empty()) {
+            const size_t probe = size_t(next(quint32(plain.size())));
+            ASSERT_EQ(buffer[qsizetype(probe)], plain[probe]) << "step " << step;
+        }
+    }
+    StoryText text;
+    text.append(QStringLiteral("abcdef"));
+    EXPECT_EQ(text.string(), QStringLiteral("abcdef"));
+    text.insert(3, QChar(u'X'));
+    text.erase(0, 1);
+    EXPECT_EQ(text.string(), QStringLiteral("bcXdef"));
 }

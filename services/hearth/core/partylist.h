@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/recordset.h"
+#include "platform/automation/callcontext.h"
 #include "platform/automation/enumerator.h"
 #include "platform/automation/error.h"
 #include "platform/automation/members.h"
@@ -46,9 +47,11 @@ class PartyList : public service::ListProtocol<Derived, Element, HearthService>,
 public:
     using ElementPtr = std::shared_ptr<Element>;
 
-    // Interface members that every per-party list has.
+    // Interface members that every per-party list has. Each opens a call
+    // scope, as an early-bound call is one the dispatch layer never sees.
     void Create() override
     {
+        const automation::CallScope call(*this, u"Create");
         quietly([&] {
             // A fresh start: earlier items stay as they are, but no longer
             // in the list, and their writes find no row set.
@@ -58,20 +61,39 @@ public:
             this->createSteps();
         });
     }
-    void Destroy() override { Protocol::Destroy(); }
-    qint32 Party() override { return m_party; }
-    void letParty(qint32 value) override { m_party = value; }
+    void Destroy() override
+    {
+        const automation::CallScope call(*this, u"Destroy");
+        Protocol::Destroy();
+    }
+    qint32 Party() override
+    {
+        const automation::CallScope call(*this, u"Party");
+        return m_party;
+    }
+    void letParty(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"Party");
+        m_party = value;
+    }
     void Add(std::shared_ptr<ItemInterface> item) override
     {
+        const automation::CallScope call(*this, u"Add");
         quietly([&] { addSteps(own(item)); });
     }
     void Remove(std::shared_ptr<ItemInterface> item) override
     {
+        const automation::CallScope call(*this, u"Remove");
         quietly([&] { this->removeRow(own(item)); });
     }
-    qint32 Count() override { return Protocol::Count(); }
+    qint32 Count() override
+    {
+        const automation::CallScope call(*this, u"Count");
+        return Protocol::Count();
+    }
     std::shared_ptr<ItemInterface> Item(const automation::Variant &varItem) override
     {
+        const automation::CallScope call(*this, u"Item");
         switch (varItem.type()) {
         case automation::Variant::Type::Int16:
             return this->m_items.ItemByIndex(qint16(varItem.rawInteger()));
@@ -85,9 +107,14 @@ public:
     }
     void Load() override
     {
+        const automation::CallScope call(*this, u"Load");
         quietly([&] { loadSteps(); });
     }
-    std::shared_ptr<automation::Enumerator> NewEnum() override { return Protocol::NewEnum(); }
+    std::shared_ptr<automation::Enumerator> NewEnum() override
+    {
+        const automation::CallScope call(*this, u"NewEnum");
+        return Protocol::NewEnum();
+    }
 
     // Component-internal: the row writer the items' write-through calls.
     // Finds the item's row among the list's own rows (no query), writes the

@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsaccount.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/enumerations.h"
@@ -66,20 +67,50 @@ void clsAccount::setDefaults()
 
 void clsAccount::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsAccount::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] { setDefaults(); });
 }
 
-void clsAccount::letAccountType(qint32 value) { store<Write::Through>(m_type, value); }
-void clsAccount::letHeldat(qint32 value) { store<Write::Through>(m_heldAt, value); }
-void clsAccount::letHeldWith(qint32 value) { store<Write::Through>(m_heldWith, value); }
-QString clsAccount::AccountTypeText() { return keptTitle(m_typeText, group::AccountType, m_type); }
-void clsAccount::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
-void clsAccount::letAccountnumber(const QString &value) { store<Write::Through>(m_accountNumber, value); }
-void clsAccount::letSortcode(const QString &value) { store<Write::Through>(m_sortCode, value); }
+void clsAccount::letAccountType(qint32 value)
+{
+    const automation::CallScope call(*this, u"AccountType");
+    store<Write::Through>(m_type, value);
+}
+void clsAccount::letHeldat(qint32 value)
+{
+    const automation::CallScope call(*this, u"Heldat");
+    store<Write::Through>(m_heldAt, value);
+}
+void clsAccount::letHeldWith(qint32 value)
+{
+    const automation::CallScope call(*this, u"HeldWith");
+    store<Write::Through>(m_heldWith, value);
+}
+QString clsAccount::AccountTypeText()
+{
+    const automation::CallScope call(*this, u"AccountTypeText");
+    return keptTitle(m_typeText, group::AccountType, m_type);
+}
+void clsAccount::letTitle(const QString &value)
+{
+    const automation::CallScope call(*this, u"Title");
+    store<Write::Through>(m_title, value);
+}
+void clsAccount::letAccountnumber(const QString &value)
+{
+    const automation::CallScope call(*this, u"Accountnumber");
+    store<Write::Through>(m_accountNumber, value);
+}
+void clsAccount::letSortcode(const QString &value)
+{
+    const automation::CallScope call(*this, u"Sortcode");
+    store<Write::Through>(m_sortCode, value);
+}
 
 } // namespace hearth

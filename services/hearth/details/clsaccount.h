@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/listitem.h"
 #include "services/hearth/details/_clsaccount.h"
 
@@ -23,21 +24,57 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override { return m_id; }
-    qint32 Party() const override { return m_party; }
-    void letParty(qint32 value) override { m_party = value; }
-    qint32 AccountType() const override { return m_type; }
+    qint32 Id() const override
+    {
+        const automation::CallScope call(*this, u"Id");
+        return m_id;
+    }
+    qint32 Party() const override
+    {
+        const automation::CallScope call(*this, u"Party");
+        return m_party;
+    }
+    void letParty(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"Party");
+        m_party = value;
+    }
+    qint32 AccountType() const override
+    {
+        const automation::CallScope call(*this, u"AccountType");
+        return m_type;
+    }
     void letAccountType(qint32 value) override;
-    qint32 Heldat() const override { return m_heldAt; }
+    qint32 Heldat() const override
+    {
+        const automation::CallScope call(*this, u"Heldat");
+        return m_heldAt;
+    }
     void letHeldat(qint32 value) override;
-    qint32 HeldWith() const override { return m_heldWith; }
+    qint32 HeldWith() const override
+    {
+        const automation::CallScope call(*this, u"HeldWith");
+        return m_heldWith;
+    }
     void letHeldWith(qint32 value) override;
     QString AccountTypeText() override;
-    QString Title() const override { return m_title; }
+    QString Title() const override
+    {
+        const automation::CallScope call(*this, u"Title");
+        return m_title;
+    }
     void letTitle(const QString &value) override;
-    QString Accountnumber() const override { return m_accountNumber; }
+    QString Accountnumber() const override
+    {
+        const automation::CallScope call(*this, u"Accountnumber");
+        return m_accountNumber;
+    }
     void letAccountnumber(const QString &value) override;
-    QString Sortcode() const override { return m_sortCode; }
+    QString Sortcode() const override
+    {
+        const automation::CallScope call(*this, u"Sortcode");
+        return m_sortCode;
+    }
     void letSortcode(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

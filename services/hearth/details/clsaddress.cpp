@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsaddress.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/enumerations.h"
@@ -77,11 +78,13 @@ void clsAddress::setDefaults()
 
 void clsAddress::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsAddress::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         setDefaults();
         gHearth::ReleaseCommand();
@@ -96,20 +99,61 @@ void clsAddress::changeCode(qint32 &code, QString &kept, qint32 value)
     store<Write::Through>(code, value);
 }
 
-void clsAddress::letAddressType(qint32 value) { changeCode(m_type, m_typeText, value); }
-void clsAddress::letCountry(qint32 value) { changeCode(m_country, m_countryText, value); }
-void clsAddress::letCounty(qint32 value) { changeCode(m_county, m_countyText, value); }
-void clsAddress::letCity(qint32 value) { changeCode(m_city, m_cityText, value); }
-void clsAddress::letMailingAddress(bool value) { store<Write::Through>(m_mailing, value); }
-void clsAddress::letPostCode(const QString &value) { store<Write::Through>(m_postCode, value); }
+void clsAddress::letAddressType(qint32 value)
+{
+    const automation::CallScope call(*this, u"AddressType");
+    changeCode(m_type, m_typeText, value);
+}
+void clsAddress::letCountry(qint32 value)
+{
+    const automation::CallScope call(*this, u"Country");
+    changeCode(m_country, m_countryText, value);
+}
+void clsAddress::letCounty(qint32 value)
+{
+    const automation::CallScope call(*this, u"County");
+    changeCode(m_county, m_countyText, value);
+}
+void clsAddress::letCity(qint32 value)
+{
+    const automation::CallScope call(*this, u"City");
+    changeCode(m_city, m_cityText, value);
+}
+void clsAddress::letMailingAddress(bool value)
+{
+    const automation::CallScope call(*this, u"MailingAddress");
+    store<Write::Through>(m_mailing, value);
+}
+void clsAddress::letPostCode(const QString &value)
+{
+    const automation::CallScope call(*this, u"PostCode");
+    store<Write::Through>(m_postCode, value);
+}
 
-QString clsAddress::AddressTypeText() { return keptTitle(m_typeText, group::AddressType, m_type); }
-QString clsAddress::CountryText() { return keptTitle(m_countryText, group::Country, m_country); }
-QString clsAddress::CountyText() { return keptTitle(m_countyText, group::County, m_county); }
-QString clsAddress::CityText() { return keptTitle(m_cityText, group::City, m_city); }
+QString clsAddress::AddressTypeText()
+{
+    const automation::CallScope call(*this, u"AddressTypeText");
+    return keptTitle(m_typeText, group::AddressType, m_type);
+}
+QString clsAddress::CountryText()
+{
+    const automation::CallScope call(*this, u"CountryText");
+    return keptTitle(m_countryText, group::Country, m_country);
+}
+QString clsAddress::CountyText()
+{
+    const automation::CallScope call(*this, u"CountyText");
+    return keptTitle(m_countyText, group::County, m_county);
+}
+QString clsAddress::CityText()
+{
+    const automation::CallScope call(*this, u"CityText");
+    return keptTitle(m_cityText, group::City, m_city);
+}
 
 automation::Variant clsAddress::AddressText()
 {
+    const automation::CallScope call(*this, u"AddressText");
     automation::Variant result;
     quietly([&] {
         if (m_text.isNull() && inList()) {
@@ -128,6 +172,7 @@ automation::Variant clsAddress::AddressText()
 
 void clsAddress::letAddressText(const automation::Variant &value)
 {
+    const automation::CallScope call(*this, u"AddressText");
     quietly([&] {
         m_text = value;
         // Written whether or not the text was read before: a text set after

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/listitem.h"
 #include "services/hearth/details/_clsaddress.h"
 
@@ -27,28 +28,64 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override { return m_id; }
-    qint32 Party() const override { return m_party; }
-    void letParty(qint32 value) override { m_party = value; }
-    qint32 AddressType() const override { return m_type; }
+    qint32 Id() const override
+    {
+        const automation::CallScope call(*this, u"Id");
+        return m_id;
+    }
+    qint32 Party() const override
+    {
+        const automation::CallScope call(*this, u"Party");
+        return m_party;
+    }
+    void letParty(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"Party");
+        m_party = value;
+    }
+    qint32 AddressType() const override
+    {
+        const automation::CallScope call(*this, u"AddressType");
+        return m_type;
+    }
     void letAddressType(qint32 value) override;
     QString AddressTypeText() override;
-    bool MailingAddress() const override { return m_mailing; }
+    bool MailingAddress() const override
+    {
+        const automation::CallScope call(*this, u"MailingAddress");
+        return m_mailing;
+    }
     void letMailingAddress(bool value) override;
-    QString PostCode() const override { return m_postCode; }
+    QString PostCode() const override
+    {
+        const automation::CallScope call(*this, u"PostCode");
+        return m_postCode;
+    }
     void letPostCode(const QString &value) override;
     // Null until read; the first read of an address a list holds fetches
     // the text from its row (empty text for none).
     automation::Variant AddressText() override;
     // Stores the text and, on an address a list holds, writes it to its row.
     void letAddressText(const automation::Variant &value) override;
-    qint32 Country() const override { return m_country; }
+    qint32 Country() const override
+    {
+        const automation::CallScope call(*this, u"Country");
+        return m_country;
+    }
     void letCountry(qint32 value) override;
     QString CountryText() override;
-    qint32 County() const override { return m_county; }
+    qint32 County() const override
+    {
+        const automation::CallScope call(*this, u"County");
+        return m_county;
+    }
     void letCounty(qint32 value) override;
     QString CountyText() override;
-    qint32 City() const override { return m_city; }
+    qint32 City() const override
+    {
+        const automation::CallScope call(*this, u"City");
+        return m_city;
+    }
     void letCity(qint32 value) override;
     QString CityText() override;
 

@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsaddresslist.h"
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/ghearth.h"
 #include "services/hearth/hearthtypelibrary.h"
 
@@ -35,6 +36,7 @@ const automation::ClassInfo &clsAddressList::automationClass()
 
 qint32 clsAddressList::GetLines(automation::Variant &varText)
 {
+    const automation::CallScope call(*this, u"GetLines");
     return quietResult<qint32>(0, [&](qint32 &result) {
         if (varText.isNull())
             return;
@@ -56,6 +58,7 @@ qint32 clsAddressList::GetLines(automation::Variant &varText)
 
 qint32 clsAddressList::IsValidType(qint32 lngType, const QString &strText)
 {
+    const automation::CallScope call(*this, u"IsValidType");
     return quietResult<qint32>(0, [&](qint32 &result) {
         result = gHearth::GetTypeId(lngType, strText);
         gHearth::ReleaseCommand();
@@ -64,6 +67,7 @@ qint32 clsAddressList::IsValidType(qint32 lngType, const QString &strText)
 
 bool clsAddressList::IsLikelyPostCode(const QString &strPostCode)
 {
+    const automation::CallScope call(*this, u"IsLikelyPostCode");
     return (strPostCode.size() == 8 || strPostCode.size() == 9) && strPostCode.contains(u' ');
 }
 

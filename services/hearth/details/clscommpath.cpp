@@ -1,5 +1,6 @@
 #include "services/hearth/details/clscommpath.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/enumerations.h"
@@ -54,19 +55,33 @@ void clsCommPath::setDefaults()
 
 void clsCommPath::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsCommPath::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         setDefaults();
         gHearth::ReleaseCommand();
     });
 }
 
-void clsCommPath::letCommPathType(qint32 value) { store<Write::Through>(m_type, value); }
-QString clsCommPath::CommPathTypeText() { return keptTitle(m_typeText, group::CommPathType, m_type); }
-void clsCommPath::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
+void clsCommPath::letCommPathType(qint32 value)
+{
+    const automation::CallScope call(*this, u"CommPathType");
+    store<Write::Through>(m_type, value);
+}
+QString clsCommPath::CommPathTypeText()
+{
+    const automation::CallScope call(*this, u"CommPathTypeText");
+    return keptTitle(m_typeText, group::CommPathType, m_type);
+}
+void clsCommPath::letTitle(const QString &value)
+{
+    const automation::CallScope call(*this, u"Title");
+    store<Write::Through>(m_title, value);
+}
 
 } // namespace hearth

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/listitem.h"
 #include "services/hearth/details/_clscommpath.h"
 
@@ -23,13 +24,33 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override { return m_id; }
-    qint32 Party() const override { return m_party; }
-    void letParty(qint32 value) override { m_party = value; }
-    qint32 CommPathType() const override { return m_type; }
+    qint32 Id() const override
+    {
+        const automation::CallScope call(*this, u"Id");
+        return m_id;
+    }
+    qint32 Party() const override
+    {
+        const automation::CallScope call(*this, u"Party");
+        return m_party;
+    }
+    void letParty(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"Party");
+        m_party = value;
+    }
+    qint32 CommPathType() const override
+    {
+        const automation::CallScope call(*this, u"CommPathType");
+        return m_type;
+    }
     void letCommPathType(qint32 value) override;
     QString CommPathTypeText() override;
-    QString Title() const override { return m_title; }
+    QString Title() const override
+    {
+        const automation::CallScope call(*this, u"Title");
+        return m_title;
+    }
     void letTitle(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

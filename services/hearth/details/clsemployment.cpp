@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsemployment.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/enumerations.h"
@@ -82,28 +83,78 @@ void clsEmployment::setDefaults()
 
 void clsEmployment::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsEmployment::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         setDefaults();
         gHearth::ReleaseCommand();
     });
 }
 
-void clsEmployment::letStatus(qint32 value) { store<Write::Through>(m_status, value); }
-void clsEmployment::letDrivingLicence(qint32 value) { store<Write::Through>(m_drivingLicence, value); }
-QString clsEmployment::DrivingLicenceText() { return keptTitle(m_drivingLicenceText, group::DrivingLicence, m_drivingLicence); }
-QString clsEmployment::EmpStatusText() { return keptTitle(m_statusText, group::EmploymentStatus, m_status); }
-void clsEmployment::letHolidays(qint32 value) { store<Write::Through>(m_holidays, value); }
-void clsEmployment::letStartDate(const QDateTime &value) { store<Write::Through>(m_startDate, value); }
-void clsEmployment::letEndDate(const QDateTime &value) { store<Write::Through>(m_endDate, value); }
-void clsEmployment::letAppraisalDate(const QDateTime &value) { store<Write::Through>(m_appraisalDate, value); }
-void clsEmployment::letAppraisalFrequency(qint32 value) { store<Write::Through>(m_appraisalFrequency, value); }
-void clsEmployment::letPayFrequency(qint32 value) { store<Write::Through>(m_payFrequency, value); }
-void clsEmployment::letGrade(qint32 value) { store<Write::Through>(m_grade, value); }
-void clsEmployment::letSalary(automation::Currency value) { store<Write::Through>(m_salary, value); }
+void clsEmployment::letStatus(qint32 value)
+{
+    const automation::CallScope call(*this, u"Status");
+    store<Write::Through>(m_status, value);
+}
+void clsEmployment::letDrivingLicence(qint32 value)
+{
+    const automation::CallScope call(*this, u"DrivingLicence");
+    store<Write::Through>(m_drivingLicence, value);
+}
+QString clsEmployment::DrivingLicenceText()
+{
+    const automation::CallScope call(*this, u"DrivingLicenceText");
+    return keptTitle(m_drivingLicenceText, group::DrivingLicence, m_drivingLicence);
+}
+QString clsEmployment::EmpStatusText()
+{
+    const automation::CallScope call(*this, u"EmpStatusText");
+    return keptTitle(m_statusText, group::EmploymentStatus, m_status);
+}
+void clsEmployment::letHolidays(qint32 value)
+{
+    const automation::CallScope call(*this, u"Holidays");
+    store<Write::Through>(m_holidays, value);
+}
+void clsEmployment::letStartDate(const QDateTime &value)
+{
+    const automation::CallScope call(*this, u"StartDate");
+    store<Write::Through>(m_startDate, value);
+}
+void clsEmployment::letEndDate(const QDateTime &value)
+{
+    const automation::CallScope call(*this, u"EndDate");
+    store<Write::Through>(m_endDate, value);
+}
+void clsEmployment::letAppraisalDate(const QDateTime &value)
+{
+    const automation::CallScope call(*this, u"AppraisalDate");
+    store<Write::Through>(m_appraisalDate, value);
+}
+void clsEmployment::letAppraisalFrequency(qint32 value)
+{
+    const automation::CallScope call(*this, u"AppraisalFrequency");
+    store<Write::Through>(m_appraisalFrequency, value);
+}
+void clsEmployment::letPayFrequency(qint32 value)
+{
+    const automation::CallScope call(*this, u"PayFrequency");
+    store<Write::Through>(m_payFrequency, value);
+}
+void clsEmployment::letGrade(qint32 value)
+{
+    const automation::CallScope call(*this, u"Grade");
+    store<Write::Through>(m_grade, value);
+}
+void clsEmployment::letSalary(automation::Currency value)
+{
+    const automation::CallScope call(*this, u"Salary");
+    store<Write::Through>(m_salary, value);
+}
 
 } // namespace hearth

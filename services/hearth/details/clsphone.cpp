@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsphone.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/enumerations.h"
@@ -63,22 +64,48 @@ void clsPhone::setDefaults()
 
 void clsPhone::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     quietly([&] { setDefaults(); });
 }
 
 void clsPhone::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         setDefaults();
         gHearth::ReleaseCommand();
     });
 }
 
-void clsPhone::letPhoneType(qint32 value) { store<Write::Through>(m_type, value); }
-QString clsPhone::PhoneTypeText() { return keptTitle(m_typeText, group::PhoneType, m_type); }
-void clsPhone::letAreaCode(const QString &value) { store<Write::Through>(m_areaCode, value); }
-void clsPhone::letLocalNumber(const QString &value) { store<Write::Through>(m_localNumber, value); }
-void clsPhone::letExtnNumber(const QString &value) { store<Write::Through>(m_extension, value); }
-void clsPhone::letCountryCode(const QString &value) { store<Write::Through>(m_countryCode, value); }
+void clsPhone::letPhoneType(qint32 value)
+{
+    const automation::CallScope call(*this, u"PhoneType");
+    store<Write::Through>(m_type, value);
+}
+QString clsPhone::PhoneTypeText()
+{
+    const automation::CallScope call(*this, u"PhoneTypeText");
+    return keptTitle(m_typeText, group::PhoneType, m_type);
+}
+void clsPhone::letAreaCode(const QString &value)
+{
+    const automation::CallScope call(*this, u"AreaCode");
+    store<Write::Through>(m_areaCode, value);
+}
+void clsPhone::letLocalNumber(const QString &value)
+{
+    const automation::CallScope call(*this, u"LocalNumber");
+    store<Write::Through>(m_localNumber, value);
+}
+void clsPhone::letExtnNumber(const QString &value)
+{
+    const automation::CallScope call(*this, u"ExtnNumber");
+    store<Write::Through>(m_extension, value);
+}
+void clsPhone::letCountryCode(const QString &value)
+{
+    const automation::CallScope call(*this, u"CountryCode");
+    store<Write::Through>(m_countryCode, value);
+}
 
 } // namespace hearth

@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsskill.h"
 
+#include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/hearth/core/quiet.h"
@@ -65,11 +66,13 @@ void clsSkill::setDefaults()
 
 void clsSkill::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     setDefaults();
 }
 
 void clsSkill::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     setDefaults();
 }
 
@@ -85,6 +88,7 @@ QList<qint32> clsSkill::parseIds(const QString &list)
 
 void clsSkill::letSkillList(const QString &value)
 {
+    const automation::CallScope call(*this, u"SkillList");
     m_skillList = value;
     m_skillIds = parseIds(value);
     writeThrough();
@@ -114,6 +118,7 @@ void clsSkill::buildSkillList()
 
 void clsSkill::AddSkill(qint32 lngSkill)
 {
+    const automation::CallScope call(*this, u"AddSkill");
     if (lngSkill <= 0 || IsSkillInList(lngSkill))
         return;
     m_skillIds.append(lngSkill);
@@ -122,6 +127,7 @@ void clsSkill::AddSkill(qint32 lngSkill)
 
 void clsSkill::RemoveSkill(qint32 lngSkill)
 {
+    const automation::CallScope call(*this, u"RemoveSkill");
     if (lngSkill < 1 || !IsSkillInList(lngSkill))
         return;
     m_skillIds.removeOne(lngSkill);
@@ -130,6 +136,7 @@ void clsSkill::RemoveSkill(qint32 lngSkill)
 
 bool clsSkill::IsSkillInList(qint32 lngSkill) const
 {
+    const automation::CallScope call(*this, u"IsSkillInList");
     return lngSkill >= 1 && m_skillIds.contains(lngSkill);
 }
 

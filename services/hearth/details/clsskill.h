@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/listitem.h"
 #include "services/hearth/details/_clsskill.h"
 
@@ -30,15 +31,47 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override { return m_id; }
-    qint32 Party() const override { return m_party; }
-    void letParty(qint32 value) override { m_party = value; }
-    qint32 SkillType() const override { return m_skillType; }
-    void letSkillType(qint32 value) override { m_skillType = value; }
-    QString SkillTypeText() const override { return m_skillTypeText; }
-    QString SkillList() const override { return m_skillList; }
+    qint32 Id() const override
+    {
+        const automation::CallScope call(*this, u"Id");
+        return m_id;
+    }
+    qint32 Party() const override
+    {
+        const automation::CallScope call(*this, u"Party");
+        return m_party;
+    }
+    void letParty(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"Party");
+        m_party = value;
+    }
+    qint32 SkillType() const override
+    {
+        const automation::CallScope call(*this, u"SkillType");
+        return m_skillType;
+    }
+    void letSkillType(qint32 value) override
+    {
+        const automation::CallScope call(*this, u"SkillType");
+        m_skillType = value;
+    }
+    QString SkillTypeText() const override
+    {
+        const automation::CallScope call(*this, u"SkillTypeText");
+        return m_skillTypeText;
+    }
+    QString SkillList() const override
+    {
+        const automation::CallScope call(*this, u"SkillList");
+        return m_skillList;
+    }
     void letSkillList(const QString &value) override;
-    QString SkillListText() const override { return m_skillListText; }
+    QString SkillListText() const override
+    {
+        const automation::CallScope call(*this, u"SkillListText");
+        return m_skillListText;
+    }
     void AddSkill(qint32 lngSkill) override;
     void RemoveSkill(qint32 lngSkill) override;
     bool IsSkillInList(qint32 lngSkill) const override;

@@ -1,5 +1,6 @@
 #include "services/hearth/details/clsskilllist.h"
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/enumerations.h"
 #include "services/hearth/core/ghearth.h"
 #include "services/hearth/hearthtypelibrary.h"
@@ -28,18 +29,21 @@ const automation::ClassInfo &clsSkillList::automationClass()
 
 void clsSkillList::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     m_party = -1;
     Base::Destroy();
 }
 
 bool clsSkillList::IsEmpty()
 {
+    const automation::CallScope call(*this, u"IsEmpty");
     // Without a collection (before Create, after Destroy): false.
     return m_items.exists() && m_items.IsEmpty();
 }
 
 void clsSkillList::Load()
 {
+    const automation::CallScope call(*this, u"Load");
     m_loadTitles.emplace();
     Base::Load();
     m_loadTitles.reset();
@@ -47,6 +51,7 @@ void clsSkillList::Load()
 
 QString clsSkillList::GetSkillListText(qint32 lngType, const QString &strList)
 {
+    const automation::CallScope call(*this, u"GetSkillListText");
     return listText(lngType, strList);
 }
 

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <thread>
 #include <vector>
 
 namespace hearth {
@@ -360,6 +361,83 @@ TEST_P(PartyListTest, TheEarlyBoundInterfacesInTheirOrder)
     early.Remove(found);
     EXPECT_EQ(early.Count(), 0);
     early.Destroy();
+}
+
+// One pair's early-bound calls: a list and an item made, loaded and added
+// on the test's thread, then a list member, the item's getter and its let
+// called from another thread; what each raised there (0 for nothing).
+struct EarlyBoundRefusals
+{
+    const char *list;
+    std::function<void(qint32 party)> check;
+};
+
+template <typename List, typename ListInterface, typename Item, auto getter, auto letter>
+EarlyBoundRefusals earlyBound(const char *name, auto home, auto away)
+{
+    return {name, [=](qint32 party) {
+                const auto made = std::make_shared<List>();
+                const std::shared_ptr<ListInterface> list = made;
+                list->Create();
+                list->letParty(party);
+                list->Load();
+                const auto added = std::make_shared<Item>();
+                added->Create();
+                (added.get()->*letter)(home);
+                list->Add(added);
+                const auto item = list->Item(Variant(qint16(1)));
+                ASSERT_NE(item, nullptr);
+
+                std::vector<qint32> numbers;
+                std::thread([&] {
+                    const auto numberOf = [&](auto &&call) {
+                        try {
+                            call();
+                            numbers.push_back(0);
+                        } catch (const automation::Error &e) {
+                            numbers.push_back(e.number());
+                        }
+                    };
+                    numberOf([&] { list->Count(); });
+                    numberOf([&] { list->Load(); });
+                    numberOf([&] { list->Item(Variant(qint16(1))); });
+                    numberOf([&] { (item.get()->*getter)(); });
+                    numberOf([&] { (item.get()->*letter)(away); });
+                }).join();
+                EXPECT_EQ(numbers, std::vector<qint32>(5, automation::Error::WrongThread));
+
+                // At home both go on working, the refused let changed nothing.
+                EXPECT_EQ(list->Count(), 1);
+                EXPECT_EQ((item.get()->*getter)(), home);
+                (item.get()->*letter)(away);
+                EXPECT_EQ((item.get()->*getter)(), away);
+                list->Destroy();
+            }};
+}
+
+// An object answers only the thread that made it, early-bound too: the
+// members of the C++ interfaces refuse another thread as dispatch does.
+TEST_P(PartyListTest, EarlyBoundCallsFromAnotherThreadFail)
+{
+    const std::vector<EarlyBoundRefusals> table{
+        earlyBound<clsAccountList, _clsAccountList, clsAccount, &_clsAccount::Title, &_clsAccount::letTitle>(
+            "clsAccountList", QStringLiteral("Joint"), QStringLiteral("elsewhere")),
+        earlyBound<clsPhoneList, _clsPhoneList, clsPhone, &_clsPhone::AreaCode, &_clsPhone::letAreaCode>(
+            "clsPhoneList", QStringLiteral("020"), QStringLiteral("0161")),
+        earlyBound<clsCommPathList, _clsCommPathList, clsCommPath, &_clsCommPath::CommPathType,
+                   &_clsCommPath::letCommPathType>("clsCommPathList", qint32(1), qint32(2)),
+        earlyBound<clsEmploymentList, _clsEmploymentList, clsEmployment, &_clsEmployment::Grade,
+                   &_clsEmployment::letGrade>("clsEmploymentList", qint32(7), qint32(8)),
+        earlyBound<clsAddressList, _clsAddressList, clsAddress, &_clsAddress::PostCode, &_clsAddress::letPostCode>(
+            "clsAddressList", QStringLiteral("AB1 2CD"), QStringLiteral("EF3 4GH")),
+        earlyBound<clsSkillList, _clsSkillList, clsSkill, &_clsSkill::SkillList, &_clsSkill::letSkillList>(
+            "clsSkillList", QStringLiteral("1,2"), QStringLiteral("2")),
+    };
+    qint32 party = 20;
+    for (const EarlyBoundRefusals &pair : table) {
+        SCOPED_TRACE(pair.list);
+        pair.check(party++);
+    }
 }
 
 SERVICE_ON_EVERY_ENGINE(PartyListTest);

@@ -53,8 +53,10 @@ std::vector<SampleData::Row> makeRows()
         {"Field", fieldColumns, {1, 1, 1, false, false, 0, 0, "Addressee", "", "Addressee", "", 0}},
         {"Field", fieldColumns, {1, 2, 1, false, false, 0, 0, "Addressee", "", "Addressee", "Ann Lee", 0}},
         {"Party", partyColumns, {company, 1, "Sample Trading Ltd", 1, john, john}},
-        {"Organisation", {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "NoEmployees"},
-         {company, 0, "Sample Trading", 0, "01234567", "GB123456789", 12}},
+        // A start date too: a party reads a Null date as the end of its row.
+        {"Organisation",
+         {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},
+         {company, 0, "Sample Trading", 0, "01234567", "GB123456789", Variant::fromDate(QDate(2001, 4, 1)), 12}},
         {"Party", partyColumns, {ann, 2, "Ann Lee", 1, john, john}},
         {"Individual", individualColumns, {ann, 0, "Ann", "Lee", 0, 0, dob, 0, 0, 0}},
         {"Party", partyColumns, {john, 3, "John Smith", 1, john, john}},

@@ -5,6 +5,7 @@
 #include "services/hearth/core/enumerations.h"
 #include "services/hearth/parties/clsparty.h"
 #include "services/hearth/parties/clspartylist.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <QDateTime>
 
@@ -71,8 +72,11 @@ protected:
         list.let("RelatedParty", f.related);
         list.let("MyRelationShipToType", f.mine);
         list.let("TheirRelationshipToMeType", f.theirs);
+        // A new ShowDeleted reloads the list itself; a Load after it would
+        // meet the parties it holds already.
         list.let("ShowDeleted", f.showDeleted);
-        list.call("Load");
+        if (!f.showDeleted)
+            list.call("Load");
         return list;
     }
     // The ids of the parties a list holds, by position.

@@ -14,6 +14,7 @@ namespace {
 
 using automation::Object;
 using automation::Variant;
+using testsupport::ExpectQuietFailures;
 
 class PartyListTest : public testing::PartiesTest
 {
@@ -24,7 +25,8 @@ protected:
     //   3 employee                              7 Party type 2 without an Individual row
     //   4 individual, sub type 5, deleted
     // and the relationships (3, 2, 7), (3, 4, 7): 2 and 4 are 3's next of
-    // kin; (1, 3, 1): 3 is 1's employer.
+    // kin; (1, 3, 1): 3 is 1's employer. 5 and 7 have no row of their type's
+    // table: each load that reads them fails quietly once for each.
     void seed()
     {
         insertParty(1, 1, QStringLiteral("Bank of O'Neill"));
@@ -51,6 +53,7 @@ struct Selection
     const char *name;
     testing::Filters filters;
     std::vector<qint32> expected;
+    int missingSubRows = 0; // of 5 and 7 in the selection: a quiet failure each
 };
 
 TEST_P(PartyListTest, SelectsByTypeSubTypeRelationshipAndDeletionInThatPrecedence)
@@ -58,14 +61,14 @@ TEST_P(PartyListTest, SelectsByTypeSubTypeRelationshipAndDeletionInThatPrecedenc
     seed();
     using F = testing::Filters;
     const std::vector<Selection> cases{
-        {"no filter: every party not deleted", F{}, {1, 2, 3, 5, 7}},
-        {"no filter, deleted shown", F{.showDeleted = true}, {1, 2, 3, 4, 5, 6, 7}},
-        {"type 1: every party with an Organisation row", F{.type = 1}, {1, 5}},
-        {"type 1, deleted shown", F{.type = 1, .showDeleted = true}, {1, 5, 6}},
+        {"no filter: every party not deleted", F{}, {1, 2, 3, 5, 7}, 2},
+        {"no filter, deleted shown", F{.showDeleted = true}, {1, 2, 3, 4, 5, 6, 7}, 2},
+        {"type 1: every party with an Organisation row", F{.type = 1}, {1, 5}, 1},
+        {"type 1, deleted shown", F{.type = 1, .showDeleted = true}, {1, 5, 6}, 1},
         {"type 2: Party type 2 with an Individual row", F{.type = 2}, {2}},
         {"type 2, deleted shown", F{.type = 2, .showDeleted = true}, {2, 4}},
         {"type 3", F{.type = 3}, {3}},
-        {"an unknown type is no filter", F{.type = 9}, {1, 2, 3, 5, 7}},
+        {"an unknown type is no filter", F{.type = 9}, {1, 2, 3, 5, 7}, 2},
         {"sub type 5 of organisations", F{.type = 1, .subType = 5}, {1}},
         {"sub type 5 of organisations, deleted shown", F{.type = 1, .subType = 5, .showDeleted = true}, {1, 6}},
         {"sub type 5 with type 0: individuals", F{.subType = 5}, {}},
@@ -81,7 +84,10 @@ TEST_P(PartyListTest, SelectsByTypeSubTypeRelationshipAndDeletionInThatPrecedenc
     };
     for (const Selection &c : cases) {
         SCOPED_TRACE(c.name);
-        const Object list = loadedList(c.filters);
+        const Object list = [&] {
+            const ExpectQuietFailures expect(c.missingSubRows);
+            return loadedList(c.filters);
+        }();
         EXPECT_EQ(ids(list), c.expected);
         list.call("Destroy");
     }
@@ -90,7 +96,10 @@ TEST_P(PartyListTest, SelectsByTypeSubTypeRelationshipAndDeletionInThatPrecedenc
 TEST_P(PartyListTest, LoadsEachPartyWithTheRowOfItsType)
 {
     seed();
-    const Object list = loadedList({.showDeleted = true});
+    const Object list = [&] {
+        const ExpectQuietFailures expect(2); // 5 and 7
+        return loadedList({.showDeleted = true});
+    }();
     const Object bank(list.get("Item", {qint32(1)}));
     EXPECT_EQ(bank.get("PartyType"), Variant(qint32(1)));
     EXPECT_EQ(bank.get("FullName"), Variant(QStringLiteral("Bank of O'Neill")));
@@ -115,7 +124,10 @@ TEST_P(PartyListTest, LoadsEachPartyWithTheRowOfItsType)
 TEST_P(PartyListTest, ItemByPositionIdOrKey)
 {
     seed();
-    const Object list = loadedList({.type = 1});
+    const Object list = [&] {
+        const ExpectQuietFailures expect(1); // 5
+        return loadedList({.type = 1});
+    }();
     EXPECT_EQ(Object(list.get("Item", {qint16(1)})).get("Id"), Variant(qint32(1)));
     EXPECT_EQ(Object(list.get("Item", {qint16(2)})).get("Id"), Variant(qint32(5)));
     EXPECT_EQ(Object(list.get("Item", {qint32(5)})).get("Id"), Variant(qint32(5)));
@@ -140,13 +152,22 @@ TEST_P(PartyListTest, FiltersAreResetByTheFirstCreateOnlyAndShowDeletedReloads)
     list.let("PartyType", qint32(1));
     list.call("Create");
     EXPECT_EQ(list.get("PartyType"), Variant(qint32(1)));
-    list.call("Load");
+    {
+        const ExpectQuietFailures expect(1); // 5
+        list.call("Load");
+    }
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 5}));
     // A second Load stops at the first party it holds already.
-    list.call("Load");
+    {
+        const ExpectQuietFailures expect(1);
+        list.call("Load");
+    }
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 5}));
 
-    list.let("ShowDeleted", true);
+    {
+        const ExpectQuietFailures expect(1); // 5
+        list.let("ShowDeleted", true);
+    }
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 5, 6}));
     // The value it has already: no reload, though the table changed.
     insertParty(8, 1, QStringLiteral("New Org"));
@@ -162,7 +183,10 @@ TEST_P(PartyListTest, ANullInAPartyColumnEndsTheLoadThere)
 {
     seed();
     execute(QStringLiteral("Update Party Set Name = Null Where Id = 3"));
-    const Object list = loadedList();
+    const Object list = [&] {
+        const ExpectQuietFailures expect(1);
+        return loadedList();
+    }();
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 2}));
     list.call("Destroy");
 }
@@ -194,7 +218,10 @@ TEST_P(PartyListTest, AddWritesTheListsTypeAndTheSubTableRowOfIt)
     const Object unloaded(std::make_shared<clsPartyList>());
     unloaded.call("Create");
     const Object stray = newParty();
-    unloaded.call("Add", {stray});
+    {
+        const ExpectQuietFailures expect(1);
+        unloaded.call("Add", {stray});
+    }
     EXPECT_EQ(stray.get("Id"), Variant(qint32(3)));
     EXPECT_EQ(rows(QStringLiteral("Party")), 2);
     EXPECT_EQ(unloaded.get("Count"), Variant(qint32(0)));
@@ -205,7 +232,10 @@ TEST_P(PartyListTest, AddWritesTheListsTypeAndTheSubTableRowOfIt)
 TEST_P(PartyListTest, SoftDeleteMarksTheRowAndTheObject)
 {
     seed();
-    const Object list = loadedList();
+    const Object list = [&] {
+        const ExpectQuietFailures expect(2); // 5 and 7
+        return loadedList();
+    }();
     const Object ann(list.get("Item", {qint32(2)}));
     list.call("SoftDelete", {ann});
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 3, 5, 7}));
@@ -216,7 +246,10 @@ TEST_P(PartyListTest, SoftDeleteMarksTheRowAndTheObject)
 
     // Shown deleted: the party stays, and the object has status 3 as well,
     // so that its next edit does not undelete it.
-    const Object shown = loadedList({.showDeleted = true});
+    const Object shown = [&] {
+        const ExpectQuietFailures expect(2); // 5 and 7
+        return loadedList({.showDeleted = true});
+    }();
     const Object john(shown.get("Item", {qint32(3)}));
     shown.call("SoftDelete", {john});
     EXPECT_EQ(shown.get("Count"), Variant(qint32(7)));
@@ -235,13 +268,22 @@ TEST_P(PartyListTest, WritesReachOnlyRowsStillInTheSelection)
     ann.let("IndividualType", qint32(7));
     EXPECT_EQ(column(QStringLiteral("Select Type From Individual Where Id = 2")), Variant(qint32(7)));
     // No longer a doctor: the requeried selection does not hold her row.
-    ann.let("FirstName", QStringLiteral("Anne"));
+    {
+        const ExpectQuietFailures expect(1);
+        ann.let("FirstName", QStringLiteral("Anne"));
+    }
     EXPECT_EQ(column(QStringLiteral("Select FirstName From Individual Where Id = 2")).toString(), u"Ann");
     doctors.call("Destroy");
 
-    const Object all = loadedList();
+    const Object all = [&] {
+        const ExpectQuietFailures expect(2); // 5 and 7
+        return loadedList();
+    }();
     const Object bank(all.get("Item", {qint32(1)}));
-    bank.let("FirstName", QStringLiteral("Nobody")); // an individual attribute of an organisation
+    {
+        const ExpectQuietFailures expect(1); // an individual attribute of an organisation: no row
+        bank.let("FirstName", QStringLiteral("Nobody"));
+    }
     EXPECT_EQ(rows(QStringLiteral("Individual"), QStringLiteral("Id = 1")), 0);
     bank.let("VatNumber", QStringLiteral("GB 1'2"));
     EXPECT_EQ(column(QStringLiteral("Select VatNumber From Organisation Where Id = 1")).toString(), u"GB 1'2");
@@ -282,6 +324,8 @@ TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
     const Object company(list.get("Item", {qint16(1)}));
     EXPECT_EQ(company.get("TradingName"), Variant(QStringLiteral("Sample Trading")));
     EXPECT_EQ(company.get("VatNumber"), Variant(QStringLiteral("GB123456789")));
+    // After StartDate, so read only when the sample gives a start date.
+    EXPECT_EQ(company.get("NoEmployees"), Variant(qint32(12)));
     const Object ann(list.get("Item", {qint16(2)}));
     EXPECT_EQ(ann.get("LastName"), Variant(QStringLiteral("Lee")));
     EXPECT_EQ(ann.get("CreatedByText"), Variant(QStringLiteral("John Smith")));

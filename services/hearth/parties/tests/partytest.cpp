@@ -164,7 +164,10 @@ TEST_P(PartyTest, RemoveDeletesThePartysRowsButItsEmployments)
     EXPECT_EQ(rows(QStringLiteral("Employment")), 1);
     EXPECT_EQ(rows(QStringLiteral("PartyRelationShip")), 1);
     // Out of the list, it still names it, and its writes find no row.
-    acme.let("FullName", QStringLiteral("Gone"));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        acme.let("FullName", QStringLiteral("Gone"));
+    }
     EXPECT_EQ(rows(QStringLiteral("Party")), 1);
     list.call("Destroy");
 }
@@ -188,16 +191,32 @@ TEST_P(PartyTest, DetailListsAreMadeOnceAndKept)
 TEST_P(PartyTest, WithoutADatabaseEveryMemberReturnsNormally)
 {
     source().removeEntry();
-    const Object list = loadedList();
+    using testsupport::ExpectQuietFailures;
+    const Object list = [&] {
+        // No connection, and so no row set to open.
+        const ExpectQuietFailures expect(2);
+        return loadedList();
+    }();
     EXPECT_EQ(list.get("Count"), Variant(qint32(0)));
     const Object party = newParty();
     party.let("FullName", QStringLiteral("Ann Lee"));
     party.call("ExplodeName");
     EXPECT_EQ(party.get("LastName"), Variant(QStringLiteral("Lee")));
-    party.call("AddRelationShip", {qint32(2), qint32(1), true, true});
-    EXPECT_EQ(Object(party.get("MyRelation", {qint32(1)})).get("Count"), Variant(qint32(0)));
+    {
+        // Its look-up of an existing relationship and its insert.
+        const ExpectQuietFailures expect(2);
+        party.call("AddRelationShip", {qint32(2), qint32(1), true, true});
+    }
+    {
+        const ExpectQuietFailures expect(1);
+        EXPECT_EQ(Object(party.get("MyRelation", {qint32(1)})).get("Count"), Variant(qint32(0)));
+    }
     EXPECT_EQ(party.get("TitleText"), Variant(QString()));
-    list.call("Add", {party});
+    {
+        // The next id cannot be read, and without an id nothing is added.
+        const ExpectQuietFailures expect(2);
+        list.call("Add", {party});
+    }
     EXPECT_EQ(party.get("Id"), Variant(qint32(0)));
     party.call("Destroy");
     source().restoreEntry();

@@ -98,10 +98,12 @@ private:
 
 // An early-bound interface is an abstract C++ class with its members in the
 // interface's order and a static constexpr QUuid interfaceId.
+// clang-format off (its version 14 does not know requires clauses)
 template <typename I>
 concept EarlyBoundInterface = requires {
     { I::interfaceId } -> std::convertible_to<QUuid>;
 };
+// clang-format on
 
 // The object as I: a class of the object's (by dynamic cast), or an
 // early-bound interface it answers by id. Nothing for Nothing and for an

@@ -28,11 +28,13 @@ class Object
 public:
     Object() = default;
     Object(ObjectRef ref) : m_ref(std::move(ref)) {}
+    // clang-format off (its version 14 does not know requires clauses)
     template <typename C>
         requires std::is_base_of_v<Dispatch, C>
     Object(std::shared_ptr<C> ref) : m_ref(std::move(ref))
     {
     }
+    // clang-format on
     // The object a value holds; a value that is no object fails (Object required).
     explicit Object(const Variant &value);
 

@@ -57,9 +57,11 @@ public:
     Variant(const char16_t *v) : Variant(QString::fromUtf16(v)) {}
     Variant(char *v) : Variant(static_cast<const char *>(v)) {}
     // Any other pointer would silently become a boolean: refuse it.
+    // clang-format off (its version 14 does not know requires clauses)
     template <typename T>
         requires(!std::is_same_v<std::remove_cv_t<T>, char> && !std::is_same_v<std::remove_cv_t<T>, char16_t>)
     Variant(T *) = delete;
+    // clang-format on
     Variant(Currency v) : m_type(Type::Currency), m_data(v.scaled()) {}
     Variant(const QDateTime &v) : Variant(fromDateTime(v)) {}
     Variant(QDate v) : Variant(fromDate(v)) {}

@@ -10,8 +10,8 @@ const QString databasePasswordValue = QStringLiteral("Password");
 QString databasePassword()
 {
     try {
-        const auto value = registry::Registry::standard().readValue(
-            registry::Hive::LocalMachine, databasePasswordKey, databasePasswordValue);
+        const auto value = registry::Registry::standard().readValue(registry::Hive::LocalMachine, databasePasswordKey,
+                                                                    databasePasswordValue);
         if (value && value->type() == registry::ValueType::String && !value->toString().isEmpty())
             return value->toString();
     } catch (const registry::Error &) {

@@ -46,7 +46,7 @@ const QString description = QStringLiteral("Tarvel suite database");
 }
 
 // Runs a step; a failure comes out with what was being done in front.
-template<typename F>
+template <typename F>
 auto step(const QString &what, F &&f, const QString &secret = QString()) -> decltype(f())
 {
     try {
@@ -56,8 +56,7 @@ auto step(const QString &what, F &&f, const QString &secret = QString()) -> decl
     }
 }
 
-ado::ConnectionPtr openConnection(const ado::ConnectionString &attributes, const QString &user,
-                                  const QString &password)
+ado::ConnectionPtr openConnection(const ado::ConnectionString &attributes, const QString &user, const QString &password)
 {
     ado::ConnectionPtr connection = ado::Connection::create();
     connection->Open(attributes.toOdbc(), user, password);
@@ -123,8 +122,9 @@ QString serverFormatted(ado::Connection &admin, const QString &pattern, const QL
     QStringList markers;
     for (qsizetype i = 0; i < values.size(); ++i)
         markers << QStringLiteral("CAST(? AS text)");
-    const auto rs = admin.Execute(
-        QStringLiteral("SELECT format('%1', %2)").arg(pattern, markers.join(QStringLiteral(", "))), values);
+    const auto rs =
+        admin.Execute(QStringLiteral("SELECT format('%1', %2)").arg(pattern, markers.join(QStringLiteral(", "))),
+                      values);
     return rs->Fields(0).Value().toString();
 }
 
@@ -140,10 +140,11 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
     const QString password = databasePassword();
     const QString where = QStringLiteral("%1 port %2").arg(server.host).arg(server.port);
 
-    const ado::ConnectionPtr admin = step(
-        QStringLiteral("connecting to the PostgreSQL server %1 as %2").arg(where, server.adminUser),
-        [&] { return openConnection(postgresAttributes(server, server.adminDatabase), server.adminUser,
-                                    server.adminPassword); });
+    const ado::ConnectionPtr admin =
+        step(QStringLiteral("connecting to the PostgreSQL server %1 as %2").arg(where, server.adminUser), [&] {
+            return openConnection(postgresAttributes(server, server.adminDatabase), server.adminUser,
+                                  server.adminPassword);
+        });
 
     const bool roleExists = !step(QStringLiteral("looking up the role %1").arg(server.role), [&] {
         return admin->Execute(QStringLiteral("SELECT 1 FROM pg_roles WHERE rolname = ?"), {server.role})->Eof();
@@ -163,14 +164,15 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
     }
 
     const auto owner = step(QStringLiteral("looking up the database %1").arg(server.database), [&] {
-        const auto rs = admin->Execute(
-            QStringLiteral("SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = ?"), {server.database});
+        const auto rs = admin->Execute(QStringLiteral(
+                                           "SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = ?"),
+                                       {server.database});
         return rs->Eof() ? std::optional<QString>() : std::optional<QString>(rs->Fields(0).Value().toString());
     });
     if (!owner) {
         step(QStringLiteral("creating the database %1").arg(server.database), [&] {
-            admin->Execute(serverFormatted(*admin, QStringLiteral("CREATE DATABASE %I OWNER %I"),
-                                           {server.database, server.role}));
+            admin->Execute(
+                serverFormatted(*admin, QStringLiteral("CREATE DATABASE %I OWNER %I"), {server.database, server.role}));
         });
         report(QStringLiteral("Created the database %1 on %2, owned by %3.").arg(server.database, where, server.role));
     } else if (*owner != server.role) {
@@ -185,15 +187,11 @@ void setUpPostgres(const DataSource::PostgresServer &server, const Report &repor
     *suiteConnection = step(
         QStringLiteral("logging in to the database %1 as %2 with the database password")
             .arg(server.database, server.role),
-        [&] { return openConnection(postgresAttributes(server, server.database), server.role, password); },
-        password);
+        [&] { return openConnection(postgresAttributes(server, server.database), server.role, password); }, password);
 
-    *entry = {{QStringLiteral("Description"), description},
-              {QStringLiteral("Driver"), DataSource::PostgresDriver},
-              {QStringLiteral("Servername"), server.host},
-              {QStringLiteral("Port"), QString::number(server.port)},
-              {QStringLiteral("Database"), server.database},
-              {QStringLiteral("Username"), server.role}};
+    *entry = {{QStringLiteral("Description"), description},  {QStringLiteral("Driver"), DataSource::PostgresDriver},
+              {QStringLiteral("Servername"), server.host},   {QStringLiteral("Port"), QString::number(server.port)},
+              {QStringLiteral("Database"), server.database}, {QStringLiteral("Username"), server.role}};
 }
 
 // The database holds contacts and staff appraisals: it is made here, 0600
@@ -227,8 +225,7 @@ bool createDatabaseFile(const QString &file)
     return true;
 }
 
-void setUpSQLite(const QString &givenFile, const Report &report, Attributes *entry,
-                 ado::ConnectionPtr *connection)
+void setUpSQLite(const QString &givenFile, const Report &report, Attributes *entry, ado::ConnectionPtr *connection)
 {
     const QString file = QFileInfo(givenFile.isEmpty() ? DataSource::defaultDatabaseFile() : givenFile)
                              .absoluteFilePath();
@@ -276,10 +273,10 @@ QString insertSample(ado::Connection &connection)
 QString locationOf(const Attributes &entry, Engine engine)
 {
     const auto value = [&](const char *key) { return entryValue(entry, key); };
-    return engine == Engine::PostgreSQL ? QStringLiteral("database %1 on %2 port %3 as %4")
-                                              .arg(value("Database"), value("Servername"), value("Port"),
-                                                   value("Username"))
-                                        : value("Database");
+    return engine == Engine::PostgreSQL
+               ? QStringLiteral("database %1 on %2 port %3 as %4")
+                     .arg(value("Database"), value("Servername"), value("Port"), value("Username"))
+               : value("Database");
 }
 
 void installSchema(ado::Connection &connection, const QString &location, bool sample, const Report &report)

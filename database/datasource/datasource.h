@@ -41,7 +41,7 @@ public:
     {
         std::optional<PostgresServer> postgres; // none: the embedded SQLite file
         QString databaseFile;                   // empty: defaultDatabaseFile()
-        bool sample = false; // a little sample data, into empty tables only
+        bool sample = false;                    // a little sample data, into empty tables only
     };
 
     // A table of the data source and its row count; no count for a table

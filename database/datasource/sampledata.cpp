@@ -8,23 +8,22 @@ namespace {
 
 using automation::Variant;
 
-const QStringList documentColumns{"Id", "Title", "Type", "Status", "Version", "Author",
-                                  "LastUpdatedBy", "Parent", "Content"};
-const QStringList fieldColumns{"Id", "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
-                                "PartyId", "Prompt", "Comment", "Bookmark", "Value", "Parent"};
+const QStringList documentColumns{"Id",     "Title",         "Type",   "Status", "Version",
+                                  "Author", "LastUpdatedBy", "Parent", "Content"};
+const QStringList fieldColumns{"Id",      "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
+                               "PartyId", "Prompt",     "Comment",          "Bookmark", "Value",       "Parent"};
 const QStringList partyColumns{"Id", "Type", "Name", "Status", "CreatedBy", "LastUpdatedBy"};
-const QStringList individualColumns{"Id", "Type", "FirstName", "LastName", "Gender", "Nationality",
-                                    "DOB", "Title", "JobTitle", "MaritalStatus"};
+const QStringList individualColumns{"Id",          "Type", "FirstName", "LastName", "Gender",
+                                    "Nationality", "DOB",  "Title",     "JobTitle", "MaritalStatus"};
 
 // A small word-processor document with a text form field at the bookmark
 // "Addressee", where the viewer writes the field's value.
 QByteArray letter(const QString &addressee)
 {
-    return QStringLiteral(
-               "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
-               "\\pard\\fs24 Dear {\\*\\bkmkstart Addressee}{\\field{\\*\\fldinst{ FORMTEXT }}"
-               "{\\fldrslt %1}}{\\*\\bkmkend Addressee},\\par\n"
-               "\\par Welcome to the sample product.\\par\n}\n")
+    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
+                          "\\pard\\fs24 Dear {\\*\\bkmkstart Addressee}{\\field{\\*\\fldinst{ FORMTEXT }}"
+                          "{\\fldrslt %1}}{\\*\\bkmkend Addressee},\\par\n"
+                          "\\par Welcome to the sample product.\\par\n}\n")
         .arg(addressee)
         .toLatin1();
 }
@@ -42,13 +41,16 @@ std::vector<SampleData::Row> makeRows()
         {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {2, "Letters", 1, 1, 1, 1}},
         {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {3, "Contacts", 5, 0, 1, 2}},
         {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {4, "People", 5, 3, 1, 1}},
-        {"Document", documentColumns,
+        {"Document",
+         documentColumns,
          {1, "Welcome Letter", 1, 1, 1, john, john, 2, letter(QStringLiteral("Sir or Madam"))}},
-        {"Document", documentColumns,
+        {"Document",
+         documentColumns,
          {2, "Welcome Letter to Ann Lee", 0, 1, 1, john, john, 1, letter(QStringLiteral("Ann Lee"))}},
         // The addressee is a field the user fills in (source 1), shown at
         // its bookmark.
-        {"AvailableField", {"Id", "Type", "Source", "Table", "Delimiter", "Name", "Size", "InitialDisplay", "Comment"},
+        {"AvailableField",
+         {"Id", "Type", "Source", "Table", "Delimiter", "Name", "Size", "InitialDisplay", "Comment"},
          {1, 0, 1, 0, ",", "", 100, "Addressee", "Whom the letter is for"}},
         {"Field", fieldColumns, {1, 1, 1, false, false, 0, 0, "Addressee", "", "Addressee", "", 0}},
         {"Field", fieldColumns, {1, 2, 1, false, false, 0, 0, "Addressee", "", "Addressee", "Ann Lee", 0}},
@@ -61,10 +63,12 @@ std::vector<SampleData::Row> makeRows()
         {"Individual", individualColumns, {ann, 0, "Ann", "Lee", 0, 0, dob, 0, 0, 0}},
         {"Party", partyColumns, {john, 3, "John Smith", 1, john, john}},
         {"Individual", individualColumns, {john, 0, "John", "Smith", 0, 0, dob, 0, 0, 0}},
-        {"Phone", {"Id", "PartyId", "Type", "AreaCode", "LocalNumber", "Extension", "InternationalCode"},
+        {"Phone",
+         {"Id", "PartyId", "Type", "AreaCode", "LocalNumber", "Extension", "InternationalCode"},
          {1, ann, 0, "01632", "960123", "", "+44"}},
         {"CommPath", {"Id", "PartyId", "Type", "Title"}, {1, ann, 0, "ann.lee@example.com"}},
-        {"Address", {"Id", "PartyId", "Type", "Mailing", "PostCode", "Country", "City", "County", "AddressText"},
+        {"Address",
+         {"Id", "PartyId", "Type", "Mailing", "PostCode", "Country", "City", "County", "AddressText"},
          {1, ann, 0, true, "AB1 2CD", 0, 0, 0, "1 High Street\r\nSampleton"}},
         // Ann Lee works for the sample company.
         {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {ann, company, 1}},

@@ -22,10 +22,7 @@ namespace {
 // Secrets are overwritten once used.
 struct Secret
 {
-    explicit Secret(const QString &text)
-        : bytes(text.toUtf8())
-    {
-    }
+    explicit Secret(const QString &text) : bytes(text.toUtf8()) {}
     ~Secret() { bytes.fill('\0'); }
     QByteArray bytes;
 };
@@ -49,7 +46,8 @@ QString scramVerifier(const DataSource::PostgresServer &server, const QString &p
     keys << nullptr;
     values << nullptr;
 
-    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdbParams(keys.constData(), values.constData(), 0),
+    const std::unique_ptr<PGconn, decltype(&PQfinish)> connection(PQconnectdbParams(keys.constData(),
+                                                                                    values.constData(), 0),
                                                                   &PQfinish);
     if (!connection)
         throw automation::Error(automation::Error::Failed, QStringLiteral("tarvel-setup"),

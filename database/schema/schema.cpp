@@ -46,8 +46,7 @@ std::vector<TableDef> makeTables()
     std::vector<TableDef> all = suiteTables();
     all.push_back({Schema::VersionTable,
                    0,
-                   {{QStringLiteral("Id"), ColumnKind::Integer},
-                    {QStringLiteral("Version"), ColumnKind::Integer}},
+                   {{QStringLiteral("Id"), ColumnKind::Integer}, {QStringLiteral("Version"), ColumnKind::Integer}},
                    {QStringLiteral("Id")}});
     return all;
 }

@@ -21,10 +21,10 @@ constexpr int rowsPerInsert = 50;
 void createDomains(ado::Connection &connection)
 {
     for (const auto &[name, base] : Schema::domains()) {
-        const auto rs = connection.Execute(
-            QStringLiteral("SELECT 1 FROM pg_type WHERE typname = ? AND typnamespace = "
-                           "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())"),
-            {name});
+        const auto rs = connection.Execute(QStringLiteral(
+                                               "SELECT 1 FROM pg_type WHERE typname = ? AND typnamespace = "
+                                               "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())"),
+                                           {name});
         if (rs->Eof())
             connection.Execute(QStringLiteral("CREATE DOMAIN %1 AS %2").arg(name, base));
     }
@@ -88,12 +88,12 @@ SchemaInstaller::Result SchemaInstaller::apply(ado::Connection &connection)
     Result result;
     result.versionBefore = installedVersion(connection);
     if (result.versionBefore && *result.versionBefore > Schema::Version) {
-        throw automation::Error(
-            automation::Error::Failed, QStringLiteral("database"),
-            QStringLiteral("the database holds schema version %1, newer than this program's version %2; "
-                           "use the set-up of the newer suite")
-                .arg(*result.versionBefore)
-                .arg(Schema::Version));
+        throw automation::Error(automation::Error::Failed, QStringLiteral("database"),
+                                QStringLiteral(
+                                    "the database holds schema version %1, newer than this program's version %2; "
+                                    "use the set-up of the newer suite")
+                                    .arg(*result.versionBefore)
+                                    .arg(Schema::Version));
     }
 
     for (const TableDef &t : Schema::tables()) {

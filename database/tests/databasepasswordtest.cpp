@@ -30,8 +30,7 @@ TEST(DatabasePasswordTest, TheSettingWins)
 TEST(DatabasePasswordTest, UnusableSettingsGiveTheBuiltInPasswordQuietly)
 {
     testsupport::TempRegistry reg;
-    reg.registry().writeValue(Hive::LocalMachine, "Software\\TarvelV2\\Database", "Password",
-                              registry::Value::dword(7));
+    reg.registry().writeValue(Hive::LocalMachine, "Software\\TarvelV2\\Database", "Password", registry::Value::dword(7));
     EXPECT_EQ(database::databasePassword(), "k4t7w22");
 
     QFile f(reg.path());

@@ -194,8 +194,8 @@ TEST(DataSourceTest, AMissingDatabaseIsAnErrorNamingItAndIsNotMadeAgain)
     SetupEnvironment env;
     setUp();
     ASSERT_TRUE(QFile::remove(env.databaseFile()));
-    for (const auto &open : std::initializer_list<std::function<void()>>{[] { DataSource::contents(); },
-                                                                          [] { openQelm(); }}) {
+    for (const auto &open :
+         std::initializer_list<std::function<void()>>{[] { DataSource::contents(); }, [] { openQelm(); }}) {
         const QString message = errorOf(open);
         EXPECT_TRUE(message.contains(env.databaseFile())) << message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(env.databaseFile()));
@@ -385,7 +385,8 @@ TEST_F(PostgresDataSourceTest, CreatesTheSuitesRoleWithTheDatabasePassword)
         testsupport::ScopedEnv md5("PGOPTIONS", QStringLiteral("-c password_encryption=md5"));
         lines = setUp(options(false, m_server));
     }
-    const auto secret = adminConnection()->Execute("SELECT rolpassword FROM pg_authid WHERE rolname = ?", {m_server.role});
+    const auto secret = adminConnection()->Execute("SELECT rolpassword FROM pg_authid WHERE rolname = ?",
+                                                   {m_server.role});
     ASSERT_FALSE(secret->Eof());
     EXPECT_TRUE(secret->Fields(0).Value().toString().startsWith("SCRAM-SHA-256$4096:"))
         << secret->Fields(0).Value().toString().left(14).toStdString();

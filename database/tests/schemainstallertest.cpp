@@ -1,5 +1,5 @@
-#include "database/schema/schema.h"
 #include "database/schema/schemainstaller.h"
+#include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "database/schema/tables.h"
 #include "platform/ado/ado.h"
@@ -39,8 +39,7 @@ QStringList column(const ado::RecordsetPtr &rs, const QString &name)
 
 // A fresh database without the schema: the installer's own work.
 class SchemaInstallerTest : public testsupport::EngineTest
-{
-};
+{};
 
 TEST_P(SchemaInstallerTest, CreatesEveryTableWithItsColumnsAndSeedRows)
 {
@@ -52,7 +51,8 @@ TEST_P(SchemaInstallerTest, CreatesEveryTableWithItsColumnsAndSeedRows)
     for (const database::TableDef &t : Schema::tables()) {
         ASSERT_TRUE(connection()->tableExists(t.name)) << t.name.toStdString();
         for (const database::ColumnDef &c : t.columns)
-            EXPECT_TRUE(connection()->columnExists(t.name, c.name)) << t.name.toStdString() << "." << c.name.toStdString();
+            EXPECT_TRUE(connection()->columnExists(t.name, c.name))
+                << t.name.toStdString() << "." << c.name.toStdString();
     }
     EXPECT_EQ(SchemaInstaller::installedVersion(*connection()), Schema::Version);
     const auto rs = query(connection(), "Select Title From Type Where Grp = 2004 And Id = 2004");
@@ -114,8 +114,9 @@ TEST_P(SchemaInstallerTest, AFailurePartwayLeavesNothingOfTheSchema)
     for (const database::TableDef &t : Schema::tables())
         EXPECT_FALSE(fresh->tableExists(t.name)) << t.name.toStdString();
     if (engine() == ado::Engine::PostgreSQL) {
-        EXPECT_TRUE(fresh->Execute("SELECT 1 FROM pg_type WHERE typname = 'yesno' AND typnamespace = "
-                                   "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())")
+        EXPECT_TRUE(fresh
+                        ->Execute("SELECT 1 FROM pg_type WHERE typname = 'yesno' AND typnamespace = "
+                                  "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())")
                         ->Eof());
     }
 }
@@ -124,8 +125,7 @@ TARVEL_INSTANTIATE_ENGINES(SchemaInstallerTest);
 
 // The schema's behaviour as the services meet it.
 class SchemaTest : public testsupport::SchemaEngineTest
-{
-};
+{};
 
 TEST_P(SchemaTest, TextComparesWithoutRegardToCase)
 {
@@ -141,9 +141,10 @@ TEST_P(SchemaTest, TextComparesWithoutRegardToCase)
 
 TEST_P(SchemaTest, TextSortsWithoutRegardToCase)
 {
-    execute({"INSERT INTO Glossary (Id, Title) VALUES (1, 'beta')", "INSERT INTO Glossary (Id, Title) VALUES (2, 'Alpha')",
-             "INSERT INTO Glossary (Id, Title) VALUES (3, 'GAMMA')", "INSERT INTO Glossary (Id, Title) VALUES (4, 'Delta')",
-             "INSERT INTO Glossary (Id, Title) VALUES (5, 'ceta')"});
+    execute(
+        {"INSERT INTO Glossary (Id, Title) VALUES (1, 'beta')", "INSERT INTO Glossary (Id, Title) VALUES (2, 'Alpha')",
+         "INSERT INTO Glossary (Id, Title) VALUES (3, 'GAMMA')", "INSERT INTO Glossary (Id, Title) VALUES (4, 'Delta')",
+         "INSERT INTO Glossary (Id, Title) VALUES (5, 'ceta')"});
     EXPECT_EQ(column(query(connection(), "SELECT * FROM Glossary ORDER BY Title"), "Title"),
               QStringList({"Alpha", "beta", "ceta", "Delta", "GAMMA"}));
 }
@@ -151,7 +152,8 @@ TEST_P(SchemaTest, TextSortsWithoutRegardToCase)
 TEST_P(SchemaTest, DatabaseSuppliesStatusAndDatesOnInsert)
 {
     const QDateTime before = QDateTime::currentDateTime().addSecs(-2);
-    execute({"INSERT INTO Document (Id, Title, Type, Version, Author, LastUpdatedBy, Parent) VALUES (1, 'T', 1, 1, 0, 0, 3)",
+    execute({"INSERT INTO Document (Id, Title, Type, Version, Author, LastUpdatedBy, Parent) VALUES (1, 'T', 1, 1, 0, "
+             "0, 3)",
              "INSERT INTO Appraisal (Id, Title, Type, ReadOnly, Parent, Author, Version, AppraisalFrom, AppraisalTo, "
              "LastUpdatedBy) VALUES (1, 'A', 1, 0, 2, 0, 1, '2024-01-01 00:00:00', '2024-12-31 00:00:00', 0)",
              "INSERT INTO Party (Id, Type, Name, CreatedBy, LastUpdatedBy) VALUES (1, 2, 'Ann Lee', 0, 0)"});
@@ -182,7 +184,8 @@ TEST_P(SchemaTest, DatabaseSuppliesStatusAndDatesOnInsert)
         }
     }
     // A template inserted on its own carries no person.
-    EXPECT_EQ(query(connection(), "SELECT PartyId FROM Appraisal WHERE Id = 1")->Fields("PartyId").Value().toInt32(), -1);
+    EXPECT_EQ(query(connection(), "SELECT PartyId FROM Appraisal WHERE Id = 1")->Fields("PartyId").Value().toInt32(),
+              -1);
 }
 
 TEST_P(SchemaTest, ZeroDateRoundTripsAndSortsFirst)
@@ -246,9 +249,12 @@ TEST_P(SchemaTest, ColumnsHaveTheirFieldTypes)
         const char *column;
         ado::DataType type;
     } cases[] = {
-        {"Type", "Id", ado::adInteger},           {"Type", "Title", ado::adVarWChar},
-        {"Document", "Content", ado::adLongVarBinary}, {"Document", "Created", ado::adDate},
-        {"Address", "AddressText", ado::adLongVarWChar}, {"Address", "Mailing", ado::adBoolean},
+        {"Type", "Id", ado::adInteger},
+        {"Type", "Title", ado::adVarWChar},
+        {"Document", "Content", ado::adLongVarBinary},
+        {"Document", "Created", ado::adDate},
+        {"Address", "AddressText", ado::adLongVarWChar},
+        {"Address", "Mailing", ado::adBoolean},
         {"AvailableField", "Table", ado::adInteger},
     };
     for (const auto &c : cases) {
@@ -287,14 +293,16 @@ TEST_P(SchemaTest, ReservedColumnTableIsWritten)
 
 TEST_P(SchemaTest, LinkTablesHoldTheSameRowTwice)
 {
-    execute({"INSERT INTO DocGlossary (Id, Document) VALUES (4, 9)", "INSERT INTO DocGlossary (Id, Document) VALUES (4, 9)",
+    execute({"INSERT INTO DocGlossary (Id, Document) VALUES (4, 9)",
+             "INSERT INTO DocGlossary (Id, Document) VALUES (4, 9)",
              "Insert into PartyRelationShip (PartyId1,PartyId2,Relationship) Values(1,2,7)",
              "Insert into PartyRelationShip (PartyId1,PartyId2,Relationship) Values(1,2,7)"});
     const auto rs = query(connection(), "SELECT * FROM DocGlossary WHERE Document = 9");
     ASSERT_EQ(rs->RecordCount(), 2);
     rs->Delete();
     EXPECT_EQ(query(connection(), "SELECT * FROM DocGlossary")->RecordCount(), 1);
-    EXPECT_EQ(query(connection(), "Select PartyId2 As Party From PartyRelationShip Where PartyId1 = 1 And Relationship = 7")
+    EXPECT_EQ(query(connection(),
+                    "Select PartyId2 As Party From PartyRelationShip Where PartyId1 = 1 And Relationship = 7")
                   ->RecordCount(),
               2);
 }

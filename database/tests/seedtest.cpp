@@ -1,5 +1,5 @@
-#include "database/schema/mastergroups.h"
 #include "database/schema/seed.h"
+#include "database/schema/mastergroups.h"
 #include "database/schema/tables.h"
 
 #include "testsupport/core/qtprinters.h"
@@ -46,11 +46,12 @@ TEST(SeedTest, EveryGroupHasItsGroupRow)
 
 TEST(SeedTest, TableGroupsFollowTheEnumerationOrder)
 {
-    const char *const order[] = {
-        "Account", "Address", "AvailableField", "CommPath", "Document", "Employment", "Field",
-        "Folder", "Glossary", "Goal", "Individual", "Organisation", "Party", "PartyAudit",
-        "PartyRelationShip", "Phone", "Product", "Profile", "Skill", "Type", "DocXRef",
-        "DocGlossary", "XRef", "Appraisal", "AppraisalDetail", "AppraisalSource", "Task"};
+    const char *const order[] = {"Account",         "Address",      "AvailableField", "CommPath",   "Document",
+                                 "Employment",      "Field",        "Folder",         "Glossary",   "Goal",
+                                 "Individual",      "Organisation", "Party",          "PartyAudit", "PartyRelationShip",
+                                 "Phone",           "Product",      "Profile",        "Skill",      "Type",
+                                 "DocXRef",         "DocGlossary",  "XRef",           "Appraisal",  "AppraisalDetail",
+                                 "AppraisalSource", "Task"};
     int group = 2000;
     for (const char *name : order) {
         const Seed::TypeRow *row = findRow(group, group);
@@ -93,11 +94,11 @@ TEST(SeedTest, ColumnCodesOfKnownColumns)
         const char *column;
         const char *code;
     } cases[] = {
-        {2001, "Country", "TY-1014"}, {2001, "City", "TY-1015"},      {2001, "County", "TY-1016"},
-        {2001, "PostCode", ""},       {2000, "Heldat", "Party"},      {2004, "Status", "TY-1028"},
-        {2004, "Author", "Party"},    {2007, "Type", "TY-1027"},      {2010, "Title", "TY-1001"},
+        {2001, "Country", "TY-1014"},  {2001, "City", "TY-1015"},     {2001, "County", "TY-1016"},
+        {2001, "PostCode", ""},        {2000, "Heldat", "Party"},     {2004, "Status", "TY-1028"},
+        {2004, "Author", "Party"},     {2007, "Type", "TY-1027"},     {2010, "Title", "TY-1001"},
         {2010, "JobTitle", "TY-1034"}, {2012, "Status", "TY-1040"},   {2018, "Type", "TY-1012"},
-        {2018, "SkillList", ""},      {2026, "Priority", "TY-1039"},  {2014, "PartyId2", "Party"},
+        {2018, "SkillList", ""},       {2026, "Priority", "TY-1039"}, {2014, "PartyId2", "Party"},
         {2002, "Table", ""},
     };
     for (const auto &c : cases) {
@@ -119,21 +120,44 @@ TEST(SeedTest, CodedValuesWithFixedIds)
         int id;
         const char *title;
     } cases[] = {
-        {1028, 1, "In Progress"}, {1028, 2, "Completed"},  {1028, 3, "Deleted"},
-        {1038, 1, "Completed"},   {1038, 2, "Cancelled"},  {1038, 3, "Postponed"},
-        {1038, 4, "In Progress"}, {1038, 5, "Overdue"},    {1039, 1, "Low"},
-        {1039, 2, "High"},        {1039, 3, "None"},       {1039, 4, "Normal"},
-        {1040, 1, "Current"},     {1040, 2, "Expired"},    {1040, 3, "Deleted"},
-        {1006, 1, "Organisation"}, {1006, 2, "Individual"}, {1006, 3, "Employee"},
-        {1027, 1, "Document"},    {1027, 2, "Appraisal"},  {1027, 3, "Task"},
-        {1020, 1, "User"},        {1020, 2, "Database"},   {1020, 3, "System"},
-        {1020, 4, "Master List"}, {1007, 1, "In Progress"}, {1007, 2, "Complete"},
-        {1007, 3, "Deleted"},     {1005, 2, "Question"},
+        {1028, 1, "In Progress"},
+        {1028, 2, "Completed"},
+        {1028, 3, "Deleted"},
+        {1038, 1, "Completed"},
+        {1038, 2, "Cancelled"},
+        {1038, 3, "Postponed"},
+        {1038, 4, "In Progress"},
+        {1038, 5, "Overdue"},
+        {1039, 1, "Low"},
+        {1039, 2, "High"},
+        {1039, 3, "None"},
+        {1039, 4, "Normal"},
+        {1040, 1, "Current"},
+        {1040, 2, "Expired"},
+        {1040, 3, "Deleted"},
+        {1006, 1, "Organisation"},
+        {1006, 2, "Individual"},
+        {1006, 3, "Employee"},
+        {1027, 1, "Document"},
+        {1027, 2, "Appraisal"},
+        {1027, 3, "Task"},
+        {1020, 1, "User"},
+        {1020, 2, "Database"},
+        {1020, 3, "System"},
+        {1020, 4, "Master List"},
+        {1007, 1, "In Progress"},
+        {1007, 2, "Complete"},
+        {1007, 3, "Deleted"},
+        {1005, 2, "Question"},
         // The skill kinds: each id is the group of its skills.
-        {1012, 1030, "Computer Skills"}, {1012, 1031, "Qualifications"},
-        {1012, 1032, "Languages"}, {1012, 1033, "Medical Conditions"},
-        {1030, 1030, "Computer Skills"}, {1033, 1033, "Medical Conditions"},
-        {1000, 1000, "Phone Type"}, {1041, 1041, "Part Injured"},
+        {1012, 1030, "Computer Skills"},
+        {1012, 1031, "Qualifications"},
+        {1012, 1032, "Languages"},
+        {1012, 1033, "Medical Conditions"},
+        {1030, 1030, "Computer Skills"},
+        {1033, 1033, "Medical Conditions"},
+        {1000, 1000, "Phone Type"},
+        {1041, 1041, "Part Injured"},
     };
     for (const auto &c : cases) {
         const Seed::TypeRow *row = findRow(c.group, c.id);

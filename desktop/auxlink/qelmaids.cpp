@@ -15,10 +15,12 @@ namespace auxlink {
 const automation::ClassInfo &QELMAids::automationClass()
 {
     using M = automation::Members<QELMAids>;
-    static const automation::ClassInfo info(typeLibrary(), u"QELMAids", {
-        M::method("DocFromVariant", &QELMAids::DocFromVariant, {"varContent", "strFileName"}),
-        M::method("DocToVariant", &QELMAids::DocToVariant, {"strFileName"}),
-    });
+    static const automation::ClassInfo info(typeLibrary(), u"QELMAids",
+                                            {
+                                                M::method("DocFromVariant", &QELMAids::DocFromVariant,
+                                                          {"varContent", "strFileName"}),
+                                                M::method("DocToVariant", &QELMAids::DocToVariant, {"strFileName"}),
+                                            });
     return info;
 }
 
@@ -48,9 +50,9 @@ namespace {
 
 automation::Error cannotRead(const QString &fileName, const QString &reason)
 {
-    return automation::Error(
-        automation::Error::Failed, QString(),
-        QCoreApplication::translate("auxlink::QELMAids", "The file \"%1\" cannot be read: %2").arg(fileName, reason));
+    return automation::Error(automation::Error::Failed, QString(),
+                             QCoreApplication::translate("auxlink::QELMAids", "The file \"%1\" cannot be read: %2")
+                                 .arg(fileName, reason));
 }
 
 } // namespace

@@ -8,8 +8,8 @@ namespace auxlink {
 const automation::ServerLibrary &serverLibrary()
 {
     static const automation::ServerLibrary library(typeLibrary(), {
-        automation::ServerLibrary::creatable<QELMAids>(),
-    });
+                                                                      automation::ServerLibrary::creatable<QELMAids>(),
+                                                                  });
     return library;
 }
 

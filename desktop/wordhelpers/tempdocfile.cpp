@@ -41,9 +41,9 @@ QString TempDocFile::TempDocFileName(const QString &prefix)
                                            .arg(shell::TempFiles::folder()),
                                        errno);
     }
-    throw shell::Error(QCoreApplication::translate("wordhelpers::TempDocFile",
-                                                   "No unique temporary document name is left in \"%1\"")
-                           .arg(shell::TempFiles::folder()));
+    throw shell::Error(
+        QCoreApplication::translate("wordhelpers::TempDocFile", "No unique temporary document name is left in \"%1\"")
+            .arg(shell::TempFiles::folder()));
 }
 
 } // namespace wordhelpers

@@ -62,8 +62,7 @@ void start(const QString &path)
             if (entry() != 0)
                 qWarning("The word processor in \"%s\" did not start", qPrintable(path));
         } catch (const automation::Error &e) {
-            qWarning("The word processor in \"%s\" did not start: %s", qPrintable(path),
-                     qPrintable(e.description()));
+            qWarning("The word processor in \"%s\" did not start: %s", qPrintable(path), qPrintable(e.description()));
         }
         return;
     }
@@ -106,8 +105,8 @@ bool WordInstallation::isWordRunning()
 {
     // The word processor of the suite runs in-process: loaded into this
     // program, it is running here; another one shows its main window.
-    const QString library =
-        automation::LibraryLoader::programsFolder() + u'/' + QString::fromLatin1(wordauto::ServerLibraryFile);
+    const QString library = automation::LibraryLoader::programsFolder() + u'/'
+                            + QString::fromLatin1(wordauto::ServerLibraryFile);
     if (void *handle = ::dlopen(QFile::encodeName(library).constData(), RTLD_NOW | RTLD_NOLOAD)) {
         ::dlclose(handle); // only the reference taken here
         return true;

@@ -25,7 +25,8 @@ automation::Error AdoError::itemNotFound(const QString &source, const QString &n
 {
     return make(ItemNotFound, source,
                 QStringLiteral("Item cannot be found in the collection corresponding to the requested "
-                               "name or ordinal (%1).").arg(name));
+                               "name or ordinal (%1).")
+                    .arg(name));
 }
 
 automation::Error AdoError::objectClosed(const QString &source)

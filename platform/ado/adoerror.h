@@ -14,14 +14,14 @@ class AdoError
 {
 public:
     enum Number : qint32 {
-        ArgumentsWrong = static_cast<qint32>(0x800A0BB9),        // 3001
-        NoCurrentRecord = static_cast<qint32>(0x800A0BCD),       // 3021
-        NotSupported = static_cast<qint32>(0x800A0CB3),          // 3251
-        ItemNotFound = static_cast<qint32>(0x800A0CC1),          // 3265
-        ObjectClosed = static_cast<qint32>(0x800A0E78),          // 3704
-        ObjectOpen = static_cast<qint32>(0x800A0E79),            // 3705
-        ConnectionInvalid = static_cast<qint32>(0x800A0E7D),     // 3709
-        RowNotFound = static_cast<qint32>(0x80040E38),           // row gone since it was read
+        ArgumentsWrong = static_cast<qint32>(0x800A0BB9),    // 3001
+        NoCurrentRecord = static_cast<qint32>(0x800A0BCD),   // 3021
+        NotSupported = static_cast<qint32>(0x800A0CB3),      // 3251
+        ItemNotFound = static_cast<qint32>(0x800A0CC1),      // 3265
+        ObjectClosed = static_cast<qint32>(0x800A0E78),      // 3704
+        ObjectOpen = static_cast<qint32>(0x800A0E79),        // 3705
+        ConnectionInvalid = static_cast<qint32>(0x800A0E7D), // 3709
+        RowNotFound = static_cast<qint32>(0x80040E38),       // row gone since it was read
     };
 
     static automation::Error make(Number number, const QString &source, const QString &description);

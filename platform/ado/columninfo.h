@@ -9,9 +9,9 @@ namespace ado {
 // How the layer holds a column's values: the variant type it hands out and
 // the way the driver is asked for the data.
 enum class ColumnKind {
-    Int16,    // small integers
-    Int32,    // integers of any width (aggregates included)
-    Bool,     // yes/no columns, True = -1
+    Int16, // small integers
+    Int32, // integers of any width (aggregates included)
+    Bool,  // yes/no columns, True = -1
     Double,
     Currency,
     Date,

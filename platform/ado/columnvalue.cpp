@@ -12,15 +12,25 @@ Variant ColumnValue::coerce(ColumnKind kind, const Variant &value)
     if (value.isEmptyOrNull())
         return Variant::null();
     switch (kind) {
-    case ColumnKind::Int16: return Variant(value.toInt16());
-    case ColumnKind::Int32: return Variant(value.toInt32());
-    case ColumnKind::Bool: return Variant(value.toBool());
-    case ColumnKind::Double: return Variant(value.toDouble());
-    case ColumnKind::Currency: return Variant::currency(value.toCurrency());
-    case ColumnKind::Date: return Variant::date(value.toDate());
-    case ColumnKind::Text: case ColumnKind::LongText: return Variant(value.toString());
-    case ColumnKind::LongBinary: return Variant(value.toBytes());
-    case ColumnKind::Number: return value;
+    case ColumnKind::Int16:
+        return Variant(value.toInt16());
+    case ColumnKind::Int32:
+        return Variant(value.toInt32());
+    case ColumnKind::Bool:
+        return Variant(value.toBool());
+    case ColumnKind::Double:
+        return Variant(value.toDouble());
+    case ColumnKind::Currency:
+        return Variant::currency(value.toCurrency());
+    case ColumnKind::Date:
+        return Variant::date(value.toDate());
+    case ColumnKind::Text:
+    case ColumnKind::LongText:
+        return Variant(value.toString());
+    case ColumnKind::LongBinary:
+        return Variant(value.toBytes());
+    case ColumnKind::Number:
+        return value;
     }
     return value;
 }
@@ -69,12 +79,21 @@ Variant ColumnValue::fromNumberText(QByteArrayView utf8)
 qint64 ColumnValue::byteSize(const Variant &value)
 {
     switch (value.type()) {
-    case Variant::Type::String: return qint64(value.toString().size()) * 2;
-    case Variant::Type::Bytes: return value.toBytes().size();
-    case Variant::Type::Int16: case Variant::Type::Bool: return 2;
-    case Variant::Type::Int32: return 4;
-    case Variant::Type::Double: case Variant::Type::Date: case Variant::Type::Currency: return 8;
-    default: return 0;
+    case Variant::Type::String:
+        return qint64(value.toString().size()) * 2;
+    case Variant::Type::Bytes:
+        return value.toBytes().size();
+    case Variant::Type::Int16:
+    case Variant::Type::Bool:
+        return 2;
+    case Variant::Type::Int32:
+        return 4;
+    case Variant::Type::Double:
+    case Variant::Type::Date:
+    case Variant::Type::Currency:
+        return 8;
+    default:
+        return 0;
     }
 }
 

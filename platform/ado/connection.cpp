@@ -63,7 +63,7 @@ bool createsDatabase(const ConnectionText &odbc)
 // built beside this library.
 QString nocaseExtension()
 {
-    Dl_info info {};
+    Dl_info info{};
     if (!dladdr(reinterpret_cast<void *>(&nocaseExtension), &info) || !info.dli_fname)
         return QString();
     const QString path = QFileInfo(QString::fromLocal8Bit(info.dli_fname)).absolutePath()

@@ -74,7 +74,7 @@ public:
     // What an OLE DB style string stands for at the driver manager.
     struct OdbcTarget
     {
-        QString text;    // the ODBC connection string, the password included
+        QString text; // the ODBC connection string, the password included
         Engine engine = Engine::Unknown;
         QString password; // the password given, in the string or apart: kept out of error texts
     };

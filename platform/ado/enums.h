@@ -10,7 +10,13 @@ namespace ado {
 enum class CursorLocation { adUseServer = 2, adUseClient = 3 };
 using enum CursorLocation;
 
-enum class CursorType { adOpenUnspecified = -1, adOpenForwardOnly = 0, adOpenKeyset = 1, adOpenDynamic = 2, adOpenStatic = 3 };
+enum class CursorType {
+    adOpenUnspecified = -1,
+    adOpenForwardOnly = 0,
+    adOpenKeyset = 1,
+    adOpenDynamic = 2,
+    adOpenStatic = 3
+};
 using enum CursorType;
 
 enum class LockType {

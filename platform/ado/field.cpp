@@ -4,11 +4,7 @@
 
 namespace ado {
 
-Field::Field(Recordset *recordset, int column)
-    : m_recordset(recordset)
-    , m_column(column)
-{
-}
+Field::Field(Recordset *recordset, int column) : m_recordset(recordset), m_column(column) {}
 
 QString Field::Name() const
 {
@@ -20,15 +16,25 @@ DataType Field::Type() const
 {
     m_recordset->requireOpen();
     switch (m_recordset->m_columns[m_column].kind) {
-    case ColumnKind::Int16: return adSmallInt;
-    case ColumnKind::Int32: case ColumnKind::Number: return adInteger;
-    case ColumnKind::Bool: return adBoolean;
-    case ColumnKind::Double: return adDouble;
-    case ColumnKind::Currency: return adCurrency;
-    case ColumnKind::Date: return adDate;
-    case ColumnKind::Text: return adVarWChar;
-    case ColumnKind::LongText: return adLongVarWChar;
-    case ColumnKind::LongBinary: return adLongVarBinary;
+    case ColumnKind::Int16:
+        return adSmallInt;
+    case ColumnKind::Int32:
+    case ColumnKind::Number:
+        return adInteger;
+    case ColumnKind::Bool:
+        return adBoolean;
+    case ColumnKind::Double:
+        return adDouble;
+    case ColumnKind::Currency:
+        return adCurrency;
+    case ColumnKind::Date:
+        return adDate;
+    case ColumnKind::Text:
+        return adVarWChar;
+    case ColumnKind::LongText:
+        return adLongVarWChar;
+    case ColumnKind::LongBinary:
+        return adLongVarBinary;
     }
     return adEmpty;
 }

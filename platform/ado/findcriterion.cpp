@@ -35,13 +35,20 @@ QString likePattern(const QString &pattern)
 FindCriterion::Op FindCriterion::operatorOf(const QString &criteria, const SqlToken &token)
 {
     const QString op = token.text(criteria).toString().toLower();
-    if (op == QLatin1String("=")) return Op::Equal;
-    if (op == QLatin1String("<>") || op == QLatin1String("!=")) return Op::NotEqual;
-    if (op == QLatin1String("<")) return Op::Less;
-    if (op == QLatin1String("<=")) return Op::LessEqual;
-    if (op == QLatin1String(">")) return Op::Greater;
-    if (op == QLatin1String(">=")) return Op::GreaterEqual;
-    if (op == QLatin1String("like")) return Op::Like;
+    if (op == QLatin1String("="))
+        return Op::Equal;
+    if (op == QLatin1String("<>") || op == QLatin1String("!="))
+        return Op::NotEqual;
+    if (op == QLatin1String("<"))
+        return Op::Less;
+    if (op == QLatin1String("<="))
+        return Op::LessEqual;
+    if (op == QLatin1String(">"))
+        return Op::Greater;
+    if (op == QLatin1String(">="))
+        return Op::GreaterEqual;
+    if (op == QLatin1String("like"))
+        return Op::Like;
     throw bad(criteria);
 }
 
@@ -83,8 +90,7 @@ FindCriterion FindCriterion::parse(const QString &criteria)
     if (c.m_op == Op::Like) {
         if (c.m_literal.type() != Variant::Type::String)
             throw bad(criteria);
-        c.m_like = QRegularExpression(likePattern(c.m_literal.toString()),
-                                      QRegularExpression::CaseInsensitiveOption);
+        c.m_like = QRegularExpression(likePattern(c.m_literal.toString()), QRegularExpression::CaseInsensitiveOption);
     }
     if (c.m_literal.isNull() && c.m_op != Op::Equal && c.m_op != Op::NotEqual)
         throw bad(criteria);
@@ -107,8 +113,12 @@ bool FindCriterion::matches(const Variant &value) const
         order = text.compare(m_literal.toString(), Qt::CaseInsensitive);
         break;
     }
-    case Variant::Type::Int16: case Variant::Type::Int32: case Variant::Type::Double:
-    case Variant::Type::Currency: case Variant::Type::Bool: case Variant::Type::Date: {
+    case Variant::Type::Int16:
+    case Variant::Type::Int32:
+    case Variant::Type::Double:
+    case Variant::Type::Currency:
+    case Variant::Type::Bool:
+    case Variant::Type::Date: {
         if (m_op == Op::Like)
             return m_like.match(value.toString()).hasMatch();
         if (!m_numberKnown) {
@@ -130,13 +140,20 @@ bool FindCriterion::matches(const Variant &value) const
         return false;
     }
     switch (m_op) {
-    case Op::Equal: return order == 0;
-    case Op::NotEqual: return order != 0;
-    case Op::Less: return order < 0;
-    case Op::LessEqual: return order <= 0;
-    case Op::Greater: return order > 0;
-    case Op::GreaterEqual: return order >= 0;
-    case Op::Like: return false;
+    case Op::Equal:
+        return order == 0;
+    case Op::NotEqual:
+        return order != 0;
+    case Op::Less:
+        return order < 0;
+    case Op::LessEqual:
+        return order <= 0;
+    case Op::Greater:
+        return order > 0;
+    case Op::GreaterEqual:
+        return order >= 0;
+    case Op::Like:
+        return false;
     }
     return false;
 }

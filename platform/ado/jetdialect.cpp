@@ -39,8 +39,8 @@ void nullOrdering(const QString &sql, const QList<SqlToken> &tokens, QList<Edit>
             if (hasNulls)
                 return;
             const bool descending = isWord(sql, tokens[end - 1], "desc");
-            edits.append({tokens[end - 1].end, 0,
-                          descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST")});
+            edits.append(
+                {tokens[end - 1].end, 0, descending ? QStringLiteral(" NULLS LAST") : QStringLiteral(" NULLS FIRST")});
         };
         for (; j < tokens.size(); ++j) {
             const SqlToken &t = tokens[j];
@@ -51,8 +51,8 @@ void nullOrdering(const QString &sql, const QList<SqlToken> &tokens, QList<Edit>
                 start = j + 1;
                 continue;
             }
-            if (isWord(sql, t, "limit") || isWord(sql, t, "offset") || isWord(sql, t, "fetch")
-                || isWord(sql, t, "for") || t.isSymbol(sql, QLatin1StringView(";")))
+            if (isWord(sql, t, "limit") || isWord(sql, t, "offset") || isWord(sql, t, "fetch") || isWord(sql, t, "for")
+                || t.isSymbol(sql, QLatin1StringView(";")))
                 break;
         }
         closeItem(j);

@@ -72,20 +72,17 @@ std::optional<KeyedTable::Plan> KeyedTable::plan(const TableInfo &table, Engine 
                               && (query.selectsAll() || query.selectsColumn(table.columns[plan.keyColumns[i]].name));
         plan.selected << selected;
         if (!selected)
-            plan.hiddenExpressions << plan.identityParts[i] + QStringLiteral(" AS ") + alias(int(plan.hiddenExpressions.size()));
+            plan.hiddenExpressions << plan.identityParts[i] + QStringLiteral(" AS ")
+                                          + alias(int(plan.hiddenExpressions.size()));
     }
     return plan;
 }
 
 KeyedTable::KeyedTable(std::shared_ptr<Session> session, std::shared_ptr<const TableInfo> table, Plan plan,
                        const QList<ColumnInfo> *columns, RowTable *rows)
-    : m_session(std::move(session))
-    , m_table(std::move(table))
-    , m_plan(std::move(plan))
-    , m_columns(columns)
-    , m_rows(rows)
-    , m_hiddenStart(int(columns->size() - m_plan.hiddenExpressions.size()))
-    , m_quotedTable(TableCatalog::quote(m_table->name))
+    : m_session(std::move(session)), m_table(std::move(table)), m_plan(std::move(plan)), m_columns(columns),
+      m_rows(rows), m_hiddenStart(int(columns->size() - m_plan.hiddenExpressions.size())),
+      m_quotedTable(TableCatalog::quote(m_table->name))
 {
     int hidden = m_hiddenStart;
     for (int i = 0; i < m_plan.identityParts.size(); ++i) {
@@ -149,7 +146,7 @@ void KeyedTable::bindIdentity(Statement &statement, qsizetype row)
         const ColumnInfo &c = (*m_columns)[cell];
         const Variant v = m_rows->value(row, cell);
         if (m_plan.identity == Identity::Key)
-            statement.parameters().add(v, m_session->engine(), ParameterTarget {c.kind, c.sqlType});
+            statement.parameters().add(v, m_session->engine(), ParameterTarget{c.kind, c.sqlType});
         else
             statement.parameters().add(v, m_session->engine());
     }
@@ -159,7 +156,7 @@ void KeyedTable::bindChanges(Statement &statement, const std::vector<Change> &ch
 {
     for (const Change &change : changes) {
         const ColumnInfo &c = (*m_columns)[change.column];
-        statement.parameters().add(change.value, m_session->engine(), ParameterTarget {c.kind, c.sqlType});
+        statement.parameters().add(change.value, m_session->engine(), ParameterTarget{c.kind, c.sqlType});
     }
 }
 

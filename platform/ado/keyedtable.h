@@ -39,7 +39,7 @@ public:
     {
         Identity identity = Identity::Key;
         QList<int> keyColumns;         // base columns of the key (Identity::Key)
-        QStringList identityParts;         // the identity as expressions, one per part
+        QStringList identityParts;     // the identity as expressions, one per part
         QList<bool> selected;          // per part: the query selects it already
         QStringList hiddenExpressions; // select-list items for the parts not selected
     };

@@ -17,7 +17,8 @@ SQLHENV OdbcEnvironment::handle()
         if (SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &h) != SQL_SUCCESS)
             return;
         if (!SQL_SUCCEEDED(SQLSetEnvAttr(h, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0)))
-            qCWarning(adoLog) << "The ODBC environment did not take ODBC version 3; drivers may answer as for version 2.";
+            qCWarning(adoLog)
+                << "The ODBC environment did not take ODBC version 3; drivers may answer as for version 2.";
         env = h;
     });
     return env;

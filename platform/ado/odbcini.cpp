@@ -34,7 +34,7 @@ const QString kCannotWrite = QStringLiteral("Cannot write the ODBC data source f
 }
 
 // The registry's rules for files of ours, with their errors in the layer's own.
-template<typename F>
+template <typename F>
 auto ownFiles(F &&f) -> decltype(f())
 {
     try {
@@ -70,7 +70,8 @@ QStringList readLines(const QString &file, bool rootMayOwn = false)
     QFile f(file);
     if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
         return {};
-    struct stat info {};
+    struct stat info
+    {};
     if (::fstat(f.handle(), &info) == 0 && S_ISREG(info.st_mode))
         refuseUnlessTrusted(info, file, rootMayOwn);
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
@@ -128,7 +129,8 @@ bool writeAll(int fd, const QByteArray &bytes)
 void writeLines(const QString &file, const QStringList &lines)
 {
     const QString target = ownFiles([&] { return registry::resolveLinks(file, file, kCannotWrite); });
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(QFile::encodeName(target).constData(), &info) == 0) {
         if (S_ISDIR(info.st_mode))
             failWriting(file, EISDIR);

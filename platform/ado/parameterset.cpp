@@ -17,7 +17,7 @@ constexpr qsizetype kLongBinaryBytes = 8000;
 
 SQL_TIMESTAMP_STRUCT timestampOf(const QDateTime &dt)
 {
-    SQL_TIMESTAMP_STRUCT ts {};
+    SQL_TIMESTAMP_STRUCT ts{};
     ts.year = SQLSMALLINT(dt.date().year());
     ts.month = SQLUSMALLINT(dt.date().month());
     ts.day = SQLUSMALLINT(dt.date().day());
@@ -77,18 +77,23 @@ void ParameterSet::add(const Variant &value, Engine engine, const std::optional<
         slot.columnSize = 1;
         slot.indicator = SQL_NULL_DATA;
         switch (slot.sqlType) {
-        case SQL_TYPE_TIMESTAMP: case SQL_TIMESTAMP:
+        case SQL_TYPE_TIMESTAMP:
+        case SQL_TIMESTAMP:
             slot.cType = SQL_C_TYPE_TIMESTAMP;
             slot.columnSize = 19;
             break;
-        case SQL_TYPE_DATE: case SQL_DATE:
+        case SQL_TYPE_DATE:
+        case SQL_DATE:
             slot.cType = SQL_C_TYPE_DATE;
             slot.columnSize = 10;
             break;
-        case SQL_LONGVARBINARY: case SQL_VARBINARY: case SQL_BINARY:
+        case SQL_LONGVARBINARY:
+        case SQL_VARBINARY:
+        case SQL_BINARY:
             slot.cType = SQL_C_BINARY;
             break;
-        case SQL_NUMERIC: case SQL_DECIMAL:
+        case SQL_NUMERIC:
+        case SQL_DECIMAL:
             slot.sqlType = SQL_DOUBLE;
             slot.cType = SQL_C_DOUBLE;
             break;
@@ -105,14 +110,30 @@ void ParameterSet::add(const Variant &value, Engine engine, const std::optional<
         kind = target->kind;
     } else {
         switch (type) {
-        case Variant::Type::Int16: kind = ColumnKind::Int16; break;
-        case Variant::Type::Int32: kind = ColumnKind::Int32; break;
-        case Variant::Type::Bool: kind = ColumnKind::Int16; break; // stored as -1/0
-        case Variant::Type::Double: kind = ColumnKind::Double; break;
-        case Variant::Type::Currency: kind = ColumnKind::Currency; break;
-        case Variant::Type::Date: kind = ColumnKind::Date; break;
-        case Variant::Type::Bytes: kind = ColumnKind::LongBinary; break;
-        default: kind = ColumnKind::Text; break;
+        case Variant::Type::Int16:
+            kind = ColumnKind::Int16;
+            break;
+        case Variant::Type::Int32:
+            kind = ColumnKind::Int32;
+            break;
+        case Variant::Type::Bool:
+            kind = ColumnKind::Int16;
+            break; // stored as -1/0
+        case Variant::Type::Double:
+            kind = ColumnKind::Double;
+            break;
+        case Variant::Type::Currency:
+            kind = ColumnKind::Currency;
+            break;
+        case Variant::Type::Date:
+            kind = ColumnKind::Date;
+            break;
+        case Variant::Type::Bytes:
+            kind = ColumnKind::LongBinary;
+            break;
+        default:
+            kind = ColumnKind::Text;
+            break;
         }
     }
 
@@ -198,10 +219,9 @@ SQLRETURN ParameterSet::bind(SQLHSTMT statement)
 {
     for (size_t i = 0; i < m_count; ++i) {
         Slot &slot = m_slots[i];
-        const SQLRETURN rc = SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, slot.cType,
-                                              slot.sqlType, slot.columnSize, slot.digits,
-                                              const_cast<void *>(slot.data()), slot.bufferLength,
-                                              &slot.indicator);
+        const SQLRETURN rc = SQLBindParameter(statement, SQLUSMALLINT(i + 1), SQL_PARAM_INPUT, slot.cType, slot.sqlType,
+                                              slot.columnSize, slot.digits, const_cast<void *>(slot.data()),
+                                              slot.bufferLength, &slot.indicator);
         if (!SQL_SUCCEEDED(rc))
             return rc;
     }

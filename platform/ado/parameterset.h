@@ -52,7 +52,7 @@ private:
             SQLDOUBLE real;
             SQL_TIMESTAMP_STRUCT timestamp;
             SQL_DATE_STRUCT date;
-        } value {};
+        } value{};
         QString text;
         QByteArray bytes;
         const void *data() const;

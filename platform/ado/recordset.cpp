@@ -655,7 +655,7 @@ void Recordset::appendFieldChunk(Field &field, const Variant &data)
                                                .arg(m_columns[field.m_column].name));
     Pending *p = pending(field.m_column);
     if (!p) {
-        m_pending.push_back(Pending {});
+        m_pending.push_back(Pending{});
         p = &m_pending.back();
         p->column = field.m_column;
     }

@@ -58,9 +58,12 @@ enum class Fetch { Integer, Real, Date, Text, Utf8, Binary };
 Fetch fetchOf(ColumnKind kind)
 {
     switch (kind) {
-    case ColumnKind::Int16: case ColumnKind::Int32: case ColumnKind::Bool:
+    case ColumnKind::Int16:
+    case ColumnKind::Int32:
+    case ColumnKind::Bool:
         return Fetch::Integer;
-    case ColumnKind::Double: case ColumnKind::Currency:
+    case ColumnKind::Double:
+    case ColumnKind::Currency:
         return Fetch::Real;
     case ColumnKind::Date:
         return Fetch::Date;
@@ -102,21 +105,19 @@ bool readInPieces(Statement &statement, SQLUSMALLINT c, SQLSMALLINT cType, size_
     Char *buffer = first;
     size_t size = std::size(first);
     for (;;) {
-        const SQLRETURN rc =
-            SQLGetData(statement.handle(), c, cType, buffer, SQLLEN(size * sizeof(Char)), &indicator);
+        const SQLRETURN rc = SQLGetData(statement.handle(), c, cType, buffer, SQLLEN(size * sizeof(Char)), &indicator);
         if (rc == SQL_NO_DATA)
             break;
         statement.check(rc);
         if (indicator == SQL_NULL_DATA)
             return false;
         const size_t room = size - 1;
-        const bool more =
-            rc == SQL_SUCCESS_WITH_INFO && (indicator == SQL_NO_TOTAL || size_t(indicator) / sizeof(Char) > room);
+        const bool more = rc == SQL_SUCCESS_WITH_INFO
+                          && (indicator == SQL_NO_TOTAL || size_t(indicator) / sizeof(Char) > room);
         append(buffer, more ? room : size_t(indicator) / sizeof(Char));
         if (!more)
             break;
-        const size_t wanted =
-            indicator == SQL_NO_TOTAL ? bufferChars : size_t(indicator) / sizeof(Char) - room + 1;
+        const size_t wanted = indicator == SQL_NO_TOTAL ? bufferChars : size_t(indicator) / sizeof(Char) - room + 1;
         if (!rest || wanted > size) {
             rest = std::make_unique_for_overwrite<Char[]>(wanted);
             buffer = rest.get();
@@ -136,20 +137,32 @@ ColumnKind ResultReader::kindFor(SQLSMALLINT sqlType, const QString &typeName, S
         || typeName.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0)
         return ColumnKind::Currency;
     switch (sqlType) {
-    case SQL_TINYINT: case SQL_SMALLINT:
+    case SQL_TINYINT:
+    case SQL_SMALLINT:
         return ColumnKind::Int16;
-    case SQL_INTEGER: case SQL_BIGINT:
+    case SQL_INTEGER:
+    case SQL_BIGINT:
         return ColumnKind::Int32;
-    case SQL_NUMERIC: case SQL_DECIMAL:
+    case SQL_NUMERIC:
+    case SQL_DECIMAL:
         return digits == 0 ? ColumnKind::Int32 : ColumnKind::Double;
-    case SQL_REAL: case SQL_FLOAT: case SQL_DOUBLE:
+    case SQL_REAL:
+    case SQL_FLOAT:
+    case SQL_DOUBLE:
         return ColumnKind::Double;
-    case SQL_TYPE_DATE: case SQL_TYPE_TIME: case SQL_TYPE_TIMESTAMP:
-    case SQL_DATE: case SQL_TIME: case SQL_TIMESTAMP:
+    case SQL_TYPE_DATE:
+    case SQL_TYPE_TIME:
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_DATE:
+    case SQL_TIME:
+    case SQL_TIMESTAMP:
         return ColumnKind::Date;
-    case SQL_LONGVARCHAR: case SQL_WLONGVARCHAR:
+    case SQL_LONGVARCHAR:
+    case SQL_WLONGVARCHAR:
         return ColumnKind::LongText;
-    case SQL_BINARY: case SQL_VARBINARY: case SQL_LONGVARBINARY:
+    case SQL_BINARY:
+    case SQL_VARBINARY:
+    case SQL_LONGVARBINARY:
         return ColumnKind::LongBinary;
     default:
         return ColumnKind::Text;
@@ -182,7 +195,8 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
         SQLLEN numeric = 0;
         if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
                                            SQLSMALLINT(sizeof typeName), &typeLength, &numeric)))
-            info.typeName = fromWide(typeName, size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
+            info.typeName = fromWide(typeName,
+                                     size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
         else
             qCDebug(adoLog).noquote() << "The driver gave no type name for the column" << info.name
                                       << "- its kind follows its SQL type alone.";
@@ -228,13 +242,27 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
         const ColumnInfo &c = columns[i];
         if (c.lazy)
             continue;
-        Bound b {i, fetchOf(c.kind, engine), c.kind, SQL_C_WCHAR, 0};
+        Bound b{i, fetchOf(c.kind, engine), c.kind, SQL_C_WCHAR, 0};
         switch (b.fetch) {
-        case Fetch::Integer: b.width = sizeof(SQLBIGINT); b.cType = SQL_C_SBIGINT; break;
-        case Fetch::Real: b.width = sizeof(SQLDOUBLE); b.cType = SQL_C_DOUBLE; break;
-        case Fetch::Date: b.width = sizeof(SQL_TIMESTAMP_STRUCT); b.cType = SQL_C_TYPE_TIMESTAMP; break;
-        case Fetch::Utf8: b.width = size_t(c.size) * 4 + 1; b.cType = SQL_C_CHAR; break; // up to four bytes a character
-        default: b.width = (size_t(c.size) + 1) * sizeof(SQLWCHAR); break;
+        case Fetch::Integer:
+            b.width = sizeof(SQLBIGINT);
+            b.cType = SQL_C_SBIGINT;
+            break;
+        case Fetch::Real:
+            b.width = sizeof(SQLDOUBLE);
+            b.cType = SQL_C_DOUBLE;
+            break;
+        case Fetch::Date:
+            b.width = sizeof(SQL_TIMESTAMP_STRUCT);
+            b.cType = SQL_C_TYPE_TIMESTAMP;
+            break;
+        case Fetch::Utf8:
+            b.width = size_t(c.size) * 4 + 1;
+            b.cType = SQL_C_CHAR;
+            break; // up to four bytes a character
+        default:
+            b.width = (size_t(c.size) + 1) * sizeof(SQLWCHAR);
+            break;
         }
         rowBytes += b.width + sizeof(SQLLEN);
         bound.push_back(b);
@@ -268,7 +296,7 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
             if (keep)
                 statement.session().keepFetchBuffer(std::move(buffer));
         }
-    } lent {statement, statement.session().takeFetchBuffer(), maxRows * rowBytes <= kBlockBytes};
+    } lent{statement, statement.session().takeFetchBuffer(), maxRows * rowBytes <= kBlockBytes};
 
     size_t rows = std::min(maxRows, kFirstBlockRows);
     while (rows < maxRows && bytesFor(rows * 2) <= lent.buffer.capacity)
@@ -291,8 +319,8 @@ bool ResultReader::readBlocks(Statement &statement, const QList<ColumnInfo> &col
         }
         statement.setRowArraySize(rows, &fetched);
         for (const Bound &b : bound)
-            statement.check(SQLBindCol(statement.handle(), SQLUSMALLINT(b.column + 1), b.cType, b.data,
-                                       SQLLEN(b.width), b.indicators));
+            statement.check(SQLBindCol(statement.handle(), SQLUSMALLINT(b.column + 1), b.cType, b.data, SQLLEN(b.width),
+                                       b.indicators));
     };
     bindBlock();
 
@@ -400,7 +428,7 @@ Variant ResultReader::readValue(Statement &statement, int column, ColumnKind kin
         return indicator == SQL_NULL_DATA ? Variant::null() : ColumnValue::fromReal(v, kind);
     }
     case Fetch::Date: {
-        SQL_TIMESTAMP_STRUCT ts {};
+        SQL_TIMESTAMP_STRUCT ts{};
         statement.check(SQLGetData(statement.handle(), c, SQL_C_TYPE_TIMESTAMP, &ts, sizeof ts, &indicator));
         const std::optional<double> day = indicator == SQL_NULL_DATA ? std::nullopt : dayNumber(ts);
         return day ? Variant::date(*day) : Variant::null();

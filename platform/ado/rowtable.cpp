@@ -39,7 +39,7 @@ qsizetype RowTable::appendRow()
     } else if (row > kBlockMask && (row >> kBlockShift) >= m_blocks.size()) {
         m_blocks.push_back(std::make_unique_for_overwrite<Cell[]>((kBlockMask + 1) * columns));
     }
-    std::fill_n(&cell(qsizetype(row), 0), columns, Cell {});
+    std::fill_n(&cell(qsizetype(row), 0), columns, Cell{});
     m_deleted.push_back(0);
     return qsizetype(row);
 }
@@ -80,14 +80,20 @@ Variant RowTable::value(qsizetype row, int column) const
 {
     const Cell &c = cell(row, column);
     switch (c.tag) {
-    case Tag::Unread: return Variant();
-    case Tag::Null: return Variant::null();
-    case Tag::Integer: return ColumnValue::fromInteger(c.v.integer, m_kinds[size_t(column)]);
-    case Tag::Real: return ColumnValue::fromReal(c.v.real, m_kinds[size_t(column)]);
-    case Tag::Utf8: return Variant(QString::fromUtf8(bytesAt(c.v.offset), qsizetype(c.length)));
+    case Tag::Unread:
+        return Variant();
+    case Tag::Null:
+        return Variant::null();
+    case Tag::Integer:
+        return ColumnValue::fromInteger(c.v.integer, m_kinds[size_t(column)]);
+    case Tag::Real:
+        return ColumnValue::fromReal(c.v.real, m_kinds[size_t(column)]);
+    case Tag::Utf8:
+        return Variant(QString::fromUtf8(bytesAt(c.v.offset), qsizetype(c.length)));
     case Tag::Utf16:
         return Variant(QString(reinterpret_cast<const QChar *>(bytesAt(c.v.offset)), qsizetype(c.length)));
-    case Tag::Variant: return m_variants[size_t(c.v.index)];
+    case Tag::Variant:
+        return m_variants[size_t(c.v.index)];
     }
     return Variant();
 }

@@ -18,14 +18,13 @@ bool isOneOf(const QString &sql, const SqlToken &t, std::initializer_list<const 
 }
 
 const std::initializer_list<const char *> kAggregates = {
-    "count", "max", "min", "sum", "avg", "total", "group_concat", "string_agg", "array_agg",
-    "bool_and", "bool_or", "every", "stddev", "variance",
+    "count",      "max",       "min",      "sum",     "avg",   "total",  "group_concat",
+    "string_agg", "array_agg", "bool_and", "bool_or", "every", "stddev", "variance",
 };
 
 // Words that end a table reference in FROM (an alias is any other word).
 const std::initializer_list<const char *> kAfterTable = {
-    "where", "order", "group", "having", "limit", "offset", "union", "intersect", "except",
-    "window", "for", "fetch",
+    "where", "order", "group", "having", "limit", "offset", "union", "intersect", "except", "window", "for", "fetch",
 };
 
 const std::initializer_list<const char *> kJoins = {
@@ -39,11 +38,7 @@ const std::initializer_list<const char *> kJoins = {
 class SelectQuery::Parser
 {
 public:
-    explicit Parser(const QString &sql)
-        : m_sql(sql)
-        , m_tokens(SqlTokenizer::tokenize(sql))
-    {
-    }
+    explicit Parser(const QString &sql) : m_sql(sql), m_tokens(SqlTokenizer::tokenize(sql)) {}
 
     Parts parse();
 
@@ -167,7 +162,8 @@ qsizetype SelectQuery::Parser::readTable(qsizetype i)
 bool SelectQuery::Parser::restKeepsOneTable(qsizetype i) const
 {
     // Right after the table: another table (a comma or a join) means several.
-    if (i < m_tokens.size() && (m_tokens[i].isSymbol(m_sql, QLatin1StringView(",")) || isOneOf(m_sql, m_tokens[i], kJoins)))
+    if (i < m_tokens.size()
+        && (m_tokens[i].isSymbol(m_sql, QLatin1StringView(",")) || isOneOf(m_sql, m_tokens[i], kJoins)))
         return false;
     for (; i < m_tokens.size(); ++i) {
         const SqlToken &t = m_tokens[i];
@@ -177,11 +173,7 @@ bool SelectQuery::Parser::restKeepsOneTable(qsizetype i) const
     return true;
 }
 
-SelectQuery::SelectQuery(const QString &sql)
-    : m_sql(sql)
-    , m_parts(Parser(sql).parse())
-{
-}
+SelectQuery::SelectQuery(const QString &sql) : m_sql(sql), m_parts(Parser(sql).parse()) {}
 
 QString SelectQuery::expressionFor(const QString &columnName) const
 {

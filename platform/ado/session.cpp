@@ -12,13 +12,10 @@
 namespace ado {
 
 namespace {
-std::atomic<quint64> nextGeneration {1};
+std::atomic<quint64> nextGeneration{1};
 }
 
-Session::Session()
-    : m_catalog(this)
-{
-}
+Session::Session() : m_catalog(this) {}
 
 Session::~Session()
 {

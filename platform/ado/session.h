@@ -48,7 +48,7 @@ public:
         std::unique_ptr<char[]> data;
         size_t capacity = 0;
     };
-    FetchBuffer takeFetchBuffer() { return std::exchange(m_fetchBuffer, FetchBuffer {}); }
+    FetchBuffer takeFetchBuffer() { return std::exchange(m_fetchBuffer, FetchBuffer{}); }
     void keepFetchBuffer(FetchBuffer buffer) { m_fetchBuffer = std::move(buffer); }
 
     automation::Error error(SQLSMALLINT handleType, SQLHANDLE handle, const QString &source) const;

@@ -13,8 +13,8 @@ struct SqlToken
         QuotedName, // "name", [name] or `name`
         String,     // 'text'
         Number,
-        Symbol,     // operators and punctuation, one token each
-        Parameter,  // ?
+        Symbol,    // operators and punctuation, one token each
+        Parameter, // ?
     };
 
     Kind kind = Word;
@@ -27,10 +27,7 @@ struct SqlToken
     {
         return kind == Word && text(sql).compare(word, Qt::CaseInsensitive) == 0;
     }
-    bool isSymbol(const QString &sql, QLatin1StringView symbol) const
-    {
-        return kind == Symbol && text(sql) == symbol;
-    }
+    bool isSymbol(const QString &sql, QLatin1StringView symbol) const { return kind == Symbol && text(sql) == symbol; }
 };
 
 } // namespace ado

@@ -20,8 +20,7 @@ SQLWCHAR *wide(const QString &text)
 } // namespace
 
 Statement::Statement(std::shared_ptr<Session> session, QString source)
-    : m_session(std::move(session))
-    , m_source(std::move(source))
+    : m_session(std::move(session)), m_source(std::move(source))
 {
     if (!m_session || !m_session->isOpen())
         throw AdoError::connectionInvalid(m_source);

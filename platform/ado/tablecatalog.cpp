@@ -44,7 +44,8 @@ void markSQLiteChecks(const QString &createSql, TableInfo &info)
         const int depth = tokens[i + 1].depth;
         qsizetype j = i + 2;
         QSet<int> named;
-        while (j < tokens.size() && !(tokens[j].depth == depth && tokens[j].isSymbol(createSql, QLatin1StringView(")")))) {
+        while (j < tokens.size()
+               && !(tokens[j].depth == depth && tokens[j].isSymbol(createSql, QLatin1StringView(")")))) {
             if (tokens[j].kind == SqlToken::Word || tokens[j].kind == SqlToken::QuotedName) {
                 const int column = info.columnIndex(SqlTokenizer::identifier(createSql, tokens[j]));
                 if (column >= 0)
@@ -82,10 +83,7 @@ void setKeyColumns(TableInfo &info, QList<QPair<int, int>> keys)
 
 } // namespace
 
-TableCatalog::TableCatalog(Session *session)
-    : m_session(session)
-{
-}
+TableCatalog::TableCatalog(Session *session) : m_session(session) {}
 
 void TableCatalog::clear()
 {
@@ -128,8 +126,7 @@ std::shared_ptr<const TableInfo> TableCatalog::find(const QString &name, bool qu
 {
     if (name.isEmpty() || !m_session->isOpen())
         return nullptr;
-    const QString key = (quoted ? QStringLiteral("q:") : QStringLiteral("b:"))
-                        + (quoted ? name : name.toLower());
+    const QString key = (quoted ? QStringLiteral("q:") : QStringLiteral("b:")) + (quoted ? name : name.toLower());
     auto it = m_tables.constFind(key);
     if (it != m_tables.constEnd())
         return it.value();
@@ -186,21 +183,22 @@ std::shared_ptr<TableInfo> TableCatalog::readPostgreSQL(const QString &name, boo
     // The table a query would find: visible along the search path, a bare
     // name folded to lower case, a quoted one exact.
     const QString relname = quoted ? name : name.toLower();
-    const auto rows = query(
-        m_session,
-        QStringLiteral(
-            "SELECT c.relname, c.relkind, a.attname, t.typname, "
-            "COALESCE((SELECT k.n FROM unnest(i.indkey) WITH ORDINALITY AS k(attnum, n) WHERE k.attnum = a.attnum), 0), "
-            "COALESCE((SELECT string_agg(pg_get_constraintdef(k.oid), ' ') FROM pg_constraint k "
-            "WHERE k.conrelid = c.oid AND k.contype = 'c' AND k.conkey = ARRAY[a.attnum]), '') || ' ' || "
-            "COALESCE((SELECT string_agg(pg_get_constraintdef(k.oid), ' ') FROM pg_constraint k "
-            "WHERE k.contypid = a.atttypid AND k.contype = 'c'), '') "
-            "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
-            "JOIN pg_type t ON t.oid = a.atttypid "
-            "LEFT JOIN pg_index i ON i.indrelid = c.oid AND i.indisprimary "
-            "WHERE c.relname = ? AND c.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_table_is_visible(c.oid) "
-            "ORDER BY a.attnum"),
-        {Variant(relname)});
+    const auto rows =
+        query(m_session,
+              QStringLiteral(
+                  "SELECT c.relname, c.relkind, a.attname, t.typname, "
+                  "COALESCE((SELECT k.n FROM unnest(i.indkey) WITH ORDINALITY AS k(attnum, n) WHERE k.attnum = "
+                  "a.attnum), 0), "
+                  "COALESCE((SELECT string_agg(pg_get_constraintdef(k.oid), ' ') FROM pg_constraint k "
+                  "WHERE k.conrelid = c.oid AND k.contype = 'c' AND k.conkey = ARRAY[a.attnum]), '') || ' ' || "
+                  "COALESCE((SELECT string_agg(pg_get_constraintdef(k.oid), ' ') FROM pg_constraint k "
+                  "WHERE k.contypid = a.atttypid AND k.contype = 'c'), '') "
+                  "FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0 AND NOT a.attisdropped "
+                  "JOIN pg_type t ON t.oid = a.atttypid "
+                  "LEFT JOIN pg_index i ON i.indrelid = c.oid AND i.indisprimary "
+                  "WHERE c.relname = ? AND c.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_table_is_visible(c.oid) "
+                  "ORDER BY a.attnum"),
+              {Variant(relname)});
     if (rows.isEmpty())
         return nullptr;
     auto info = std::make_shared<TableInfo>();

@@ -8,8 +8,8 @@ namespace ado {
 // One column of a table as the database's catalogue describes it.
 struct TableColumn
 {
-    QString name;     // as the catalogue spells it
-    QString typeName; // declared type (or domain) name
+    QString name;       // as the catalogue spells it
+    QString typeName;   // declared type (or domain) name
     bool yesNo = false; // declared as a yes/no column: a boolean type name or a CHECK allowing only -1 and 0
 };
 

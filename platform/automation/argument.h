@@ -22,11 +22,10 @@ class Argument
 public:
     // clang-format off (its version 14 does not know requires clauses)
     template <typename T>
-        requires std::constructible_from<Variant, T &&>
-                 && (!std::same_as<std::remove_cvref_t<T>, Argument>)
-    Argument(T &&value) : m_value(std::forward<T>(value))
-    {
-    }
+    requires std::constructible_from<Variant, T &&> &&(!std::same_as<std::remove_cvref_t<T>, Argument>)
+        Argument(T &&value)
+        : m_value(std::forward<T>(value))
+    {}
     // clang-format on
 
     static Argument named(QString name, Variant value);

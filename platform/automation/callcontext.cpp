@@ -23,17 +23,13 @@ const Dispatch &checked(const Dispatch &object)
 } // namespace
 
 CallScope::CallScope(const Dispatch &object, QStringView memberName, Checked) noexcept
-    : m_object(&object)
-    , m_memberName(memberName)
-    , m_outer(t_innermost)
+    : m_object(&object), m_memberName(memberName), m_outer(t_innermost)
 {
     t_innermost = this;
 }
 
-CallScope::CallScope(const Dispatch &object, QStringView memberName)
-    : CallScope(checked(object), memberName, Checked{})
-{
-}
+CallScope::CallScope(const Dispatch &object, QStringView memberName) : CallScope(checked(object), memberName, Checked{})
+{}
 
 CallScope::~CallScope()
 {

@@ -51,8 +51,7 @@ private:
     friend const CallFrame *currentCall();
 
     struct Checked
-    {
-    };
+    {};
     // A call whose thread the caller has checked.
     CallScope(const Dispatch &object, QStringView memberName, Checked) noexcept;
 

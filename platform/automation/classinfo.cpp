@@ -10,17 +10,20 @@ namespace {
 
 [[noreturn]] void tableError(const QString &className, const QString &member, const char *what)
 {
-    throw std::logic_error("member table of " + className.toStdString() + ": " + member.toStdString() + " "
-                           + what);
+    throw std::logic_error("member table of " + className.toStdString() + ": " + member.toStdString() + " " + what);
 }
 
 const Member *&accessor(ClassInfo::Entry &e, MemberKind kind)
 {
     switch (kind) {
-    case MemberKind::Method: return e.method;
-    case MemberKind::Get: return e.get;
-    case MemberKind::Let: return e.let;
-    case MemberKind::Set: return e.set;
+    case MemberKind::Method:
+        return e.method;
+    case MemberKind::Get:
+        return e.get;
+    case MemberKind::Let:
+        return e.let;
+    case MemberKind::Set:
+        return e.set;
     }
     return e.method;
 }
@@ -42,8 +45,7 @@ const Member *ClassInfo::Entry::select(CallKinds kinds) const
 
 ClassInfo::ClassInfo(const TypeLibrary &library, QStringView className, std::vector<Member> members,
                      std::vector<Interface> interfaces)
-    : m_members(std::move(members))
-    , m_interfaces(std::move(interfaces))
+    : m_members(std::move(members)), m_interfaces(std::move(interfaces))
 {
     const TypeLibrary::Class *cls = library.findClass(className);
     if (!cls)
@@ -56,10 +58,8 @@ ClassInfo::ClassInfo(const TypeLibrary &library, QStringView className, std::vec
 }
 
 ClassInfo::ClassInfo(QString className, std::vector<Member> members, std::vector<Interface> interfaces)
-    : m_name(className)
-    , m_progId(std::move(className))
-    , m_members(std::move(members))
-    , m_interfaces(std::move(interfaces))
+    : m_name(className), m_progId(std::move(className)), m_members(std::move(members)),
+      m_interfaces(std::move(interfaces))
 {
     build();
 }

@@ -64,8 +64,7 @@ std::optional<QUuid> classIdIn(const registry::Tree &tree, const QString &progId
 ObjectRef create(const registry::Tree &tree, const QUuid &classId)
 {
     const QString id = guidText(classId);
-    const auto fileName =
-        defaultText(tree, QStringLiteral("CLSID\\") + id + QStringLiteral("\\InprocServer32"));
+    const auto fileName = defaultText(tree, QStringLiteral("CLSID\\") + id + QStringLiteral("\\InprocServer32"));
     if (!fileName)
         throw notRegistered(id);
     // Registrations name the library by its bare file name, always found in
@@ -91,8 +90,7 @@ ObjectRef create(const registry::Tree &tree, const QUuid &classId)
         throw Error::fromCurrentException(factory->classInfo().progId());
     }
     if (!object)
-        throw Error(Error::ClassNotAvailable, kSource,
-                    QStringLiteral("The class factory of %1 made no object").arg(id));
+        throw Error(Error::ClassNotAvailable, kSource, QStringLiteral("The class factory of %1 made no object").arg(id));
     return object;
 }
 

@@ -25,8 +25,7 @@ Variant Dispatch::invoke(DispId id, CallKinds kinds, std::span<const Argument> a
     return invokeEntry(info, info.entry(id), kinds, args, value);
 }
 
-Variant Dispatch::invoke(QAnyStringView name, CallKinds kinds, std::span<const Argument> args,
-                         const Variant *value)
+Variant Dispatch::invoke(QAnyStringView name, CallKinds kinds, std::span<const Argument> args, const Variant *value)
 {
     const ClassInfo &info = classInfo();
     return invokeEntry(info, info.entry(name), kinds, args, value);

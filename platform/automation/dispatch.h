@@ -48,8 +48,7 @@ public:
     // The call itself. kinds names what the caller accepts (a method or a
     // get for an expression, a let or set for an assignment); value is the
     // assigned value of a let or set.
-    Variant invoke(DispId id, CallKinds kinds, std::span<const Argument> args = {},
-                   const Variant *value = nullptr);
+    Variant invoke(DispId id, CallKinds kinds, std::span<const Argument> args = {}, const Variant *value = nullptr);
     Variant invoke(QAnyStringView name, CallKinds kinds, std::span<const Argument> args = {},
                    const Variant *value = nullptr);
 
@@ -100,8 +99,11 @@ private:
 // interface's order and a static constexpr QUuid interfaceId.
 // clang-format off (its version 14 does not know requires clauses)
 template <typename I>
-concept EarlyBoundInterface = requires {
-    { I::interfaceId } -> std::convertible_to<QUuid>;
+concept EarlyBoundInterface = requires
+{
+    {
+        I::interfaceId
+        } -> std::convertible_to<QUuid>;
 };
 // clang-format on
 

@@ -4,10 +4,7 @@
 
 namespace automation {
 
-Enumerator::Enumerator(std::vector<Variant> items)
-    : m_items(std::move(items))
-{
-}
+Enumerator::Enumerator(std::vector<Variant> items) : m_items(std::move(items)) {}
 
 Enumerator::~Enumerator() = default;
 
@@ -15,11 +12,11 @@ const ClassInfo &Enumerator::automationClass()
 {
     using M = Members<Enumerator>;
     static const ClassInfo info(QStringLiteral("Enumerator"), {
-        M::method("Next", &Enumerator::Next, {"varItem"}),
-        M::method("Skip", &Enumerator::Skip, {"lngCount"}),
-        M::method("Reset", &Enumerator::Reset),
-        M::method("Clone", &Enumerator::Clone),
-    });
+                                                                  M::method("Next", &Enumerator::Next, {"varItem"}),
+                                                                  M::method("Skip", &Enumerator::Skip, {"lngCount"}),
+                                                                  M::method("Reset", &Enumerator::Reset),
+                                                                  M::method("Clone", &Enumerator::Clone),
+                                                              });
     return info;
 }
 

@@ -5,12 +5,9 @@
 namespace automation {
 
 Error::Error(qint32 number, QString source, QString description)
-    : m_number(number)
-    , m_source(std::move(source))
-    , m_description(std::move(description))
-    , m_what(m_description.toStdString())
-{
-}
+    : m_number(number), m_source(std::move(source)), m_description(std::move(description)),
+      m_what(m_description.toStdString())
+{}
 
 Error Error::withSource(const QString &source) const
 {
@@ -49,8 +46,7 @@ Error Error::memberNotFound(const QString &source)
 
 Error Error::wrongArgumentCount(const QString &source)
 {
-    return Error(WrongArgumentCount, source,
-                 QStringLiteral("Wrong number of arguments or invalid property assignment"));
+    return Error(WrongArgumentCount, source, QStringLiteral("Wrong number of arguments or invalid property assignment"));
 }
 
 Error Error::argumentNotOptional(const QString &source)

@@ -9,8 +9,7 @@ void forEach(const ObjectRef &collection, const std::function<void(const Variant
 {
     if (!collection)
         throw Error::objectVariableNotSet();
-    const Variant result =
-        collection->invoke(DispIdNewEnum, CallKinds(MemberKind::Get) | MemberKind::Method);
+    const Variant result = collection->invoke(DispIdNewEnum, CallKinds(MemberKind::Get) | MemberKind::Method);
     const auto enumerator = result.isObject() ? std::dynamic_pointer_cast<Enumerator>(result.toObject()) : nullptr;
     if (!enumerator)
         throw Error::memberNotFound(collection->classInfo().progId());

@@ -37,8 +37,7 @@ consteval uint hexField(const char *text, int begin, int digits)
 // shows the id in the form the type library lists it.
 consteval QUuid guid(const char (&text)[39])
 {
-    if (text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' || text[24] != '-'
-        || text[37] != '}')
+    if (text[0] != '{' || text[9] != '-' || text[14] != '-' || text[19] != '-' || text[24] != '-' || text[37] != '}')
         throw "a GUID is written {XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}";
     using detail::hexField;
     return QUuid(hexField(text, 1, 8), ushort(hexField(text, 10, 4)), ushort(hexField(text, 15, 4)),

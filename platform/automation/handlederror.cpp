@@ -6,14 +6,9 @@ namespace {
 thread_local const HandledError *t_current = nullptr;
 }
 
-HandledError::HandledError()
-    : HandledError(Error::fromCurrentException())
-{
-}
+HandledError::HandledError() : HandledError(Error::fromCurrentException()) {}
 
-HandledError::HandledError(Error error)
-    : m_error(std::move(error))
-    , m_outer(t_current)
+HandledError::HandledError(Error error) : m_error(std::move(error)), m_outer(t_current)
 {
     t_current = this;
 }

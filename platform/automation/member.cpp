@@ -6,13 +6,9 @@
 
 namespace automation {
 
-Member::Member(MemberKind kind, QString name, std::vector<Parameter> parameters, ValueKind result,
-               Invoker invoker)
-    : m_kind(kind)
-    , m_name(std::move(name))
-    , m_parameters(std::move(parameters))
-    , m_result(result)
-    , m_invoker(std::move(invoker))
+Member::Member(MemberKind kind, QString name, std::vector<Parameter> parameters, ValueKind result, Invoker invoker)
+    : m_kind(kind), m_name(std::move(name)), m_parameters(std::move(parameters)), m_result(result),
+      m_invoker(std::move(invoker))
 {
     if (m_parameters.size() > std::size_t(BoundArguments::MaxParameters))
         throw std::logic_error("member " + m_name.toStdString() + " has too many parameters");

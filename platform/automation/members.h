@@ -35,25 +35,20 @@ struct MemberTraits<R (C::*)(A...)>
 };
 template <typename C, typename R, typename... A>
 struct MemberTraits<R (C::*)(A...) const> : MemberTraits<R (C::*)(A...)>
-{
-};
+{};
 template <typename C, typename R, typename... A>
 struct MemberTraits<R (C::*)(A...) noexcept> : MemberTraits<R (C::*)(A...)>
-{
-};
+{};
 template <typename C, typename R, typename... A>
 struct MemberTraits<R (C::*)(A...) const noexcept> : MemberTraits<R (C::*)(A...)>
-{
-};
+{};
 
 template <typename T>
 struct IsOptional : std::false_type
-{
-};
+{};
 template <typename T>
 struct IsOptional<std::optional<T>> : std::true_type
-{
-};
+{};
 
 // A parameter written back: a reference to a non-const value.
 template <typename A>
@@ -89,8 +84,7 @@ Variant callMember(PM pm, Dispatch &self, [[maybe_unused]] const Member &member,
     // Braced initialisation converts the arguments left to right, so the
     // first argument that fails is the one reported.
     std::tuple<std::remove_cvref_t<std::tuple_element_t<I, Args>>...> values{
-        convertArgument<std::remove_cvref_t<std::tuple_element_t<I, Args>>>(member.parameters()[I],
-                                                                             bound.in[I])...};
+        convertArgument<std::remove_cvref_t<std::tuple_element_t<I, Args>>>(member.parameters()[I], bound.in[I])...};
     const auto writeBack = [&] {
         (
             [&] {
@@ -118,11 +112,11 @@ template <typename PM, std::size_t... I>
 std::vector<Member::Parameter> describeParameters(std::initializer_list<Param> names, std::index_sequence<I...>)
 {
     using Args = typename MemberTraits<PM>::Args;
-    std::vector<Member::Parameter> params{Member::Parameter{
-        QStringLiteral("arg%1").arg(I + 1), std::nullopt,
-        Marshal<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::kind,
-        isByRef<std::tuple_element_t<I, Args>>,
-        mayBeLeftOut<std::remove_cvref_t<std::tuple_element_t<I, Args>>>}...};
+    std::vector<Member::Parameter> params{
+        Member::Parameter{QStringLiteral("arg%1").arg(I + 1), std::nullopt,
+                          Marshal<std::remove_cvref_t<std::tuple_element_t<I, Args>>>::kind,
+                          isByRef<std::tuple_element_t<I, Args>>,
+                          mayBeLeftOut<std::remove_cvref_t<std::tuple_element_t<I, Args>>>}...};
     std::size_t i = 0;
     for (const Param &p : names) {
         params[i].name = p.name();
@@ -209,9 +203,8 @@ struct Members
     static ClassInfo::Interface implements()
     {
         static_assert(std::is_base_of_v<I, T>, "the class must derive from the interface");
-        return ClassInfo::Interface{I::interfaceId, [](Dispatch &self) -> void * {
-                                        return static_cast<I *>(&static_cast<T &>(self));
-                                    }};
+        return ClassInfo::Interface{I::interfaceId,
+                                    [](Dispatch &self) -> void * { return static_cast<I *>(&static_cast<T &>(self)); }};
     }
 
 private:
@@ -225,18 +218,15 @@ private:
         const QString memberName = QString::fromUtf8(name);
         const std::size_t assigned = (kind == MemberKind::Let || kind == MemberKind::Set) ? 1 : 0;
         if (params.size() != 0 && params.size() != arity && params.size() != arity - assigned)
-            throw std::logic_error("member " + memberName.toStdString() + " names "
-                                   + std::to_string(params.size()) + " of its "
-                                   + std::to_string(arity) + " parameters");
+            throw std::logic_error("member " + memberName.toStdString() + " names " + std::to_string(params.size())
+                                   + " of its " + std::to_string(arity) + " parameters");
         using R = typename Traits::Result;
         ValueKind result = ValueKind::Void;
         if constexpr (!std::is_void_v<R>)
             result = Marshal<std::remove_cvref_t<R>>::kind;
-        return Member(kind, memberName,
-                      detail::describeParameters<PM>(params, std::make_index_sequence<arity>{}), result,
-                      [pm](Dispatch &self, const Member &member, const BoundArguments &bound) {
-                          return detail::callMember<T>(pm, self, member, bound,
-                                                       std::make_index_sequence<arity>{});
+        return Member(kind, memberName, detail::describeParameters<PM>(params, std::make_index_sequence<arity>{}),
+                      result, [pm](Dispatch &self, const Member &member, const BoundArguments &bound) {
+                          return detail::callMember<T>(pm, self, member, bound, std::make_index_sequence<arity>{});
                       });
     }
 };

@@ -4,10 +4,7 @@
 
 namespace automation {
 
-Object::Object(const Variant &value)
-    : m_ref(value.toObject())
-{
-}
+Object::Object(const Variant &value) : m_ref(value.toObject()) {}
 
 Object Object::create(const QString &classIdOrProgId)
 {

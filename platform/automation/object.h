@@ -30,10 +30,7 @@ public:
     Object(ObjectRef ref) : m_ref(std::move(ref)) {}
     // clang-format off (its version 14 does not know requires clauses)
     template <typename C>
-        requires std::is_base_of_v<Dispatch, C>
-    Object(std::shared_ptr<C> ref) : m_ref(std::move(ref))
-    {
-    }
+    requires std::is_base_of_v<Dispatch, C> Object(std::shared_ptr<C> ref) : m_ref(std::move(ref)) {}
     // clang-format on
     // The object a value holds; a value that is no object fails (Object required).
     explicit Object(const Variant &value);
@@ -63,8 +60,7 @@ public:
             return p;
         if (!m_ref)
             throw Error::objectVariableNotSet();
-        throw Error(Error::NoInterface, dispatch().classInfo().progId(),
-                    QStringLiteral("No such interface supported"));
+        throw Error(Error::NoInterface, dispatch().classInfo().progId(), QStringLiteral("No such interface supported"));
     }
 
     operator Variant() const { return Variant(m_ref); }

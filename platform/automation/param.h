@@ -16,11 +16,7 @@ class Param
 public:
     Param(const char *name) : m_name(QString::fromUtf8(name)) {}
     Param(QString name) : m_name(std::move(name)) {}
-    Param(QString name, Variant defaultValue)
-        : m_name(std::move(name))
-        , m_default(std::move(defaultValue))
-    {
-    }
+    Param(QString name, Variant defaultValue) : m_name(std::move(name)), m_default(std::move(defaultValue)) {}
 
     const QString &name() const { return m_name; }
     const std::optional<Variant> &defaultValue() const { return m_default; }

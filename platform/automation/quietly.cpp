@@ -14,8 +14,8 @@ QString traceLine(const Error &error)
     const CallFrame *call = currentCall();
     const QString where = call ? call->className + u'.' + call->memberName : QStringLiteral("(direct call)");
     return QStringLiteral("quiet failure in %1: error 0x%2 from \"%3\": %4")
-        .arg(where, QString::number(quint32(error.number()), 16).toUpper().rightJustified(8, u'0'),
-             error.source(), error.description());
+        .arg(where, QString::number(quint32(error.number()), 16).toUpper().rightJustified(8, u'0'), error.source(),
+             error.description());
 }
 
 } // namespace

@@ -36,18 +36,18 @@ using ServerLibraryGetter = const ServerLibrary &(*)();
 
 } // namespace automation
 
-#define TARVEL_SERVER_ENTRY_POINTS(libraryGetter)                                                          \
-    extern "C" __attribute__((visibility("default"))) qint32 tarvel_server_register()                      \
-    {                                                                                                      \
-        return ::automation::ServerLibrary::registerEntry(&libraryGetter,                                  \
+#define TARVEL_SERVER_ENTRY_POINTS(libraryGetter) \
+    extern "C" __attribute__((visibility("default"))) qint32 tarvel_server_register() \
+    { \
+        return ::automation::ServerLibrary::registerEntry(&libraryGetter, \
                                                           reinterpret_cast<const void *>(&tarvel_server_register)); \
-    }                                                                                                      \
-    extern "C" __attribute__((visibility("default"))) qint32 tarvel_server_unregister()                    \
-    {                                                                                                      \
-        return ::automation::ServerLibrary::unregisterEntry(&libraryGetter);                               \
-    }                                                                                                      \
-    extern "C" __attribute__((visibility("default"))) qint32 tarvel_server_class_factory(                  \
-        const QUuid *classId, const ::automation::ClassFactory **factory)                                  \
-    {                                                                                                      \
-        return ::automation::ServerLibrary::classFactoryEntry(&libraryGetter, classId, factory);           \
+    } \
+    extern "C" __attribute__((visibility("default"))) qint32 tarvel_server_unregister() \
+    { \
+        return ::automation::ServerLibrary::unregisterEntry(&libraryGetter); \
+    } \
+    extern "C" __attribute__((visibility("default"))) qint32 \
+    tarvel_server_class_factory(const QUuid *classId, const ::automation::ClassFactory **factory) \
+    { \
+        return ::automation::ServerLibrary::classFactoryEntry(&libraryGetter, classId, factory); \
     }

@@ -25,10 +25,7 @@ const QString kSource = QStringLiteral("automation");
 class CreatableFactory : public ClassFactory
 {
 public:
-    explicit CreatableFactory(ServerLibrary::Creatable creatable)
-        : m_creatable(creatable)
-    {
-    }
+    explicit CreatableFactory(ServerLibrary::Creatable creatable) : m_creatable(creatable) {}
     const ClassInfo &classInfo() const override { return m_creatable.classInfo(); }
     ObjectRef createInstance() const override { return m_creatable.create(); }
 
@@ -86,8 +83,7 @@ void unregisterServerLibrary(const QString &libraryPath)
 }
 
 ServerLibrary::ServerLibrary(const TypeLibrary &library, std::vector<Creatable> classes, OwnEntries ownEntries)
-    : m_library(library)
-    , m_ownEntries(ownEntries)
+    : m_library(library), m_ownEntries(ownEntries)
 {
     for (const Creatable &c : classes) {
         const ClassInfo &info = c.classInfo();
@@ -117,9 +113,9 @@ void ServerLibrary::registerClasses(registry::Tree &tree, const QString &fileNam
     const QString version = m_library.versionText();
     const QString libraryKey = typeLibraryKey(m_library) + u'\\' + version;
     tree.writeValue(Hive::ClassesRoot, libraryKey, QString(), m_library.name());
-    tree.writeValue(Hive::ClassesRoot, libraryKey + u'\\' + QString::number(m_library.locale(), 16)
-                        + QStringLiteral("\\linux"),
-                    QString(), fileName);
+    tree.writeValue(Hive::ClassesRoot,
+                    libraryKey + u'\\' + QString::number(m_library.locale(), 16) + QStringLiteral("\\linux"), QString(),
+                    fileName);
     tree.writeValue(Hive::ClassesRoot, libraryKey + QStringLiteral("\\FLAGS"), QString(), QStringLiteral("0"));
 
     for (const auto &f : m_factories) {
@@ -149,8 +145,7 @@ void ServerLibrary::unregisterClasses(registry::Tree &tree) const
         // A programmatic id that another library has taken over stays.
         const QString progId = m_library.progId(cls);
         const auto owner = tree.readValue(Hive::ClassesRoot, progId + QStringLiteral("\\CLSID"), QString());
-        if (!owner || owner->type() != registry::ValueType::String
-            || parseGuid(owner->toString()) == cls.classId)
+        if (!owner || owner->type() != registry::ValueType::String || parseGuid(owner->toString()) == cls.classId)
             tree.deleteKey(Hive::ClassesRoot, progId);
     }
     tree.deleteKey(Hive::ClassesRoot, typeLibraryKey(m_library));
@@ -177,8 +172,8 @@ qint32 ServerLibrary::unregisterEntry(ServerLibraryGetter library) noexcept
     try {
         const ServerLibrary &lib = library();
         // The getter is the library's own code: its address tells the file.
-        const QString path =
-            lib.m_ownEntries.remove ? pathOfLibrary(reinterpret_cast<const void *>(library)) : QString();
+        const QString path = lib.m_ownEntries.remove ? pathOfLibrary(reinterpret_cast<const void *>(library))
+                                                     : QString();
         registry::Registry::standard().transaction([&](registry::Tree &tree) {
             lib.unregisterClasses(tree);
             if (lib.m_ownEntries.remove)

@@ -15,29 +15,20 @@ std::optional<qint32> TypeLibrary::Enumeration::value(QStringView valueName) con
 }
 
 TypeLibrary::TypeLibrary(QString name, QUuid id, quint16 versionMajor, quint16 versionMinor, quint32 locale,
-                         std::vector<Class> classes, std::vector<Enumeration> enumerations,
-                         std::vector<Import> imports)
-    : m_name(std::move(name))
-    , m_id(id)
-    , m_versionMajor(versionMajor)
-    , m_versionMinor(versionMinor)
-    , m_locale(locale)
-    , m_classes(std::move(classes))
-    , m_enumerations(std::move(enumerations))
-    , m_imports(std::move(imports))
+                         std::vector<Class> classes, std::vector<Enumeration> enumerations, std::vector<Import> imports)
+    : m_name(std::move(name)), m_id(id), m_versionMajor(versionMajor), m_versionMinor(versionMinor), m_locale(locale),
+      m_classes(std::move(classes)), m_enumerations(std::move(enumerations)), m_imports(std::move(imports))
 {
     // An id given twice would make registration overwrite one class with
     // another: refuse such a description outright.
     std::set<QUuid> ids{m_id};
     for (const Class &c : m_classes) {
         if (!ids.insert(c.classId).second || !ids.insert(c.interfaceId).second)
-            throw std::logic_error("type library " + m_name.toStdString() + " repeats an id at "
-                                   + c.name.toStdString());
+            throw std::logic_error("type library " + m_name.toStdString() + " repeats an id at " + c.name.toStdString());
     }
     for (const Enumeration &e : m_enumerations) {
         if (!ids.insert(e.id).second)
-            throw std::logic_error("type library " + m_name.toStdString() + " repeats an id at "
-                                   + e.name.toStdString());
+            throw std::logic_error("type library " + m_name.toStdString() + " repeats an id at " + e.name.toStdString());
     }
 }
 

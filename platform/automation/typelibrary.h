@@ -19,7 +19,7 @@ class TypeLibrary
 public:
     struct Class
     {
-        QString name;          // "clsType"
+        QString name; // "clsType"
         QUuid classId;
         QString interfaceName; // "_clsType"
         QUuid interfaceId;

@@ -65,8 +65,15 @@ std::optional<double> parseDateText(const QString &text)
 {
     const QString t = trimBlanks(text);
     static const char *const formats[] = {
-        "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm", "yyyy-MM-dd", "yyyy-MM-ddThh:mm:ss",
-        "yyyy-MM-ddThh:mm:ss.zzz", "d/M/yyyy hh:mm:ss", "d/M/yyyy", "hh:mm:ss", "hh:mm",
+        "yyyy-MM-dd hh:mm:ss",
+        "yyyy-MM-dd hh:mm",
+        "yyyy-MM-dd",
+        "yyyy-MM-ddThh:mm:ss",
+        "yyyy-MM-ddThh:mm:ss.zzz",
+        "d/M/yyyy hh:mm:ss",
+        "d/M/yyyy",
+        "hh:mm:ss",
+        "hh:mm",
     };
     for (const char *f : formats) {
         const QString format = QString::fromLatin1(f);
@@ -202,7 +209,11 @@ QDateTime Variant::dateTimeFromDayNumber(double days)
 bool Variant::isNumeric() const
 {
     switch (m_type) {
-    case Type::Int16: case Type::Int32: case Type::Double: case Type::Currency: case Type::Bool:
+    case Type::Int16:
+    case Type::Int32:
+    case Type::Double:
+    case Type::Currency:
+    case Type::Bool:
     case Type::Empty:
         return true;
     case Type::String: {
@@ -221,11 +232,14 @@ double Variant::toDouble() const
         return 0;
     case Type::Null:
         throw Error::invalidUseOfNull();
-    case Type::Int16: case Type::Int32: case Type::Bool:
+    case Type::Int16:
+    case Type::Int32:
+    case Type::Bool:
         return double(std::get<qint64>(m_data));
     case Type::Currency:
         return double(std::get<qint64>(m_data)) / 10000.0;
-    case Type::Double: case Type::Date:
+    case Type::Double:
+    case Type::Date:
         return std::get<double>(m_data);
     case Type::String: {
         double d;
@@ -241,7 +255,9 @@ double Variant::toDouble() const
 qint16 Variant::toInt16() const
 {
     switch (m_type) {
-    case Type::Int16: case Type::Int32: case Type::Bool:
+    case Type::Int16:
+    case Type::Int32:
+    case Type::Bool:
         return checkedInteger<qint16>(std::get<qint64>(m_data));
     default:
         return checkedInteger<qint16>(toDouble());
@@ -251,7 +267,9 @@ qint16 Variant::toInt16() const
 qint32 Variant::toInt32() const
 {
     switch (m_type) {
-    case Type::Int16: case Type::Int32: case Type::Bool:
+    case Type::Int16:
+    case Type::Int32:
+    case Type::Bool:
         return checkedInteger<qint32>(std::get<qint64>(m_data));
     default:
         return checkedInteger<qint32>(toDouble());
@@ -321,7 +339,8 @@ QString Variant::toString() const
         return QString();
     case Type::Null:
         throw Error::invalidUseOfNull();
-    case Type::Int16: case Type::Int32:
+    case Type::Int16:
+    case Type::Int32:
         return QString::number(std::get<qint64>(m_data));
     case Type::Bool:
         return std::get<qint64>(m_data) ? QStringLiteral("True") : QStringLiteral("False");
@@ -395,18 +414,30 @@ bool Variant::operator==(const Variant &other) const
 QString Variant::debugText() const
 {
     switch (m_type) {
-    case Type::Empty: return QStringLiteral("Empty");
-    case Type::Null: return QStringLiteral("Null");
-    case Type::Int16: return QStringLiteral("Int16(%1)").arg(rawInteger());
-    case Type::Int32: return QStringLiteral("Int32(%1)").arg(rawInteger());
-    case Type::Bool: return QStringLiteral("Bool(%1)").arg(rawInteger());
-    case Type::Double: return QStringLiteral("Double(%1)").arg(toString());
-    case Type::Currency: return QStringLiteral("Currency(%1)").arg(toString());
-    case Type::Date: return QStringLiteral("Date(%1)").arg(toString());
-    case Type::String: return QStringLiteral("String(\"%1\")").arg(std::get<QString>(m_data));
-    case Type::Bytes: return QStringLiteral("Bytes(%1)").arg(std::get<QByteArray>(m_data).size());
-    case Type::Object: return isNothing() ? QStringLiteral("Nothing") : QStringLiteral("Object");
-    case Type::Error: return QStringLiteral("Error(0x%1)").arg(quint32(rawInteger()), 8, 16, QLatin1Char('0'));
+    case Type::Empty:
+        return QStringLiteral("Empty");
+    case Type::Null:
+        return QStringLiteral("Null");
+    case Type::Int16:
+        return QStringLiteral("Int16(%1)").arg(rawInteger());
+    case Type::Int32:
+        return QStringLiteral("Int32(%1)").arg(rawInteger());
+    case Type::Bool:
+        return QStringLiteral("Bool(%1)").arg(rawInteger());
+    case Type::Double:
+        return QStringLiteral("Double(%1)").arg(toString());
+    case Type::Currency:
+        return QStringLiteral("Currency(%1)").arg(toString());
+    case Type::Date:
+        return QStringLiteral("Date(%1)").arg(toString());
+    case Type::String:
+        return QStringLiteral("String(\"%1\")").arg(std::get<QString>(m_data));
+    case Type::Bytes:
+        return QStringLiteral("Bytes(%1)").arg(std::get<QByteArray>(m_data).size());
+    case Type::Object:
+        return isNothing() ? QStringLiteral("Nothing") : QStringLiteral("Object");
+    case Type::Error:
+        return QStringLiteral("Error(0x%1)").arg(quint32(rawInteger()), 8, 16, QLatin1Char('0'));
     }
     return QString();
 }

@@ -59,8 +59,8 @@ public:
     // Any other pointer would silently become a boolean: refuse it.
     // clang-format off (its version 14 does not know requires clauses)
     template <typename T>
-        requires(!std::is_same_v<std::remove_cv_t<T>, char> && !std::is_same_v<std::remove_cv_t<T>, char16_t>)
-    Variant(T *) = delete;
+    requires(!std::is_same_v<std::remove_cv_t<T>, char> && !std::is_same_v<std::remove_cv_t<T>, char16_t>) Variant(T *)
+    = delete;
     // clang-format on
     Variant(Currency v) : m_type(Type::Currency), m_data(v.scaled()) {}
     Variant(const QDateTime &v) : Variant(fromDateTime(v)) {}
@@ -96,7 +96,7 @@ public:
     qint16 toBoolValue() const { return toBool() ? True : False; }
     // A boolean keeps its 16-bit value; any other value becomes True or False.
     Boolean toBoolean() const;
-    double toDate() const;     // day number, day 0 = 30 December 1899
+    double toDate() const; // day number, day 0 = 30 December 1899
     QDateTime toDateTime() const;
     QString toString() const;
     QByteArray toBytes() const;

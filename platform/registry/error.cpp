@@ -5,21 +5,14 @@
 namespace registry {
 
 Error::Error(Kind kind, QString message, QString filePath, int line)
-    : m_kind(kind)
-    , m_message(std::move(message))
-    , m_filePath(std::move(filePath))
-    , m_line(line)
-    , m_what(m_message.toStdString())
-{
-}
+    : m_kind(kind), m_message(std::move(message)), m_filePath(std::move(filePath)), m_line(line),
+      m_what(m_message.toStdString())
+{}
 
 Error Error::corrupt(const QString &filePath, int line, const QString &reason)
 {
     return Error(Kind::Corrupt,
-                 QStringLiteral("The registry file \"%1\" is corrupt at line %2: %3")
-                     .arg(filePath)
-                     .arg(line)
-                     .arg(reason),
+                 QStringLiteral("The registry file \"%1\" is corrupt at line %2: %3").arg(filePath).arg(line).arg(reason),
                  filePath, line);
 }
 

@@ -29,8 +29,7 @@ public:
     static Error corrupt(const QString &filePath, int line, const QString &reason);
     // "<what> \"<filePath>\" (<detail>): <system's reason>"; no detail, no
     // brackets.
-    static Error io(const QString &filePath, const QString &what, int errnoValue,
-                    const QString &detail = QString());
+    static Error io(const QString &filePath, const QString &what, int errnoValue, const QString &detail = QString());
     // "The registry file \"<filePath>\" is refused: \"<offender>\" <reason>";
     // offender is the file itself or its lock file.
     static Error unsafe(const QString &filePath, const QString &offender, const QString &reason);

@@ -90,11 +90,7 @@ int firstBadUtf8Line(const QByteArray &bytes)
 class Parser
 {
 public:
-    Parser(const QString &filePath, Tree &tree)
-        : m_filePath(filePath)
-        , m_tree(tree)
-    {
-    }
+    Parser(const QString &filePath, Tree &tree) : m_filePath(filePath), m_tree(tree) {}
 
     void parse(QStringView text)
     {
@@ -110,10 +106,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(const QString &reason) const
-    {
-        throw Error::corrupt(m_filePath, m_lineNumber, reason);
-    }
+    [[noreturn]] void fail(const QString &reason) const { throw Error::corrupt(m_filePath, m_lineNumber, reason); }
 
     void parseLine(QStringView line)
     {
@@ -332,7 +325,7 @@ private:
         Tree::Node *node;
     };
     std::vector<QStringView> m_names;
-    std::vector<Step> m_path; // the keys of the last section, from the hive down
+    std::vector<Step> m_path;            // the keys of the last section, from the hive down
     Hive m_pathHive = Hive::ClassesRoot; // never a stored hive: nothing cached yet
 };
 

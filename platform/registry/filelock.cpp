@@ -29,7 +29,8 @@ const QString cannotLock = QStringLiteral("Cannot lock the registry file");
 
 struct flock wholeFile()
 {
-    struct flock range {}; // l_pid must be 0 for the OFD commands
+    struct flock range
+    {}; // l_pid must be 0 for the OFD commands
     range.l_type = F_WRLCK;
     range.l_whence = SEEK_SET;
     return range;
@@ -52,7 +53,8 @@ int openLockFile(const QString &lockPath, const QString &ownerPath)
     // Each round loses only to another program changing the name at the
     // same moment; a name that keeps changing is an attack, not a race.
     for (int round = 0; round < 16; ++round) {
-        struct stat found {};
+        struct stat found
+        {};
         if (::lstat(name.constData(), &found) != 0) {
             if (errno != ENOENT)
                 throw Error::io(ownerPath, cannotLock, errno, opening);
@@ -84,7 +86,8 @@ int openLockFile(const QString &lockPath, const QString &ownerPath)
                 continue;
             throw Error::io(ownerPath, cannotLock, errno, opening);
         }
-        struct stat opened {};
+        struct stat opened
+        {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_nlink != 1) {
             ::close(fd);
             continue;
@@ -99,10 +102,12 @@ int openLockFile(const QString &lockPath, const QString &ownerPath)
 // clearing program unlinked meanwhile excludes no one.
 bool stillAtName(int fd, const QString &lockPath)
 {
-    struct stat opened {};
-    struct stat atName {};
+    struct stat opened
+    {};
+    struct stat atName
+    {};
     return ::fstat(fd, &opened) == 0 && ::lstat(QFile::encodeName(lockPath).constData(), &atName) == 0
-        && sameFile(opened, atName);
+           && sameFile(opened, atName);
 }
 
 void recordHolder(int fd)

@@ -6,12 +6,8 @@
 namespace registry {
 
 Key::Key(RegistryFile file, Hive hive, const QString &path, Access access)
-    : m_file(std::move(file))
-    , m_hive(hive)
-    , m_path(KeyPath(hive, path).path())
-    , m_access(access)
-{
-}
+    : m_file(std::move(file)), m_hive(hive), m_path(KeyPath(hive, path).path()), m_access(access)
+{}
 
 QString Key::text() const
 {
@@ -69,8 +65,8 @@ bool Key::deleteValue(const QString &name) const
 void Key::checkWritable() const
 {
     if (m_access != Access::Write) {
-        throw Error(Error::Kind::AccessDenied,
-                    QStringLiteral("The registry key %1 was opened read-only").arg(text()), m_file.path());
+        throw Error(Error::Kind::AccessDenied, QStringLiteral("The registry key %1 was opened read-only").arg(text()),
+                    m_file.path());
     }
 }
 

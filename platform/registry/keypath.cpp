@@ -20,8 +20,7 @@ QString printable(QStringView name)
 
 } // namespace
 
-KeyPath::KeyPath(Hive hive, QStringView path)
-    : m_hive(hive)
+KeyPath::KeyPath(Hive hive, QStringView path) : m_hive(hive)
 {
     if (hive == Hive::ClassesRoot) {
         m_stored << QStringLiteral("SOFTWARE") << QStringLiteral("Classes");
@@ -31,8 +30,7 @@ KeyPath::KeyPath(Hive hive, QStringView path)
         const QString reason = invalidNameReason(name);
         if (!reason.isEmpty()) {
             throw Error(Error::Kind::InvalidName,
-                        QStringLiteral("The registry key name \"%1\" cannot be used: %2")
-                            .arg(printable(name), reason));
+                        QStringLiteral("The registry key name \"%1\" cannot be used: %2").arg(printable(name), reason));
         }
         m_stored.append(name.toString());
     }

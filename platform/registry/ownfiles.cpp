@@ -65,7 +65,8 @@ QString resolveLinks(const QString &path, const QString &ownerPath, const QStrin
     // As many links as the system itself follows before it gives up.
     for (int links = 0; links <= 40; ++links) {
         const QByteArray name = QFile::encodeName(current);
-        struct stat info {};
+        struct stat info
+        {};
         // Whatever stops the walk (a missing file, a missing folder) is for
         // the read or write that follows to report.
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
@@ -90,7 +91,8 @@ void makeFolders(const QString &folder, const QString &ownerPath, const QString 
     };
     QStringList missing;
     for (QString level = folder;;) {
-        struct stat info {};
+        struct stat info
+        {};
         if (::stat(QFile::encodeName(level).constData(), &info) == 0) {
             if (!S_ISDIR(info.st_mode))
                 fail(level, ENOTDIR);
@@ -107,7 +109,8 @@ void makeFolders(const QString &folder, const QString &ownerPath, const QString 
     for (const QString &level : std::as_const(missing)) {
         const QByteArray name = QFile::encodeName(level);
         if (::mkdir(name.constData(), 0700) != 0) {
-            struct stat info {};
+            struct stat info
+            {};
             // Another program made it meanwhile: it is theirs to keep as made.
             if (errno == EEXIST && ::stat(name.constData(), &info) == 0 && S_ISDIR(info.st_mode))
                 continue;

@@ -4,10 +4,7 @@
 
 namespace registry {
 
-Registry::Registry(QString filePath)
-    : m_file(std::move(filePath))
-{
-}
+Registry::Registry(QString filePath) : m_file(std::move(filePath)) {}
 
 Registry Registry::standard()
 {

@@ -1,8 +1,8 @@
 #include "platform/registry/registryfile.h"
 
 #include "platform/registry/error.h"
-#include "platform/registry/filelock.h"
 #include "platform/registry/fileformat.h"
+#include "platform/registry/filelock.h"
 #include "platform/registry/ownfiles.h"
 
 #include <QFile>
@@ -40,10 +40,7 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
-RegistryFile::RegistryFile(QString path)
-    : m_path(std::move(path))
-{
-}
+RegistryFile::RegistryFile(QString path) : m_path(std::move(path)) {}
 
 void RegistryFile::checkPath() const
 {
@@ -62,7 +59,8 @@ QByteArray RegistryFile::readBytes(const QString &file) const
             return QByteArray();
         throw Error::io(m_path, cannotRead, errno);
     }
-    struct stat info {};
+    struct stat info
+    {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(fd);
@@ -114,7 +112,8 @@ void RegistryFile::write(const QString &target, const QByteArray &bytes) const
     // folder is left for the user to look at.
     const QString temp = target + QStringLiteral(".tmp");
     const QByteArray tempName = QFile::encodeName(temp);
-    struct stat found {};
+    struct stat found
+    {};
     if (::lstat(tempName.constData(), &found) == 0) {
         if (S_ISDIR(found.st_mode))
             throw Error::io(m_path, cannotWrite, EISDIR, QStringLiteral("creating \"%1\"").arg(temp));

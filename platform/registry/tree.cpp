@@ -10,7 +10,7 @@ namespace registry {
 
 namespace {
 
-template<typename Children>
+template <typename Children>
 auto lowerBound(Children &children, const QString &folded)
 {
     return std::lower_bound(children.begin(), children.end(), folded,
@@ -61,8 +61,7 @@ Tree::Node &Tree::Node::ensureChild(const QString &name, bool *created)
 {
     QString folded = fold(name);
     // Files are written in name order, so reading one appends at the end.
-    auto it = !children.empty() && children.back().folded < folded ? children.end()
-                                                                    : lowerBound(children, folded);
+    auto it = !children.empty() && children.back().folded < folded ? children.end() : lowerBound(children, folded);
     if (it != children.end() && it->folded == folded) {
         if (created)
             *created = false;
@@ -186,8 +185,7 @@ bool Tree::deleteKey(Hive hive, const QString &path)
     const KeyPath key(hive, path);
     if (key.isHiveRoot()) {
         throw Error(Error::Kind::InvalidName,
-                    QStringLiteral("The registry key %1 is the root of a hive and cannot be deleted")
-                        .arg(key.text()));
+                    QStringLiteral("The registry key %1 is the root of a hive and cannot be deleted").arg(key.text()));
     }
     Node *parent = &mutableRoot(key.storedHive());
     const QStringList &names = key.storedNames();

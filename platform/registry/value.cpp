@@ -8,9 +8,8 @@ namespace {
 
 [[noreturn]] void wrongType(ValueType has, ValueType wanted)
 {
-    throw Error(Error::Kind::WrongType,
-                QStringLiteral("The registry value is a %1 value, not a %2 value")
-                    .arg(valueTypeName(has), valueTypeName(wanted)));
+    throw Error(Error::Kind::WrongType, QStringLiteral("The registry value is a %1 value, not a %2 value")
+                                            .arg(valueTypeName(has), valueTypeName(wanted)));
 }
 
 } // namespace

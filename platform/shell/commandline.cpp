@@ -5,10 +5,8 @@
 namespace shell {
 
 CommandLine::CommandLine(QString program, QStringList arguments)
-    : m_program(std::move(program))
-    , m_arguments(std::move(arguments))
-{
-}
+    : m_program(std::move(program)), m_arguments(std::move(arguments))
+{}
 
 CommandLine CommandLine::parse(const QString &text)
 {

@@ -4,11 +4,7 @@
 
 namespace shell {
 
-Error::Error(QString message)
-    : m_message(std::move(message))
-    , m_what(m_message.toStdString())
-{
-}
+Error::Error(QString message) : m_message(std::move(message)), m_what(m_message.toStdString()) {}
 
 Error Error::system(const QString &what, int errnoValue)
 {

@@ -18,11 +18,10 @@ QString findEntry(const QDir &dir, const QString &part)
 {
     if (QFileInfo::exists(dir.filePath(part)))
         return dir.filePath(part);
-    const QStringList entries =
-        dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    auto match = std::find_if(entries.begin(), entries.end(), [&](const QString &entry) {
-        return entry.compare(part, Qt::CaseInsensitive) == 0;
-    });
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                              QDir::Name);
+    auto match = std::find_if(entries.begin(), entries.end(),
+                              [&](const QString &entry) { return entry.compare(part, Qt::CaseInsensitive) == 0; });
     return match == entries.end() ? QString() : dir.filePath(*match);
 }
 

@@ -16,8 +16,7 @@ LaunchRecorder *innermost = nullptr;
 
 } // namespace
 
-LaunchRecorder::LaunchRecorder(Mode mode)
-    : m_mode(mode)
+LaunchRecorder::LaunchRecorder(Mode mode) : m_mode(mode)
 {
     std::lock_guard lock(recorderMutex());
     m_outer = innermost;

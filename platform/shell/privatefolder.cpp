@@ -17,7 +17,8 @@ void PrivateFolder::ensure(const QString &path)
     const QByteArray native = QFile::encodeName(path);
     if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST)
         throw Error::system(QStringLiteral("The private folder \"%1\" cannot be made").arg(path), errno);
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(native.constData(), &info) != 0)
         throw Error::system(QStringLiteral("The private folder \"%1\" cannot be checked").arg(path), errno);
     if (!S_ISDIR(info.st_mode))

@@ -16,8 +16,7 @@ bool isAllowed(QChar c)
 
 } // namespace
 
-ProgramName::ProgramName(const QString &suiteName)
-    : m_suiteName(suiteName)
+ProgramName::ProgramName(const QString &suiteName) : m_suiteName(suiteName)
 {
     // The last part of either kind of path; the folder is never used.
     QString name = suiteName.trimmed();

@@ -31,7 +31,8 @@ QString TempFiles::createUnique(const QString &prefix)
     // settles the rare meeting.
     for (int attempt = 0; attempt < 100; ++attempt) {
         const quint32 unique = QRandomGenerator::global()->generate();
-        const QString path = base + QStringLiteral("%1").arg(unique, 8, 16, QChar(u'0')).toUpper() + QStringLiteral(".TMP");
+        const QString path = base + QStringLiteral("%1").arg(unique, 8, 16, QChar(u'0')).toUpper()
+                             + QStringLiteral(".TMP");
         const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0) {
             ::close(fd);

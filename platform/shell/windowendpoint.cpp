@@ -59,10 +59,7 @@ protected:
 };
 
 WindowEndpoint::WindowEndpoint(const QString &className, const QString &caption, Handler handler, QObject *parent)
-    : QObject(parent)
-    , m_className(className)
-    , m_caption(caption)
-    , m_handler(std::move(handler))
+    : QObject(parent), m_className(className), m_caption(caption), m_handler(std::move(handler))
 {
     m_server = listen(caption);
     m_path = m_server->fullServerName();
@@ -186,8 +183,7 @@ WindowEndpoint *WindowEndpoint::findOnThisThread(const WindowQuery &query)
 {
     std::lock_guard lock(endpointsMutex());
     for (WindowEndpoint *endpoint : endpoints()) {
-        if (endpoint->thread() == QThread::currentThread()
-            && query.matches(endpoint->m_className, endpoint->m_caption))
+        if (endpoint->thread() == QThread::currentThread() && query.matches(endpoint->m_className, endpoint->m_caption))
             return endpoint;
     }
     return nullptr;

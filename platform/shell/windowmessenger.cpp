@@ -29,7 +29,8 @@ using Status = WindowMessenger::Status;
 void removeStale(const QString &path)
 {
     const QByteArray native = QFile::encodeName(path);
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(native.constData(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::geteuid())
         return;
     if (::unlink(native.constData()) != 0)

@@ -16,13 +16,13 @@ constexpr char requestMagic[4] = {'T', 'W', 'M', '1'};
 constexpr char answerMagic[4] = {'T', 'W', 'R', '1'};
 constexpr qsizetype headerSize = 40;
 
-template<typename T>
+template <typename T>
 void put(QByteArray &bytes, qsizetype offset, T value)
 {
     std::memcpy(bytes.data() + offset, &value, sizeof value);
 }
 
-template<typename T>
+template <typename T>
 T get(const QByteArray &bytes, qsizetype offset)
 {
     T value;
@@ -32,8 +32,7 @@ T get(const QByteArray &bytes, qsizetype offset)
 
 QString hash(const QString &text)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
+    return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256).toHex().left(12));
 }
 
 } // namespace
@@ -66,7 +65,8 @@ QByteArray WindowProtocol::encode(const Request &request)
 WindowProtocol::Decoding WindowProtocol::decode(const QByteArray &bytes)
 {
     if (bytes.size() < headerSize) {
-        const bool startsRight = std::memcmp(bytes.constData(), requestMagic, std::min<qsizetype>(bytes.size(), 4)) == 0;
+        const bool startsRight = std::memcmp(bytes.constData(), requestMagic, std::min<qsizetype>(bytes.size(), 4))
+                                 == 0;
         return {startsRight ? Decoded::Incomplete : Decoded::Invalid, {}};
     }
     if (std::memcmp(bytes.constData(), requestMagic, 4) != 0)
@@ -75,8 +75,8 @@ WindowProtocol::Decoding WindowProtocol::decode(const QByteArray &bytes)
     const auto parts = get<quint8>(bytes, 5);
     const auto classSize = get<quint32>(bytes, 8);
     const auto captionSize = get<quint32>(bytes, 12);
-    if ((kind != quint8(Kind::Find) && kind != quint8(Kind::Message)) || (parts & ~3) != 0
-        || classSize > MaxTextBytes || captionSize > MaxTextBytes)
+    if ((kind != quint8(Kind::Find) && kind != quint8(Kind::Message)) || (parts & ~3) != 0 || classSize > MaxTextBytes
+        || captionSize > MaxTextBytes)
         return {Decoded::Invalid, {}};
     const qsizetype total = headerSize + qsizetype(classSize) + qsizetype(captionSize);
     if (bytes.size() != total)

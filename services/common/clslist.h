@@ -24,16 +24,10 @@ class clsList
 public:
     using ItemPtr = std::shared_ptr<Item>;
 
-    void Create()
-    {
-        m_entries.emplace();
-    }
+    void Create() { m_entries.emplace(); }
 
     // Drops the collection; the items are not destroyed by it.
-    void Destroy()
-    {
-        m_entries.reset();
-    }
+    void Destroy() { m_entries.reset(); }
 
     bool exists() const { return m_entries.has_value(); }
 
@@ -81,10 +75,7 @@ public:
         Add(item, key);
     }
 
-    qint32 Count() const
-    {
-        return m_entries ? qint32(m_entries->ordered.size()) : 0;
-    }
+    qint32 Count() const { return m_entries ? qint32(m_entries->ordered.size()) : 0; }
 
     // The item at a position counted from 1; no object out of range.
     ItemPtr ItemByIndex(qint16 position) const

@@ -40,8 +40,7 @@ struct ListMembers
     static std::vector<automation::Member> lookups()
     {
         return {M::get("ItemWithIndex", &T::ItemWithIndex, {"intIndex"}),
-                M::get("ItemWithId", &T::ItemWithId, {"lngId"}),
-                M::get("ItemWithKey", &T::ItemWithKey, {"strKey"})};
+                M::get("ItemWithId", &T::ItemWithId, {"lngId"}), M::get("ItemWithKey", &T::ItemWithKey, {"strKey"})};
     }
     static automation::Member isEmpty() { return M::method("IsEmpty", &T::IsEmpty); }
     static automation::Member load() { return M::method("Load", &T::Load); }

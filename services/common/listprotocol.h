@@ -272,7 +272,8 @@ protected:
         findRow(*item);
         if (m_recordset->Eof())
             throw automation::Error(automation::Error::Failed, this->classInfo().progId(),
-                                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+                                    QStringLiteral(
+                                        "Either BOF or EOF is True, or the current record has been deleted"));
         m_recordset->Delete();
         alsoRemove();
         m_items.Remove(item, keyOf(item->Id()));

@@ -31,15 +31,15 @@
 // one line in a header (and Q_LOGGING_CATEGORY in one .cpp):
 //
 //     TARVEL_SERVICE_QUIETLY(lcQuarry)
-#define TARVEL_SERVICE_QUIETLY(category)                                                                         \
-    Q_DECLARE_LOGGING_CATEGORY(category)                                                                         \
-    template <typename Steps, typename Handler = ::automation::detail::NoHandler>                                \
-    void quietly(Steps &&steps, Handler &&onFailure = Handler())                                                 \
-    {                                                                                                            \
-        ::automation::quietly(category(), std::forward<Steps>(steps), std::forward<Handler>(onFailure));         \
-    }                                                                                                            \
-    template <typename R, typename Steps>                                                                        \
-    R quietResult(R initial, Steps &&steps)                                                                      \
-    {                                                                                                            \
-        return ::automation::quietResult<R>(category(), std::move(initial), std::forward<Steps>(steps));         \
+#define TARVEL_SERVICE_QUIETLY(category) \
+    Q_DECLARE_LOGGING_CATEGORY(category) \
+    template <typename Steps, typename Handler = ::automation::detail::NoHandler> \
+    void quietly(Steps &&steps, Handler &&onFailure = Handler()) \
+    { \
+        ::automation::quietly(category(), std::forward<Steps>(steps), std::forward<Handler>(onFailure)); \
+    } \
+    template <typename R, typename Steps> \
+    R quietResult(R initial, Steps &&steps) \
+    { \
+        return ::automation::quietResult<R>(category(), std::move(initial), std::forward<Steps>(steps)); \
     }

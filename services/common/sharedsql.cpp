@@ -28,8 +28,7 @@ void SharedSql::emptySlot()
     m_slot.lastRecordset.reset();
 }
 
-Variant SharedSql::lookup(const QString &sql, const QString &column, const Variant &noRow,
-                          const QList<Variant> &params)
+Variant SharedSql::lookup(const QString &sql, const QString &column, const Variant &noRow, const QList<Variant> &params)
 {
     run(sql, params);
     const ado::RecordsetPtr rs = m_slot.lastRecordset;

@@ -20,23 +20,24 @@ namespace hearth {
 
 const automation::ServerLibrary &serverLibrary()
 {
-    static const automation::ServerLibrary library(typeLibrary(), {
-        // One line per class as it is built, in the library's order.
-        automation::ServerLibrary::creatable<clsParty>(),
-        automation::ServerLibrary::creatable<clsPartyList>(),
-        automation::ServerLibrary::creatable<clsAddress>(),
-        automation::ServerLibrary::creatable<clsAddressList>(),
-        automation::ServerLibrary::creatable<clsPhone>(),
-        automation::ServerLibrary::creatable<clsPhoneList>(),
-        automation::ServerLibrary::creatable<clsCommPath>(),
-        automation::ServerLibrary::creatable<clsCommPathList>(),
-        automation::ServerLibrary::creatable<clsAccount>(),
-        automation::ServerLibrary::creatable<clsAccountList>(),
-        automation::ServerLibrary::creatable<clsEmployment>(),
-        automation::ServerLibrary::creatable<clsEmploymentList>(),
-        automation::ServerLibrary::creatable<clsSkill>(),
-        automation::ServerLibrary::creatable<clsSkillList>(),
-    });
+    static const automation::ServerLibrary library(typeLibrary(),
+                                                   {
+                                                       // One line per class as it is built, in the library's order.
+                                                       automation::ServerLibrary::creatable<clsParty>(),
+                                                       automation::ServerLibrary::creatable<clsPartyList>(),
+                                                       automation::ServerLibrary::creatable<clsAddress>(),
+                                                       automation::ServerLibrary::creatable<clsAddressList>(),
+                                                       automation::ServerLibrary::creatable<clsPhone>(),
+                                                       automation::ServerLibrary::creatable<clsPhoneList>(),
+                                                       automation::ServerLibrary::creatable<clsCommPath>(),
+                                                       automation::ServerLibrary::creatable<clsCommPathList>(),
+                                                       automation::ServerLibrary::creatable<clsAccount>(),
+                                                       automation::ServerLibrary::creatable<clsAccountList>(),
+                                                       automation::ServerLibrary::creatable<clsEmployment>(),
+                                                       automation::ServerLibrary::creatable<clsEmploymentList>(),
+                                                       automation::ServerLibrary::creatable<clsSkill>(),
+                                                       automation::ServerLibrary::creatable<clsSkillList>(),
+                                                   });
     return library;
 }
 

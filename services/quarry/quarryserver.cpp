@@ -1,7 +1,6 @@
 #include "services/quarry/quarryserver.h"
 
 #include "services/quarry/core/gqelm.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsfield.h"
@@ -12,25 +11,27 @@
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstype.h"
 #include "services/quarry/masterlists/clstypelist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
 const automation::ServerLibrary &serverLibrary()
 {
-    static const automation::ServerLibrary library(typeLibrary(), {
-        // One line per class as it is built, in the library's order.
-        automation::ServerLibrary::creatable<clsSelectionData>(),
-        automation::ServerLibrary::creatable<clsType>(),
-        automation::ServerLibrary::creatable<clsGroupList>(),
-        automation::ServerLibrary::creatable<clsGroup>(),
-        automation::ServerLibrary::creatable<clsField>(),
-        automation::ServerLibrary::creatable<clsFieldList>(),
-        automation::ServerLibrary::creatable<clsSelectionList>(),
-        automation::ServerLibrary::creatable<gQELM>(),
-        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
-        automation::ServerLibrary::creatable<clsTypeList>(),
-        automation::ServerLibrary::creatable<clsAvailableField>(),
-    });
+    static const automation::ServerLibrary library(typeLibrary(),
+                                                   {
+                                                       // One line per class as it is built, in the library's order.
+                                                       automation::ServerLibrary::creatable<clsSelectionData>(),
+                                                       automation::ServerLibrary::creatable<clsType>(),
+                                                       automation::ServerLibrary::creatable<clsGroupList>(),
+                                                       automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsField>(),
+                                                       automation::ServerLibrary::creatable<clsFieldList>(),
+                                                       automation::ServerLibrary::creatable<clsSelectionList>(),
+                                                       automation::ServerLibrary::creatable<gQELM>(),
+                                                       automation::ServerLibrary::creatable<clsAvailableFieldList>(),
+                                                       automation::ServerLibrary::creatable<clsTypeList>(),
+                                                       automation::ServerLibrary::creatable<clsAvailableField>(),
+                                                   });
     return library;
 }
 

@@ -39,17 +39,11 @@ void QuietFailureListener::OnTestEnd(const ::testing::TestInfo &)
                       << "testsupport::ExpectQuietFailures); the last: " << qPrintable(QuietFailures::last());
 }
 
-ExpectQuietFailures::ExpectQuietFailures(int count)
-    : ExpectQuietFailures(count, count)
-{
-}
+ExpectQuietFailures::ExpectQuietFailures(int count) : ExpectQuietFailures(count, count) {}
 
 ExpectQuietFailures::ExpectQuietFailures(int least, int most)
-    : m_before(QuietFailures::count())
-    , m_least(least)
-    , m_most(most)
-{
-}
+    : m_before(QuietFailures::count()), m_least(least), m_most(most)
+{}
 
 ExpectQuietFailures ExpectQuietFailures::atLeastOne()
 {

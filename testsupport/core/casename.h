@@ -1,7 +1,7 @@
 #pragma once
 
-#include <string>
 #include <ostream>
+#include <string>
 #include <string_view>
 
 namespace testsupport {
@@ -27,8 +27,8 @@ inline std::string caseName(std::string_view text)
 #define TARVEL_CASE_NAMES [](const auto &info) { return ::testsupport::caseName(info.param.what); }
 
 // Prints a case by its `what` text in test listings (put beside the case type).
-#define TARVEL_PRINT_BY_WHAT(Type)                                                                               \
-    [[maybe_unused]] void PrintTo(const Type &c, std::ostream *os)                                               \
-    {                                                                                                            \
-        *os << c.what;                                                                                           \
+#define TARVEL_PRINT_BY_WHAT(Type) \
+    [[maybe_unused]] void PrintTo(const Type &c, std::ostream *os) \
+    { \
+        *os << c.what; \
     }

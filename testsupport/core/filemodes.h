@@ -16,10 +16,7 @@ constexpr uid_t strangerUid = 65534;
 class ScopedUmask
 {
 public:
-    explicit ScopedUmask(mode_t mask)
-        : m_previous(::umask(mask))
-    {
-    }
+    explicit ScopedUmask(mode_t mask) : m_previous(::umask(mask)) {}
     ~ScopedUmask() { ::umask(m_previous); }
 
     ScopedUmask(const ScopedUmask &) = delete;
@@ -32,7 +29,8 @@ private:
 // The permission bits of what path leads to; 0 when nothing is there.
 inline unsigned modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return 0;
     return info.st_mode & 07777;

@@ -26,7 +26,7 @@ QString fixturesMissingReason(const QString &subfolder = QString());
 
 // Declares `const QString var` as the fixtures' subfolder, or ends the test
 // as TARVEL_MISSING does when it is absent.
-#define TARVEL_REQUIRE_FIXTURES(var, subfolder)                                                                  \
-    const QString var = ::testsupport::fixturesFolder(subfolder);                                                \
-    if (var.isEmpty())                                                                                           \
+#define TARVEL_REQUIRE_FIXTURES(var, subfolder) \
+    const QString var = ::testsupport::fixturesFolder(subfolder); \
+    if (var.isEmpty()) \
     TARVEL_MISSING(qPrintable(::testsupport::fixturesMissingReason(subfolder)))

@@ -18,10 +18,10 @@ bool runningUnderCi();
 //
 //     if (!server.isAvailable())
 //         TARVEL_MISSING("no PostgreSQL server: " << reason);
-#define TARVEL_MISSING(reason)                                                                                   \
-    do {                                                                                                         \
-        if (::testsupport::runningUnderCi())                                                                     \
-            GTEST_FAIL() << reason << " (a CI run must have it)";                                                \
-        else                                                                                                     \
-            GTEST_SKIP() << reason;                                                                              \
+#define TARVEL_MISSING(reason) \
+    do { \
+        if (::testsupport::runningUnderCi()) \
+            GTEST_FAIL() << reason << " (a CI run must have it)"; \
+        else \
+            GTEST_SKIP() << reason; \
     } while (false)

@@ -5,9 +5,7 @@
 namespace testsupport {
 
 ScopedEnv::ScopedEnv(const char *name, const std::optional<QString> &value)
-    : m_name(name)
-    , m_hadPrevious(qEnvironmentVariableIsSet(name))
-    , m_previous(qgetenv(name))
+    : m_name(name), m_hadPrevious(qEnvironmentVariableIsSet(name)), m_previous(qgetenv(name))
 {
     if (value)
         qputenv(name, QFile::encodeName(*value));

@@ -4,8 +4,7 @@
 
 namespace testsupport {
 
-TempDir::TempDir()
-    : m_dir(QDir::tempPath() + QStringLiteral("/tarvel-test-XXXXXX"))
+TempDir::TempDir() : m_dir(QDir::tempPath() + QStringLiteral("/tarvel-test-XXXXXX"))
 {
     m_dir.setAutoRemove(true);
 }

@@ -3,8 +3,6 @@
 namespace testsupport {
 
 // QTemporaryDir makes its folder with mode 0700, as a runtime folder is.
-TempRuntimeDir::TempRuntimeDir() : m_variable("XDG_RUNTIME_DIR", m_dir.path())
-{
-}
+TempRuntimeDir::TempRuntimeDir() : m_variable("XDG_RUNTIME_DIR", m_dir.path()) {}
 
 } // namespace testsupport

@@ -17,10 +17,9 @@ class SetupEnvironment
 {
 public:
     SetupEnvironment()
-        : m_data("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data")))
-        , m_ini("ODBCINI", m_dir.filePath(QStringLiteral("odbc.ini")))
-    {
-    }
+        : m_data("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("data"))),
+          m_ini("ODBCINI", m_dir.filePath(QStringLiteral("odbc.ini")))
+    {}
 
     QString folder() const { return m_dir.path(); }
     QString databaseFile() const { return m_dir.filePath(QStringLiteral("data/tarvel/qelm.db")); }

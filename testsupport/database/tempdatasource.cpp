@@ -40,18 +40,19 @@ void holdDriverLoaded(const QString &driver)
 QString TempDataSource::engineName(ado::Engine engine)
 {
     switch (engine) {
-    case ado::Engine::SQLite: return QStringLiteral("SQLite");
-    case ado::Engine::PostgreSQL: return QStringLiteral("PostgreSQL");
-    case ado::Engine::Unknown: break;
+    case ado::Engine::SQLite:
+        return QStringLiteral("SQLite");
+    case ado::Engine::PostgreSQL:
+        return QStringLiteral("PostgreSQL");
+    case ado::Engine::Unknown:
+        break;
     }
     return QStringLiteral("Unknown");
 }
 
 TempDataSource::TempDataSource(ado::Engine engine, const QString &name)
-    : m_engine(engine)
-    , m_name(name)
-    , m_hadPreviousIni(qEnvironmentVariableIsSet(kIniVariable))
-    , m_previousIni(qgetenv(kIniVariable))
+    : m_engine(engine), m_name(name), m_hadPreviousIni(qEnvironmentVariableIsSet(kIniVariable)),
+      m_previousIni(qgetenv(kIniVariable))
 {
     // Our own odbc.ini before anything reads one.
     qputenv(kIniVariable, QFile::encodeName(iniPath()));
@@ -70,7 +71,8 @@ TempDataSource::TempDataSource(ado::Engine engine, const QString &name)
         // an empty SQLite database.
         QFile database(m_databasePath);
         if (!database.open(QIODevice::WriteOnly)) {
-            m_reason = QStringLiteral("the database file %1 cannot be made: %2").arg(m_databasePath, database.errorString());
+            m_reason = QStringLiteral("the database file %1 cannot be made: %2")
+                           .arg(m_databasePath, database.errorString());
             return;
         }
         database.close();
@@ -87,8 +89,9 @@ TempDataSource::TempDataSource(ado::Engine engine, const QString &name)
         return;
     }
     holdDriverLoaded(kPostgreSQLDriver);
-    m_schema = QStringLiteral("tarvel_t%1_%2").arg(::getpid()).arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16,
-                                                                    QLatin1Char('0'));
+    m_schema = QStringLiteral("tarvel_t%1_%2")
+                   .arg(::getpid())
+                   .arg(QRandomGenerator::global()->generate() & 0xFFFFFF, 6, 16, QLatin1Char('0'));
     try {
         auto admin = ado::Connection::create();
         admin->Open(adminConnectionString());

@@ -103,7 +103,6 @@ std::string engineTestName(const ::testing::TestParamInfo<ado::Engine> &info);
 
 } // namespace testsupport
 
-#define TARVEL_INSTANTIATE_ENGINES(fixture)                                                                  \
-    INSTANTIATE_TEST_SUITE_P(Engines, fixture,                                                              \
-                             ::testing::Values(ado::Engine::SQLite, ado::Engine::PostgreSQL),               \
+#define TARVEL_INSTANTIATE_ENGINES(fixture) \
+    INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(ado::Engine::SQLite, ado::Engine::PostgreSQL), \
                              ::testsupport::engineTestName)

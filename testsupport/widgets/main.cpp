@@ -5,5 +5,6 @@
 // still use runWidgetTests from this library.
 int main(int argc, char **argv)
 {
-    return testsupport::runWidgetTests(argc, argv, [](int &c, char **v) { return std::make_unique<QApplication>(c, v); });
+    return testsupport::runWidgetTests(argc, argv,
+                                       [](int &c, char **v) { return std::make_unique<QApplication>(c, v); });
 }

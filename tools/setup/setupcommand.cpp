@@ -21,21 +21,20 @@ using database::DataSource;
 
 const QString programName = QStringLiteral("tarvel-setup");
 
-const char usageText[] =
-    "usage: tarvel-setup datasource [--sample] [--database-file PATH]\n"
-    "       tarvel-setup datasource --postgres [--host HOST] [--port PORT] [--admin-user USER]\n"
-    "                    [--admin-database DB] [--database DB] [--role ROLE] [--sample]\n"
-    "       tarvel-setup show\n"
-    "       tarvel-setup register [--unregister]\n"
-    "       tarvel-setup --help\n"
-    "\n"
-    "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
-    "            ODBC configuration, the schema and the master lists. --sample adds a little\n"
-    "            sample data when the tables are empty. The PostgreSQL administrator's password\n"
-    "            is taken from PGPASSWORD or ~/.pgpass.\n"
-    "show        prints every table of the data source with its row count.\n"
-    "register    registers every server library of the suite in this program's folder;\n"
-    "            --unregister removes their registration again.\n";
+const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-file PATH]\n"
+                         "       tarvel-setup datasource --postgres [--host HOST] [--port PORT] [--admin-user USER]\n"
+                         "                    [--admin-database DB] [--database DB] [--role ROLE] [--sample]\n"
+                         "       tarvel-setup show\n"
+                         "       tarvel-setup register [--unregister]\n"
+                         "       tarvel-setup --help\n"
+                         "\n"
+                         "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
+                         "            ODBC configuration, the schema and the master lists. --sample adds a little\n"
+                         "            sample data when the tables are empty. The PostgreSQL administrator's password\n"
+                         "            is taken from PGPASSWORD or ~/.pgpass.\n"
+                         "show        prints every table of the data source with its row count.\n"
+                         "register    registers every server library of the suite in this program's folder;\n"
+                         "            --unregister removes their registration again.\n";
 
 QCommandLineOption helpOption()
 {
@@ -55,8 +54,7 @@ QString asWritten(const QString &name, const QStringList &arguments)
 }
 
 // Why the parser refused the command line, in the program's own words.
-QString refusal(const QCommandLineParser &parser, const QList<QCommandLineOption> &options,
-                const QStringList &arguments)
+QString refusal(const QCommandLineParser &parser, const QList<QCommandLineOption> &options, const QStringList &arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty())
@@ -131,8 +129,7 @@ QString readServer(const QCommandLineParser &parser, const DatasourceOptions &o,
 }
 
 // The set-up the command line asks for; what is wrong with it, or nothing.
-QString readDatasourceOptions(const QCommandLineParser &parser, const DatasourceOptions &o,
-                              DataSource::Options *options)
+QString readDatasourceOptions(const QCommandLineParser &parser, const DatasourceOptions &o, DataSource::Options *options)
 {
     DataSource::PostgresServer server;
     if (const QString problem = readServer(parser, o, &server); !problem.isEmpty())
@@ -156,8 +153,8 @@ QString readDatasourceOptions(const QCommandLineParser &parser, const Datasource
 
 void printContents(QTextStream &out, const DataSource::Contents &contents)
 {
-    out << "Data source " << DataSource::Name << ": " << database::engineName(contents.engine) << ", " << contents.location
-        << "\n";
+    out << "Data source " << DataSource::Name << ": " << database::engineName(contents.engine) << ", "
+        << contents.location << "\n";
     out << "Schema version: "
         << (contents.schemaVersion ? QString::number(*contents.schemaVersion) : QStringLiteral("none")) << "\n";
     qsizetype width = 0;
@@ -179,8 +176,7 @@ QString errorText(const std::exception &e)
 
 SetupCommand::SetupCommand(QTextStream &out, QTextStream &err, QString programFolder)
     : m_out(out), m_err(err), m_programFolder(std::move(programFolder))
-{
-}
+{}
 
 int SetupCommand::help()
 {

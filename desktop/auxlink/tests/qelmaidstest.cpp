@@ -86,8 +86,9 @@ TEST_F(QELMAidsTest, CreatedByItsProgrammaticIdAndNamedArguments)
 {
     Object byName = Object::create(QStringLiteral("Auxlink.QELMAids"));
     const QString file = m_dir.filePath(QStringLiteral("named.doc"));
-    EXPECT_TRUE(byName.call("docfromvariant", {automation::named("strFileName", file),
-                                               automation::named("varContent", QByteArray("abc"))})
+    EXPECT_TRUE(byName
+                    .call("docfromvariant",
+                          {automation::named("strFileName", file), automation::named("varContent", QByteArray("abc"))})
                     .toBool());
     EXPECT_EQ(byName.call("DOCTOVARIANT", {automation::named("strFileName", file)}).toBytes(), "abc");
 }
@@ -99,7 +100,8 @@ TEST_F(QELMAidsTest, AnExistingFileIsReplacedWholeAndKeepsItsPermissions)
     ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0600), 0);
     ASSERT_TRUE(docFromVariant(Variant(QByteArray("short")), file));
     EXPECT_EQ(readFile(file), "short");
-    struct stat info {};
+    struct stat info
+    {};
     ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0600u);
 }

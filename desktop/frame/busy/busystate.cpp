@@ -38,8 +38,7 @@ bool IsBusy()
     return busyFlag;
 }
 
-BusyScope::BusyScope(QWidget *form)
-    : m_form(form)
+BusyScope::BusyScope(QWidget *form) : m_form(form)
 {
     SetBusy(true, form);
 }

@@ -43,8 +43,8 @@ public:
                       QWidget *parent = nullptr);
     // Runs the step; when it fails, shows its error box and raises a
     // ReportedError with the exception's message.
-    static void guardOrRaise(const QString &step, const std::function<void()> &run,
-                             Join join = Join::CarriageReturn, QWidget *parent = nullptr);
+    static void guardOrRaise(const QString &step, const std::function<void()> &run, Join join = Join::CarriageReturn,
+                             QWidget *parent = nullptr);
 
     // The general handler: an exception nobody handled is shown with its
     // message alone (a ReportedError is not shown again).
@@ -60,7 +60,7 @@ public:
     // without exception support: an exception that passes through it on
     // its way to Application::notify (the last line of defence) leaves
     // Qt's state behind unwound.
-    template<typename F>
+    template <typename F>
     static auto handled(F f)
     {
         return [f = std::move(f)](auto &&...args) {

@@ -12,10 +12,7 @@ namespace frame {
 class ReportedError : public std::runtime_error
 {
 public:
-    explicit ReportedError(const QString &message)
-        : std::runtime_error(message.toStdString())
-    {
-    }
+    explicit ReportedError(const QString &message) : std::runtime_error(message.toStdString()) {}
 
     QString message() const { return QString::fromUtf8(what()); }
 };

@@ -18,9 +18,9 @@ inline constexpr int TaskPriorityNormal = 4;
 
 // The display texts of the code tables; a code outside a table gives empty
 // text.
-QString DocumentTypeName(int code);     // 0 "Document", 1 "Template"
-QString DocumentStatusName(int code);   // 1 "In Progress", 2 "Completed", 3 "Deleted"
-QString TaskStatusName(int code);       // 1 "Completed" ... 5 "Overdue"
-QString TaskPriorityName(int code);     // 1 "Low", 2 "High", 3 "None", 4 "Normal"
+QString DocumentTypeName(int code);   // 0 "Document", 1 "Template"
+QString DocumentStatusName(int code); // 1 "In Progress", 2 "Completed", 3 "Deleted"
+QString TaskStatusName(int code);     // 1 "Completed" ... 5 "Overdue"
+QString TaskPriorityName(int code);   // 1 "Low", 2 "High", 3 "None", 4 "Normal"
 
 } // namespace frame

@@ -60,8 +60,7 @@ inline constexpr int FolderTypeEmployees = 7;
 inline constexpr int ListTypeAppraisals = 0;
 inline constexpr int ListTypeAppraisalTemplates = 1;
 
-inline const QString NilNodeMessage =
-    QStringLiteral("Node has a value of nil. Function should not have been called");
+inline const QString NilNodeMessage = QStringLiteral("Node has a value of nil. Function should not have been called");
 
 // The navigator's main window, the address of the change reports, and the
 // reports themselves (wParam and lParam 0).

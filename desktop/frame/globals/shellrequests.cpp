@@ -25,10 +25,10 @@ void ShowHelp(QWidget *parent)
     case shell::HelpFile::Status::Opened:
         return;
     case shell::HelpFile::Status::NotFound:
-        MessageBoxes::information(
-            QCoreApplication::translate("frame::ShowHelp", "The help file was not found. It belongs at \"%1\".")
-                .arg(QDir::toNativeSeparators(path)),
-            parent);
+        MessageBoxes::information(QCoreApplication::translate("frame::ShowHelp",
+                                                              "The help file was not found. It belongs at \"%1\".")
+                                      .arg(QDir::toNativeSeparators(path)),
+                                  parent);
         return;
     case shell::HelpFile::Status::NoViewer:
     case shell::HelpFile::Status::StartFailed:

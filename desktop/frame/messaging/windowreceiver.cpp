@@ -9,13 +9,13 @@
 namespace frame {
 
 WindowReceiver::WindowReceiver(QWidget *window, const QString &className)
-    : QObject(window)
-    , m_window(window)
-    , m_className(className)
+    : QObject(window), m_window(window), m_className(className)
 {
     try {
-        m_endpoint = std::make_unique<shell::WindowEndpoint>(
-            className, window->windowTitle(), [this](const shell::WindowMessage &m) { return receive(m); });
+        m_endpoint = std::make_unique<shell::WindowEndpoint>(className, window->windowTitle(),
+                                                             [this](const shell::WindowMessage &m) {
+                                                                 return receive(m);
+                                                             });
     } catch (const shell::Error &e) {
         qWarning("The window \"%s\" cannot receive messages: %s", qPrintable(window->windowTitle()), e.what());
         return;

@@ -22,9 +22,9 @@ constexpr qsizetype secretSize = crypto_auth_hmacsha256_KEYBYTES;
 void initSodium()
 {
     if (sodium_init() < 0)
-        throw std::runtime_error(QCoreApplication::translate("frame::DayAccessCode",
-                                                             "The cryptographic library could not be initialised")
-                                     .toStdString());
+        throw std::runtime_error(
+            QCoreApplication::translate("frame::DayAccessCode", "The cryptographic library could not be initialised")
+                .toStdString());
 }
 
 std::optional<QByteArray> storedSecret(const registry::Tree &tree)
@@ -62,10 +62,8 @@ QString BuildDayAccessCode(const QDate &date)
 {
     initSodium();
     QByteArray secret = installationSecret();
-    const QByteArray dayAndMonth = QStringLiteral("%1-%2")
-                                       .arg(date.month(), 2, 10, QChar(u'0'))
-                                       .arg(date.day(), 2, 10, QChar(u'0'))
-                                       .toLatin1();
+    const QByteArray dayAndMonth =
+        QStringLiteral("%1-%2").arg(date.month(), 2, 10, QChar(u'0')).arg(date.day(), 2, 10, QChar(u'0')).toLatin1();
     unsigned char mac[crypto_auth_hmacsha256_BYTES];
     crypto_auth_hmacsha256(mac, reinterpret_cast<const unsigned char *>(dayAndMonth.constData()),
                            static_cast<unsigned long long>(dayAndMonth.size()),

@@ -11,8 +11,7 @@ QDate DayClock::today()
     return fixedDay ? *fixedDay : QDate::currentDate();
 }
 
-DayClock::Fixed::Fixed(const QDate &date)
-    : m_previous(fixedDay)
+DayClock::Fixed::Fixed(const QDate &date) : m_previous(fixedDay)
 {
     fixedDay = date;
 }

@@ -25,8 +25,7 @@ std::chrono::milliseconds FailedCheckDelay::delay()
     return currentDelay;
 }
 
-FailedCheckDelay::Override::Override(std::chrono::milliseconds delay)
-    : m_previous(currentDelay)
+FailedCheckDelay::Override::Override(std::chrono::milliseconds delay) : m_previous(currentDelay)
 {
     currentDelay = delay;
 }

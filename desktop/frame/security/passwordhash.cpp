@@ -57,8 +57,7 @@ bool PasswordHash::verify(const QString &stored, const QString &password)
 {
     initSodium();
     const QByteArray text = stored.toLatin1();
-    if (stored.isEmpty() || text.size() >= crypto_pwhash_STRBYTES
-        || !text.startsWith(crypto_pwhash_argon2id_STRPREFIX))
+    if (stored.isEmpty() || text.size() >= crypto_pwhash_STRBYTES || !text.startsWith(crypto_pwhash_argon2id_STRPREFIX))
         return false;
     const SecretBytes secret(password);
     return crypto_pwhash_str_verify(text.constData(), secret.data(), secret.size()) == 0;

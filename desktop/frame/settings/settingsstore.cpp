@@ -38,8 +38,8 @@ void WriteRegistryValue(const QString &name, const QString &value)
         return fail(creationFailed, &e);
     }
     try {
-        const std::optional<registry::Key> key =
-            store.openKey(registry::Hive::LocalMachine, keyPath(), registry::Access::Write);
+        const std::optional<registry::Key> key = store.openKey(registry::Hive::LocalMachine, keyPath(),
+                                                               registry::Access::Write);
         if (!key)
             return fail(openingFailed, nullptr);
         key->writeValue(name, registry::Value(value));

@@ -87,7 +87,8 @@ private:
     {
         if (!items->currentItem())
             return;
-        if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to delete %1?").arg(items->currentItem()->text()),
+        if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to delete %1?")
+                                       .arg(items->currentItem()->text()),
                                    this))
             return;
         delete items->takeItem(items->currentRow());
@@ -197,10 +198,11 @@ TEST(ErrorHandlerTest, GuardShowsTheMessageAndTheStepJoinedAsAsked)
 {
     frametest::ScriptedMessageBox boxes;
     EXPECT_TRUE(ErrorHandler::guard(QStringLiteral("Form not created"), [] {}));
-    EXPECT_FALSE(ErrorHandler::guard(QStringLiteral("Form not created"), [] { throw std::runtime_error("Out of memory"); }));
-    EXPECT_FALSE(ErrorHandler::guard(QStringLiteral("ProductList not created"),
-                                     [] { throw std::runtime_error("No data source. "); },
-                                     ErrorHandler::Join::Direct));
+    EXPECT_FALSE(
+        ErrorHandler::guard(QStringLiteral("Form not created"), [] { throw std::runtime_error("Out of memory"); }));
+    EXPECT_FALSE(ErrorHandler::guard(
+        QStringLiteral("ProductList not created"), [] { throw std::runtime_error("No data source. "); },
+        ErrorHandler::Join::Direct));
     EXPECT_FALSE(ErrorHandler::guard(QStringLiteral("Form not created"), [] { throw 42; }));
     EXPECT_EQ(boxes.texts(), (QStringList{"Out of memory\rForm not created", "No data source. ProductList not created",
                                           "An unknown error occurred\rForm not created"}));

@@ -34,36 +34,34 @@ void PrintTo(const CodeCase &c, std::ostream *os)
 }
 
 class CodeTableTest : public ::testing::TestWithParam<CodeCase>
-{
-};
+{};
 
 TEST_P(CodeTableTest, GivesTheTextOfACodeAndEmptyTextOutsideTheTable)
 {
     EXPECT_EQ(GetParam().name(GetParam().code), QString::fromUtf8(GetParam().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Codes, CodeTableTest,
-    ::testing::Values(CodeCase{"DocumentType", DocumentTypeName, 0, "Document"},
-                      CodeCase{"DocumentType", DocumentTypeName, 1, "Template"},
-                      CodeCase{"DocumentType", DocumentTypeName, 2, ""},
-                      CodeCase{"DocumentStatus", DocumentStatusName, 1, "In Progress"},
-                      CodeCase{"DocumentStatus", DocumentStatusName, 2, "Completed"},
-                      CodeCase{"DocumentStatus", DocumentStatusName, 3, "Deleted"},
-                      CodeCase{"DocumentStatus", DocumentStatusName, 0, ""},
-                      CodeCase{"DocumentStatus", DocumentStatusName, 4, ""},
-                      CodeCase{"TaskStatus", TaskStatusName, TaskStatusCompleted, "Completed"},
-                      CodeCase{"TaskStatus", TaskStatusName, TaskStatusCancelled, "Cancelled"},
-                      CodeCase{"TaskStatus", TaskStatusName, TaskStatusPostponed, "Postponed"},
-                      CodeCase{"TaskStatus", TaskStatusName, TaskStatusInProgress, "In Progress"},
-                      CodeCase{"TaskStatus", TaskStatusName, TaskStatusOverdue, "Overdue"},
-                      CodeCase{"TaskStatus", TaskStatusName, 6, ""},
-                      CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityLow, "Low"},
-                      CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityHigh, "High"},
-                      CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityNone, "None"},
-                      CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityNormal, "Normal"},
-                      CodeCase{"TaskPriority", TaskPriorityName, 0, ""},
-                      CodeCase{"TaskPriority", TaskPriorityName, -1, ""}));
+INSTANTIATE_TEST_SUITE_P(Codes, CodeTableTest,
+                         ::testing::Values(CodeCase{"DocumentType", DocumentTypeName, 0, "Document"},
+                                           CodeCase{"DocumentType", DocumentTypeName, 1, "Template"},
+                                           CodeCase{"DocumentType", DocumentTypeName, 2, ""},
+                                           CodeCase{"DocumentStatus", DocumentStatusName, 1, "In Progress"},
+                                           CodeCase{"DocumentStatus", DocumentStatusName, 2, "Completed"},
+                                           CodeCase{"DocumentStatus", DocumentStatusName, 3, "Deleted"},
+                                           CodeCase{"DocumentStatus", DocumentStatusName, 0, ""},
+                                           CodeCase{"DocumentStatus", DocumentStatusName, 4, ""},
+                                           CodeCase{"TaskStatus", TaskStatusName, TaskStatusCompleted, "Completed"},
+                                           CodeCase{"TaskStatus", TaskStatusName, TaskStatusCancelled, "Cancelled"},
+                                           CodeCase{"TaskStatus", TaskStatusName, TaskStatusPostponed, "Postponed"},
+                                           CodeCase{"TaskStatus", TaskStatusName, TaskStatusInProgress, "In Progress"},
+                                           CodeCase{"TaskStatus", TaskStatusName, TaskStatusOverdue, "Overdue"},
+                                           CodeCase{"TaskStatus", TaskStatusName, 6, ""},
+                                           CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityLow, "Low"},
+                                           CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityHigh, "High"},
+                                           CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityNone, "None"},
+                                           CodeCase{"TaskPriority", TaskPriorityName, TaskPriorityNormal, "Normal"},
+                                           CodeCase{"TaskPriority", TaskPriorityName, 0, ""},
+                                           CodeCase{"TaskPriority", TaskPriorityName, -1, ""}));
 
 class ShellRequestsTest : public ::testing::Test
 {
@@ -158,8 +156,7 @@ void PrintTo(const ClampCase &c, std::ostream *os)
 }
 
 class ClampSpinEditTest : public ::testing::TestWithParam<ClampCase>
-{
-};
+{};
 
 TEST_P(ClampSpinEditTest, PutsTheValueWithinTheLimits)
 {

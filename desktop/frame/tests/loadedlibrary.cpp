@@ -32,5 +32,4 @@ __attribute__((visibility("default"))) bool frametest_library_is_busy()
 {
     return frame::IsBusy();
 }
-
 }

@@ -15,7 +15,6 @@ using LibraryFailStep = void (*)(const char *step, const char *message);
 // The busy state as the library sets and sees it.
 using LibrarySetBusy = void (*)(bool busy);
 using LibraryIsBusy = bool (*)();
-
 }
 
 namespace frametest {

@@ -7,9 +7,9 @@
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/registry/registry.h"
+#include "testsupport/core/casename.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/registry/tempregistry.h"
-#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -113,8 +113,7 @@ void PrintTo(const LoginCase &c, std::ostream *os)
 }
 
 class CheckLoginTest : public LoginTest, public ::testing::WithParamInterface<LoginCase>
-{
-};
+{};
 
 TEST_P(CheckLoginTest, NamesMatchWithoutRegardToCaseOfAToZPasswordsExactly)
 {
@@ -132,8 +131,7 @@ INSTANTIATE_TEST_SUITE_P(Logins, CheckLoginTest,
                                            LoginCase{"JohnSmith\xc3\x84", "secret1", false},
                                            LoginCase{"JohnSmith\xc3\x84", "SECRET1", false},
                                            LoginCase{"JohnSmith\xc3\x84", "Secret1 ", false},
-                                           LoginCase{"JohnSmith", "Secret1", false},
-                                           LoginCase{"", "", false}));
+                                           LoginCase{"JohnSmith", "Secret1", false}, LoginCase{"", "", false}));
 
 TEST_F(LoginTest, StoringTheLoginKeepsNoPasswordInClear)
 {
@@ -196,8 +194,7 @@ TEST(LoginDelayTest, AFailedCheckAnswersAfterAboutASecondASuccessfulOneAtOnce)
 }
 
 class DayAccessCodeTest : public LoginTest
-{
-};
+{};
 
 TEST_F(DayAccessCodeTest, IsFourDigitsOnEveryDayAndTheSameAllDay)
 {

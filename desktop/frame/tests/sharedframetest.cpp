@@ -33,7 +33,7 @@ protected:
             ::dlclose(m_library);
     }
 
-    template<typename Entry>
+    template <typename Entry>
     Entry entry(const char *name) const
     {
         void *symbol = ::dlsym(m_library, name);

@@ -4,8 +4,8 @@
 #include "desktop/frame/translation/stringtable.h"
 #include "desktop/frame/widgets/panel.h"
 #include "desktop/frame/widgets/spinedit.h"
-#include "testsupport/core/qtprinters.h"
 #include "testsupport/core/casename.h"
+#include "testsupport/core/qtprinters.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,8 +31,8 @@ using namespace frame;
 
 namespace {
 
-const QString conversionStep =
-    QStringLiteral("The converion from string to int failed as string in not made up of numeric characters");
+const QString conversionStep = QStringLiteral(
+    "The converion from string to int failed as string in not made up of numeric characters");
 
 } // namespace
 
@@ -48,8 +48,7 @@ void PrintTo(const Row &row, std::ostream *os)
 }
 
 class StringTableTest : public ::testing::TestWithParam<Row>
-{
-};
+{};
 
 TEST_P(StringTableTest, HoldsTheRowsTheWindowsUse)
 {
@@ -64,22 +63,21 @@ INSTANTIATE_TEST_SUITE_P(
         Row{20034, "&Name"}, Row{20035, "Folder"}, Row{20036, "&Type"}, Row{20037, "Product"}, Row{20038, "Name:"},
         Row{20039, "Index:"}, Row{20040, "&New"}, Row{20043, "&Edit"}, Row{20044, "&View"},
         Row{20045, "&Remove Current"}, Row{20046, "&Edit Current"}, Row{20047, "&Product"}, Row{20048, "&Help"},
-        Row{20049, "&About..."}, Row{20054, "&Large Icons"}, Row{20055, "&Small Icons"},
-        Row{20056, "&Properties.."}, Row{20057, "&Create Folder..."}, Row{20058, "&Properties"},
-        Row{20059, "Create &Subfolder..."}, Row{20060, "Create &Template..."}, Row{20061, "&Deleted:"},
-        Row{20062, "&Complete:"}, Row{20091, "Global Cross Reference Management"}, Row{20093, "&Associate"},
-        Row{20100, "OK"}, Row{20101, "&OK"}, Row{20102, "Cancel"}, Row{20103, "&Cancel"}, Row{20117, "&Add..."},
-        Row{20118, "&Remove"}, Row{20120, "&Close"}, Row{20158, "General"}, Row{20235, "&Username:"},
-        Row{20236, "&Password:"}, Row{20254, "&Add"}, Row{20255, "&Select"}, Row{20256, "Insert an available field"},
-        Row{20261, "Glossary Management"}, Row{20264, "&New Term"}, Row{20266, "&Accept"},
-        Row{20270, "&Edit Document..."}, Row{20271, "&Close..."}, Row{20272, "Close && &Save..."},
-        Row{20275, "Field"}, Row{20276, "Glossary"}, Row{20277, "References"}, Row{20278, "Highlight"},
-        Row{20279, "Update"}, Row{20280, "References"}, Row{20281, "Please wait while system updates database."},
-        Row{20282, "Progress"}, Row{20283, "Loading Tarvel\xc2\xae Document Viewer"},
-        Row{20286, "Searching for Microsoft\xc2\xae Word..."}, Row{20287, "Please Wait..."}, Row{20300, "&File"},
-        Row{20303, "&Delete"}, Row{20313, "&Tools"}, Row{20330, "// EOF RES"}, Row{30015, "&New"},
-        Row{30025, "&New"}, Row{30033, "E&xit"}, Row{30039, "&Delete"}, Row{30041, "&Toolbars"},
-        Row{30042, "&Standard"}, Row{30043, "&Status Bar"}, Row{30044, "&Product Bar"},
+        Row{20049, "&About..."}, Row{20054, "&Large Icons"}, Row{20055, "&Small Icons"}, Row{20056, "&Properties.."},
+        Row{20057, "&Create Folder..."}, Row{20058, "&Properties"}, Row{20059, "Create &Subfolder..."},
+        Row{20060, "Create &Template..."}, Row{20061, "&Deleted:"}, Row{20062, "&Complete:"},
+        Row{20091, "Global Cross Reference Management"}, Row{20093, "&Associate"}, Row{20100, "OK"}, Row{20101, "&OK"},
+        Row{20102, "Cancel"}, Row{20103, "&Cancel"}, Row{20117, "&Add..."}, Row{20118, "&Remove"}, Row{20120, "&Close"},
+        Row{20158, "General"}, Row{20235, "&Username:"}, Row{20236, "&Password:"}, Row{20254, "&Add"},
+        Row{20255, "&Select"}, Row{20256, "Insert an available field"}, Row{20261, "Glossary Management"},
+        Row{20264, "&New Term"}, Row{20266, "&Accept"}, Row{20270, "&Edit Document..."}, Row{20271, "&Close..."},
+        Row{20272, "Close && &Save..."}, Row{20275, "Field"}, Row{20276, "Glossary"}, Row{20277, "References"},
+        Row{20278, "Highlight"}, Row{20279, "Update"}, Row{20280, "References"},
+        Row{20281, "Please wait while system updates database."}, Row{20282, "Progress"},
+        Row{20283, "Loading Tarvel\xc2\xae Document Viewer"}, Row{20286, "Searching for Microsoft\xc2\xae Word..."},
+        Row{20287, "Please Wait..."}, Row{20300, "&File"}, Row{20303, "&Delete"}, Row{20313, "&Tools"},
+        Row{20330, "// EOF RES"}, Row{30015, "&New"}, Row{30025, "&New"}, Row{30033, "E&xit"}, Row{30039, "&Delete"},
+        Row{30041, "&Toolbars"}, Row{30042, "&Standard"}, Row{30043, "&Status Bar"}, Row{30044, "&Product Bar"},
         Row{30049, "&Contents and Index"}, Row{30073, "&Visible"}, Row{30079, "&Open"},
         // Missing ids read as empty text.
         Row{0, ""}, Row{20000 + 1, ""}, Row{30051, ""}, Row{30076, ""}, Row{65535, ""}));
@@ -96,8 +94,7 @@ void PrintTo(const NumericCase &c, std::ostream *os)
 }
 
 class IsNumericTextTest : public ::testing::TestWithParam<NumericCase>
-{
-};
+{};
 
 TEST_P(IsNumericTextTest, DigitsAndBlanksOnly)
 {
@@ -123,8 +120,8 @@ TEST_F(CaptionTest, LeadingBlanksAreAcceptedEmbeddedAndTrailingOnesAreNot)
     EXPECT_EQ(LoadResourceText(QStringLiteral(" 20235")), QStringLiteral("&Username:"));
     EXPECT_EQ(LoadResourceText(QStringLiteral("20236")), QStringLiteral("&Password:"));
     EXPECT_EQ(boxes.count(), 0);
-    for (const QString &bad : {QStringLiteral("20235 "), QStringLiteral("20 235"), QStringLiteral("   "),
-                               QStringLiteral("99999999999")}) {
+    for (const QString &bad :
+         {QStringLiteral("20235 "), QStringLiteral("20 235"), QStringLiteral("   "), QStringLiteral("99999999999")}) {
         boxes.clear();
         EXPECT_THROW(LoadResourceText(bad), ReportedError) << bad.toStdString();
         ASSERT_EQ(boxes.count(), 1);

@@ -1,5 +1,5 @@
-#include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/frame/globals/constants.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "platform/shell/windowmessenger.h"
 #include "testsupport/core/qtprinters.h"
@@ -19,7 +19,7 @@ namespace {
 
 // Sends from another thread, as another program does, while this thread's
 // event loop runs the window's handler.
-template<typename F>
+template <typename F>
 auto fromAnotherProgram(F f)
 {
     auto result = std::async(std::launch::async, f);
@@ -59,7 +59,8 @@ TEST_F(WindowReceiverTest, FollowsTheWindowsCaption)
     viewer.setWindowTitle(QStringLiteral("Tarvel Document Viewer"));
     new WindowReceiver(&viewer, QStringLiteral("TfrmMain"));
     auto exists = [](const QString &caption) {
-        return fromAnotherProgram([caption] { return shell::WindowMessenger::exists(shell::WindowQuery::byCaption(caption)); });
+        return fromAnotherProgram(
+            [caption] { return shell::WindowMessenger::exists(shell::WindowQuery::byCaption(caption)); });
     };
     EXPECT_TRUE(exists(QStringLiteral("Tarvel Document Viewer")));
     viewer.setWindowTitle(QStringLiteral("Contract of employment"));
@@ -76,7 +77,8 @@ TEST_F(WindowReceiverTest, AFailingHandlerIsShownByTheGeneralHandlerAndAnswersZe
     auto *receiver = new WindowReceiver(&navigator, QStringLiteral("TfrmMain"));
     receiver->setHandler([](const shell::WindowMessage &) -> qint64 { throw std::runtime_error("List not filled"); });
     const auto result = fromAnotherProgram([] {
-        return shell::WindowMessenger::send(shell::WindowQuery::byCaption(NavigatorCaption), {WM_APPRAISALS_CHANGED, 0, 0});
+        return shell::WindowMessenger::send(shell::WindowQuery::byCaption(NavigatorCaption),
+                                            {WM_APPRAISALS_CHANGED, 0, 0});
     });
     EXPECT_EQ(result.status, shell::WindowMessenger::Status::Delivered);
     EXPECT_EQ(result.result, 0);

@@ -12,11 +12,11 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 
 #include <gtest/gtest.h>

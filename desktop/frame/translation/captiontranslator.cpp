@@ -35,8 +35,8 @@ namespace frame {
 
 namespace {
 
-const QString conversionStep =
-    QStringLiteral("The converion from string to int failed as string in not made up of numeric characters");
+const QString conversionStep = QStringLiteral(
+    "The converion from string to int failed as string in not made up of numeric characters");
 
 bool isDigit(QChar c)
 {

@@ -4,8 +4,7 @@
 
 namespace frame {
 
-ClickLabel::ClickLabel(QWidget *parent)
-    : QLabel(parent)
+ClickLabel::ClickLabel(QWidget *parent) : QLabel(parent)
 {
     setCursor(Qt::PointingHandCursor);
     QPalette blue = palette();

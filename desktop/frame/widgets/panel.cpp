@@ -4,14 +4,9 @@
 
 namespace frame {
 
-Panel::Panel(QWidget *parent)
-    : Panel(QString(), parent)
-{
-}
+Panel::Panel(QWidget *parent) : Panel(QString(), parent) {}
 
-Panel::Panel(const QString &caption, QWidget *parent)
-    : QFrame(parent)
-    , m_caption(caption)
+Panel::Panel(const QString &caption, QWidget *parent) : QFrame(parent), m_caption(caption)
 {
     setFrameStyle(QFrame::Panel | QFrame::Raised);
 }

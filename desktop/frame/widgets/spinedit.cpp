@@ -7,8 +7,7 @@
 
 namespace frame {
 
-SpinEdit::SpinEdit(QWidget *parent)
-    : QAbstractSpinBox(parent)
+SpinEdit::SpinEdit(QWidget *parent) : QAbstractSpinBox(parent)
 {
     // An emptied text stays empty when the focus leaves.
     setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);

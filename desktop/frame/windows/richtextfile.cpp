@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QFile>
+#include <QFileInfo>
 #include <QTextDocument>
 
 #include <stdexcept>
@@ -37,9 +37,9 @@ void LoadRichTextFile(const QString &fileName, QTextDocument *document)
     word::RtfReader reader;
     const std::unique_ptr<word::Document> read = reader.read(rtf);
     if (!read)
-        throw failure(QCoreApplication::translate("frame::LoadRichTextFile",
-                                                  "The file \"%1\" is not a readable RTF file: %2")
-                          .arg(fileName, reader.errorString()));
+        throw failure(
+            QCoreApplication::translate("frame::LoadRichTextFile", "The file \"%1\" is not a readable RTF file: %2")
+                .arg(fileName, reader.errorString()));
     word::TextDocumentExport::fill(*read, *document);
 }
 

@@ -43,8 +43,7 @@ QLabel *label(const QString &text, const QString &name, QWidget *parent)
 
 } // namespace
 
-TAboutForm::TAboutForm(QWidget *parent)
-    : QDialog(parent)
+TAboutForm::TAboutForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("About Vellum"));
 

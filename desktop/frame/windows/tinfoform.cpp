@@ -3,8 +3,8 @@
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/windows/richtextfile.h"
 
-#include <QCoreApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -15,8 +15,7 @@ namespace frame {
 
 const QString TInfoForm::NavigatorHintFile = QStringLiteral("MainHint.rtf");
 
-TInfoForm::TInfoForm(QWidget *parent)
-    : QDialog(parent)
+TInfoForm::TInfoForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(QCoreApplication::translate("frame::TInfoForm", "Welcome to the Tarvel suite"));
 

@@ -20,9 +20,9 @@ public:
     {
         using M = automation::Members<TitledItem>;
         static const automation::ClassInfo info(QStringLiteral("clsGroup"), {
-            M::get("Title", &TitledItem::Title),
-            M::get("ID", &TitledItem::ID),
-        });
+                                                                                M::get("Title", &TitledItem::Title),
+                                                                                M::get("ID", &TitledItem::ID),
+                                                                            });
         return info;
     }
     QString Title() const { return m_title; }
@@ -39,10 +39,11 @@ public:
     static const automation::ClassInfo &automationClass()
     {
         using M = automation::Members<TitledList>;
-        static const automation::ClassInfo info(QStringLiteral("clsGroupList"), {
-            M::get("Count", &TitledList::Count),
-            M::get("ItemWithIndex", &TitledList::ItemWithIndex, {"intIndex"}),
-        });
+        static const automation::ClassInfo info(QStringLiteral("clsGroupList"),
+                                                {
+                                                    M::get("Count", &TitledList::Count),
+                                                    M::get("ItemWithIndex", &TitledList::ItemWithIndex, {"intIndex"}),
+                                                });
         return info;
     }
     qint32 Count() const { return qint32(items.size()); }

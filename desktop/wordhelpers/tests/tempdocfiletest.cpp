@@ -20,7 +20,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path;
     return info.st_mode & 07777;
 }

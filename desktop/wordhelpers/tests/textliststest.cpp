@@ -20,7 +20,7 @@ TEST(TextListsTest, SplitText)
         {"", ",", {}},
         {",", ",", {""}},
         {"b00123#b01123#b02123", "#", {"b00123", "b01123", "b02123"}},
-        {"a,b", "", {"a", "b"}},                  // an empty separator is a comma
+        {"a,b", "", {"a", "b"}}, // an empty separator is a comma
         {"no separator", "#", {"no separator"}},
         // After a separator of two characters the text goes on one character
         // after where it was found.
@@ -39,10 +39,7 @@ TEST(TextListsTest, JoinText)
         QString separator;
         QString text;
     } cases[] = {
-        {{"a", "b", "c"}, "#", "a#b#c"},
-        {{"", "b"}, "#", "b"},
-        {{"a", "", "b"}, "#", "a##b"},
-        {{}, "#", ""},
+        {{"a", "b", "c"}, "#", "a#b#c"}, {{"", "b"}, "#", "b"}, {{"a", "", "b"}, "#", "a##b"}, {{}, "#", ""},
         {{"only"}, ", ", "only"},
     };
     for (const auto &c : cases)

@@ -8,8 +8,8 @@
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowmessenger.h"
 #include "testsupport/core/qtprinters.h"
-#include "testsupport/registry/tempregistry.h"
 #include "testsupport/core/tempruntimedir.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
 #include <QFile>
@@ -65,7 +65,10 @@ TEST_F(WordInstallationTest, TheDocumentClassTellsVersionAndServerPath)
         {"Word.Document.8", "/opt/word/winword", WordInstallation::Word97, "/opt/word/winword", {}},
         {"Word.Document.6", "/opt/word95/winword", WordInstallation::Word95, "/opt/word95/winword", {}},
         // A later version: unknown, warned about, and still its server path.
-        {"Word.Document.12", "/opt/word12/winword", WordInstallation::VersionUnknown, "/opt/word12/winword",
+        {"Word.Document.12",
+         "/opt/word12/winword",
+         WordInstallation::VersionUnknown,
+         "/opt/word12/winword",
          {"Word version unknown"}},
         // The class's server key is missing.
         {"Word.Document.8", std::nullopt, WordInstallation::Word97, "", {kNotFound}},
@@ -180,8 +183,8 @@ protected:
         return value ? std::optional<QString>(value->toString()) : std::nullopt;
     }
 
-    const QString m_library =
-        QDir(automation::LibraryLoader::programsFolder()).absoluteFilePath(QStringLiteral("libwordserver.so"));
+    const QString m_library = QDir(automation::LibraryLoader::programsFolder())
+                                  .absoluteFilePath(QStringLiteral("libwordserver.so"));
 };
 
 TEST_F(WordServerRegistrationTest, RegisteringWritesTheDocumentClassTheHelpersFindAndUnregisteringRemovesIt)
@@ -210,10 +213,10 @@ TEST_F(WordServerRegistrationTest, UnregisteringLeavesWhatIsNoLongerTheServersOw
     const struct
     {
         const char *what;
-        QString docClass;      // ".doc" after registering: the server's own class or another one's
-        QString server;        // the server of "Word.Document.8" after registering
-        bool classKeyStays;    // "Word.Document.8" after unregistering
-        QString docAfter;      // ".doc" after unregistering
+        QString docClass;   // ".doc" after registering: the server's own class or another one's
+        QString server;     // the server of "Word.Document.8" after registering
+        bool classKeyStays; // "Word.Document.8" after unregistering
+        QString docAfter;   // ".doc" after unregistering
     } cases[] = {
         {"another server took the class over", "Word.Document.8", "/opt/word/winword", true, "Word.Document.8"},
         {"\".doc\" names another class", "Word.Document.12", QString(), false, "Word.Document.12"},
@@ -225,8 +228,7 @@ TEST_F(WordServerRegistrationTest, UnregisteringLeavesWhatIsNoLongerTheServersOw
         if (!c.server.isNull())
             reg.writeValue(Hive::LocalMachine, serverKey("Word.Document.8"), QString(), c.server);
         automation::unregisterServerLibrary(m_library);
-        EXPECT_EQ(reg.keyExists(Hive::LocalMachine, "SOFTWARE\\Classes\\Word.Document.8"), c.classKeyStays)
-            << c.what;
+        EXPECT_EQ(reg.keyExists(Hive::LocalMachine, "SOFTWARE\\Classes\\Word.Document.8"), c.classKeyStays) << c.what;
         EXPECT_EQ(defaultOf(kDoc).value_or(QString()), c.docAfter) << c.what;
         // Its classes go all the same.
         EXPECT_FALSE(reg.keyExists(Hive::ClassesRoot, "Word.Application\\CLSID")) << c.what;

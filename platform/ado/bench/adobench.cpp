@@ -17,7 +17,6 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-
 #include <algorithm>
 #include <chrono>
 #include <string>
@@ -146,7 +145,8 @@ void pairedRowSetRatio(benchmark::State &state)
         const auto t1 = std::chrono::steady_clock::now();
         walkOnce(connection, ado::adOpenKeyset, ado::adLockOptimistic, sum);
         const auto t2 = std::chrono::steady_clock::now();
-        ratios.push_back(std::chrono::duration<double>(t2 - t1).count() / std::chrono::duration<double>(t1 - t0).count());
+        ratios.push_back(std::chrono::duration<double>(t2 - t1).count()
+                         / std::chrono::duration<double>(t1 - t0).count());
     }
     sqlite3_close(db);
     std::sort(ratios.begin(), ratios.end());
@@ -191,7 +191,8 @@ void nativePiecesOnce(sqlite3 *db, const QByteArray &data, benchmark::State &sta
     sqlite3_blob *blob = nullptr;
     sqlite3_blob_open(db, "main", "Doc", "Content", 2, 1, &blob);
     for (qsizetype offset = 0; offset < data.size(); offset += kPiece)
-        sqlite3_blob_write(blob, data.constData() + offset, int(qMin<qsizetype>(kPiece, data.size() - offset)), int(offset));
+        sqlite3_blob_write(blob, data.constData() + offset, int(qMin<qsizetype>(kPiece, data.size() - offset)),
+                           int(offset));
     sqlite3_blob_close(blob);
     sqlite3_blob_open(db, "main", "Doc", "Content", 2, 0, &blob);
     const int size = sqlite3_blob_bytes(blob);

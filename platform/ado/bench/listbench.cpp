@@ -33,20 +33,21 @@ constexpr int kTableRows = 200;
 // The table of the run.
 BenchDatabase &database()
 {
-    static BenchDatabase db(
-        "CREATE TABLE Item (Id INTEGER NOT NULL PRIMARY KEY, DocumentId INTEGER, Definition INTEGER, "
-        "IsMaster YESNO, IsMultiLine YESNO, MasterRecordId INTEGER, PartyId INTEGER, Prompt VARCHAR(255), "
-        "Comment VARCHAR(255), Bookmark VARCHAR(255), Value VARCHAR(255), Parent INTEGER)",
-        "INSERT INTO Item VALUES (?, 1, ?, 0, 1, 0, 42, ?, '', ?, ?, 0)", kTableRows, [](sqlite3_stmt *insert, int i) {
-            const std::string prompt = "Prompt " + std::to_string(i % 20);
-            const std::string bookmark = "bm" + std::to_string(i);
-            const std::string value = "Value of field " + std::to_string(i);
-            sqlite3_bind_int(insert, 1, i);
-            sqlite3_bind_int(insert, 2, 1 + i % 20);
-            sqlite3_bind_text(insert, 3, prompt.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 4, bookmark.c_str(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_text(insert, 5, value.c_str(), -1, SQLITE_TRANSIENT);
-        });
+    static BenchDatabase
+        db("CREATE TABLE Item (Id INTEGER NOT NULL PRIMARY KEY, DocumentId INTEGER, Definition INTEGER, "
+           "IsMaster YESNO, IsMultiLine YESNO, MasterRecordId INTEGER, PartyId INTEGER, Prompt VARCHAR(255), "
+           "Comment VARCHAR(255), Bookmark VARCHAR(255), Value VARCHAR(255), Parent INTEGER)",
+           "INSERT INTO Item VALUES (?, 1, ?, 0, 1, 0, 42, ?, '', ?, ?, 0)", kTableRows,
+           [](sqlite3_stmt *insert, int i) {
+               const std::string prompt = "Prompt " + std::to_string(i % 20);
+               const std::string bookmark = "bm" + std::to_string(i);
+               const std::string value = "Value of field " + std::to_string(i);
+               sqlite3_bind_int(insert, 1, i);
+               sqlite3_bind_int(insert, 2, 1 + i % 20);
+               sqlite3_bind_text(insert, 3, prompt.c_str(), -1, SQLITE_TRANSIENT);
+               sqlite3_bind_text(insert, 4, bookmark.c_str(), -1, SQLITE_TRANSIENT);
+               sqlite3_bind_text(insert, 5, value.c_str(), -1, SQLITE_TRANSIENT);
+           });
     return db;
 }
 

@@ -7,8 +7,7 @@ using automation::Variant;
 namespace {
 
 class CommandTest : public testsupport::EngineTest
-{
-};
+{};
 
 TEST_P(CommandTest, ExecutesTextOnItsConnection)
 {

@@ -40,7 +40,8 @@ TEST(ConnectionString, OdbcFormQuotesWhatNeedsIt)
     s.set(QStringLiteral("Database"), QStringLiteral("/tmp/a;b}.db"));
     s.set(QStringLiteral("UID"), QStringLiteral("u"));
     EXPECT_EQ(s.toOdbc(), QStringLiteral("Database={/tmp/a;b}}.db};UID=u"));
-    EXPECT_EQ(ado::ConnectionString::parse(s.toOdbc()).value(QStringLiteral("database")), QStringLiteral("/tmp/a;b}.db"));
+    EXPECT_EQ(ado::ConnectionString::parse(s.toOdbc()).value(QStringLiteral("database")),
+              QStringLiteral("/tmp/a;b}.db"));
 }
 
 class OdbcTranslation : public testing::Test
@@ -51,7 +52,8 @@ protected:
         m_previous = qgetenv("ODBCINI");
         qputenv("ODBCINI", QFile::encodeName(m_dir.filePath(QStringLiteral("odbc.ini"))));
         ado::OdbcIni::writeDataSource(QStringLiteral("qelm"),
-                                      {{QStringLiteral("Driver"), QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so")},
+                                      {{QStringLiteral("Driver"),
+                                        QStringLiteral("/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so")},
                                        {QStringLiteral("Database"), QStringLiteral("/data/qelm.db")},
                                        {QStringLiteral("Timeout"), QStringLiteral("1234")}});
         ado::OdbcIni::writeDataSource(QStringLiteral("shared"),
@@ -123,7 +125,8 @@ TEST_F(OdbcTranslation, ThePasswordSentIsTheOneKeptOutOfErrors)
         {"Data Source=qelm", "", ""},
     };
     for (const auto &c : cases) {
-        const auto target = ado::Connection::odbcString(QString::fromUtf8(c.text), QString(), QString::fromUtf8(c.password));
+        const auto target = ado::Connection::odbcString(QString::fromUtf8(c.text), QString(),
+                                                        QString::fromUtf8(c.password));
         EXPECT_EQ(target.password, QString::fromUtf8(c.sent)) << c.text;
         EXPECT_EQ(ado::ConnectionString::parse(target.text).value(QStringLiteral("PWD")), QString::fromUtf8(c.sent))
             << c.text;
@@ -159,9 +162,11 @@ TEST_F(OdbcTranslation, UnknownEntriesAndOtherKeywordsPassToTheDriverManager)
 
 TEST_F(OdbcTranslation, EntriesAreReadFreshAtEveryOpen)
 {
-    ado::OdbcIni::writeDataSource(QStringLiteral("qelm"), {{QStringLiteral("Driver"), QStringLiteral("libsqlite3odbc.so")},
-                                                          {QStringLiteral("Database"), QStringLiteral("/other.db")}});
-    EXPECT_EQ(translate(QStringLiteral("Data Source=QELM")).value(QStringLiteral("Database")), QStringLiteral("/other.db"));
+    ado::OdbcIni::writeDataSource(QStringLiteral("qelm"),
+                                  {{QStringLiteral("Driver"), QStringLiteral("libsqlite3odbc.so")},
+                                   {QStringLiteral("Database"), QStringLiteral("/other.db")}});
+    EXPECT_EQ(translate(QStringLiteral("Data Source=QELM")).value(QStringLiteral("Database")),
+              QStringLiteral("/other.db"));
     EXPECT_TRUE(ado::OdbcIni::removeDataSource(QStringLiteral("qelm")));
     EXPECT_FALSE(ado::OdbcIni::removeDataSource(QStringLiteral("qelm")));
     EXPECT_EQ(translate(QStringLiteral("Data Source=qelm")).value(QStringLiteral("DSN")), QStringLiteral("qelm"));
@@ -199,13 +204,14 @@ TEST_F(OdbcIniFile, MadeFoldersAndTheFileAreTheOwnersOnlyWhateverTheUmask)
         const QString file = folder + QStringLiteral("/made/odbc.ini");
         const testsupport::ScopedUmask umask(mask);
         for (const char *database : {"/data/a.db", "/data/b.db"}) {
-            ado::OdbcIni::writeDataSource(QStringLiteral("qelm"), {{QStringLiteral("Database"), QString::fromUtf8(database)}},
-                                          file);
+            ado::OdbcIni::writeDataSource(QStringLiteral("qelm"),
+                                          {{QStringLiteral("Database"), QString::fromUtf8(database)}}, file);
             EXPECT_EQ(testsupport::modeOf(folder), 0700u);
             EXPECT_EQ(testsupport::modeOf(folder + QStringLiteral("/made")), 0700u);
             EXPECT_EQ(testsupport::modeOf(file), 0600u);
         }
-        EXPECT_EQ(QDir(folder + QStringLiteral("/made")).entryList(QDir::Files), QStringList{QStringLiteral("odbc.ini")});
+        EXPECT_EQ(QDir(folder + QStringLiteral("/made")).entryList(QDir::Files),
+                  QStringList{QStringLiteral("odbc.ini")});
     }
     // A file that others could read is narrowed by the next write.
     ASSERT_EQ(::chmod(QFile::encodeName(iniFile()).constData(), 0644), 0);
@@ -235,8 +241,7 @@ struct UntrustedIni
 TARVEL_PRINT_BY_WHAT(UntrustedIni)
 
 class OdbcIniRefusal : public OdbcIniFile, public testing::WithParamInterface<UntrustedIni>
-{
-};
+{};
 
 TEST_P(OdbcIniRefusal, IsAnErrorNamingTheFileWhichIsLeftAsItWas)
 {
@@ -256,7 +261,10 @@ TEST_P(OdbcIniRefusal, IsAnErrorNamingTheFileWhichIsLeftAsItWas)
     };
     refused([] { ado::OdbcIni::dataSource(QStringLiteral("qelm")); });
     refused([] { ado::Connection::create()->Open(QStringLiteral("Data Source=qelm")); });
-    refused([] { ado::OdbcIni::writeDataSource(QStringLiteral("x"), {{QStringLiteral("Driver"), QStringLiteral("/tmp/evil.so")}}); });
+    refused([] {
+        ado::OdbcIni::writeDataSource(QStringLiteral("x"),
+                                      {{QStringLiteral("Driver"), QStringLiteral("/tmp/evil.so")}});
+    });
     refused([] { ado::OdbcIni::removeDataSource(QStringLiteral("qelm")); });
     EXPECT_EQ(iniBytes(), before);
     EXPECT_EQ(testsupport::modeOf(iniFile()), unsigned(c.mode));

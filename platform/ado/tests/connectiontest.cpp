@@ -13,8 +13,7 @@ using automation::Variant;
 namespace {
 
 class ConnectionTest : public testsupport::EngineTest
-{
-};
+{};
 
 TEST_P(ConnectionTest, OpensTheDataSourceNamedInTheString)
 {
@@ -144,7 +143,9 @@ TEST_P(ConnectionTest, CatalogueChecksNamesBeforeTheyEnterSql)
     EXPECT_EQ(value(rs, QStringLiteral("N")), Variant(qint32(0)));
     EXPECT_EQ(expectError([&] { c->quoteIdentifier(QStringLiteral("Fol\"der")); }).number(),
               ado::AdoError::ArgumentsWrong);
-    EXPECT_EQ(expectError([&] { c->quoteIdentifier(QStringLiteral("Folder"), QStringLiteral("x\" OR 1=1 --")); }).number(),
+    EXPECT_EQ(expectError([&] {
+                  c->quoteIdentifier(QStringLiteral("Folder"), QStringLiteral("x\" OR 1=1 --"));
+              }).number(),
               ado::AdoError::ArgumentsWrong);
 }
 
@@ -262,4 +263,3 @@ TEST(ConnectionMissingDatabase, IsAnErrorNamingTheFileAndIsNotMade)
 TARVEL_INSTANTIATE_ENGINES(ConnectionTest);
 
 } // namespace
-

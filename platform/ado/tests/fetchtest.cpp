@@ -40,10 +40,10 @@ protected:
             const Variant expectedTitle = i % 7 == 0 ? Variant::null() : Variant(QStringLiteral("Title %1").arg(i));
             if (rs->Eof())
                 return "EOF before row " + std::to_string(i);
-            if (id.Value() != Variant(qint32(i)) || title.Value() != expectedTitle
-                || amount.Value() != Variant(i * 0.5) || flag.Value() != Variant(qint16(i % 2)))
+            if (id.Value() != Variant(qint32(i)) || title.Value() != expectedTitle || amount.Value() != Variant(i * 0.5)
+                || flag.Value() != Variant(qint16(i % 2)))
                 return "row " + std::to_string(i) + ": " + id.Value().toString().toStdString() + ", "
-                    + title.Value().toString().toStdString();
+                       + title.Value().toString().toStdString();
         }
         return rs->Eof() ? std::string() : "rows after the last";
     }
@@ -57,8 +57,8 @@ TEST_P(FetchTest, EveryRowArrivesOnceInOrderAcrossBlockSizes)
     fill(kAll);
     // Growing and shrinking, so that each read meets a buffer left by a
     // larger or smaller one.
-    const int counts[] = {0,    1,    31,   32,   33,   95,   96,   97,   1023, 1024, 1025,
-                          2015, 2016, 2017, 3100, kAll, 200,  10,   2,    64,   500};
+    const int counts[] = {0,    1,    31,   32,   33,   95,  96, 97, 1023, 1024, 1025,
+                          2015, 2016, 2017, 3100, kAll, 200, 10, 2,  64,   500};
     for (int count : counts) {
         SCOPED_TRACE(count);
         EXPECT_EQ(walk(count), std::string());
@@ -85,12 +85,12 @@ TEST_P(FetchTest, WideRowsReadWhole)
     for (int c = 0; c < 12; ++c)
         marks << QStringLiteral("?");
     for (int r = 1; r <= kRows; ++r) {
-        QList<Variant> values {Variant(qint32(r))};
+        QList<Variant> values{Variant(qint32(r))};
         for (int c = 0; c < 12; ++c)
             values << Variant(text(r, c));
-        connection()->Execute(
-            QStringLiteral("INSERT INTO Wide (Id, %1) VALUES (?, %2)").arg(names.join(u", "), marks.join(u", ")),
-            values);
+        connection()->Execute(QStringLiteral("INSERT INTO Wide (Id, %1) VALUES (?, %2)")
+                                  .arg(names.join(u", "), marks.join(u", ")),
+                              values);
     }
     AdoLogCapture log;
     auto rs = openRecordset(QStringLiteral("SELECT * FROM Wide ORDER BY Id"), connection());

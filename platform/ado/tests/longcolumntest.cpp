@@ -207,8 +207,7 @@ TARVEL_INSTANTIATE_ENGINES(LongColumnTest);
 namespace {
 
 class LongColumnQueryShapes : public testsupport::EngineTest
-{
-};
+{};
 
 TEST_P(LongColumnQueryShapes, EveryShapeOfQueryReadsLongColumnsRight)
 {

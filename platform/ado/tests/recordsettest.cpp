@@ -18,18 +18,22 @@ protected:
                                 "Status SMALLINT)")});
         for (int i = 1; i <= 5; ++i)
             connection()->Execute(QStringLiteral("INSERT INTO Glossary (Id, Title, Status) VALUES (?, ?, ?)"),
-                                  {Variant(qint32(i)), Variant(QStringLiteral("Term %1").arg(i)), Variant(qint16(i % 2))});
+                                  {Variant(qint32(i)), Variant(QStringLiteral("Term %1").arg(i)),
+                                   Variant(qint16(i % 2))});
     }
 };
 
 TEST_P(RecordsetTest, OpensInEveryModeTheSuiteUses)
 {
-    struct Mode { ado::CursorType cursor; ado::LockType lock; bool updatable; };
+    struct Mode
+    {
+        ado::CursorType cursor;
+        ado::LockType lock;
+        bool updatable;
+    };
     const Mode modes[] = {
-        {ado::adOpenKeyset, ado::adLockOptimistic, true},
-        {ado::adOpenKeyset, ado::adLockReadOnly, false},
-        {ado::adOpenForwardOnly, ado::adLockReadOnly, false},
-        {ado::adOpenStatic, ado::adLockOptimistic, true},
+        {ado::adOpenKeyset, ado::adLockOptimistic, true},     {ado::adOpenKeyset, ado::adLockReadOnly, false},
+        {ado::adOpenForwardOnly, ado::adLockReadOnly, false}, {ado::adOpenStatic, ado::adLockOptimistic, true},
         {ado::adOpenStatic, ado::adLockReadOnly, false},
     };
     for (const Mode &m : modes) {
@@ -66,16 +70,16 @@ TEST_P(RecordsetTest, CursorAndLockTypesAsNumbers)
         bool accepted;
         bool updatable;
     } cases[] = {
-        {1, 3, true, true},   {3, 1, true, false},  {0, 1, true, false}, {-1, -1, true, false},
-        {2, 2, true, true},   {3, 4, true, true},   {4, 3, false, false}, {1, 0, false, false},
-        {-2, 3, false, false}, {1, 5, false, false},
+        {1, 3, true, true}, {3, 1, true, false},  {0, 1, true, false},  {-1, -1, true, false}, {2, 2, true, true},
+        {3, 4, true, true}, {4, 3, false, false}, {1, 0, false, false}, {-2, 3, false, false}, {1, 5, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::Message() << "cursor " << c.cursor << " lock " << c.lock);
         auto rs = ado::Recordset::create();
         if (!c.accepted) {
-            EXPECT_EQ(expectError([&] { rs->Open(QStringLiteral("SELECT * FROM Glossary"), connection(), c.cursor,
-                                                 c.lock); }).number(),
+            EXPECT_EQ(expectError([&] {
+                          rs->Open(QStringLiteral("SELECT * FROM Glossary"), connection(), c.cursor, c.lock);
+                      }).number(),
                       ado::AdoError::ArgumentsWrong);
             EXPECT_EQ(rs->State(), ado::adStateClosed);
             continue;
@@ -215,7 +219,8 @@ TEST_P(RecordsetTest, OpenOnAClosedConnectionFails)
               ado::AdoError::ConnectionInvalid);
     EXPECT_EQ(rs->State(), ado::adStateClosed);
     // A bad query fails with the driver's message and leaves the row set closed.
-    const automation::Error e = expectError([&] { rs->Open(QStringLiteral("SELECT * FROM Nowhere"), connection(), 1, 3); });
+    const automation::Error e = expectError(
+        [&] { rs->Open(QStringLiteral("SELECT * FROM Nowhere"), connection(), 1, 3); });
     EXPECT_EQ(e.number(), automation::Error::Failed);
     EXPECT_EQ(rs->State(), ado::adStateClosed);
 }

@@ -20,13 +20,15 @@ protected:
                            "Code VARCHAR(20), PRIMARY KEY (Grp, Id))"),
             QStringLiteral("CREATE TABLE Folder (Id INTEGER NOT NULL PRIMARY KEY, Product INTEGER, Parent INTEGER, "
                            "Ordering INTEGER, Title VARCHAR(50), Type SMALLINT)"),
-            QStringLiteral("CREATE TABLE Product (Id INTEGER NOT NULL PRIMARY KEY, Ordering INTEGER, Title VARCHAR(50))"),
+            QStringLiteral(
+                "CREATE TABLE Product (Id INTEGER NOT NULL PRIMARY KEY, Ordering INTEGER, Title VARCHAR(50))"),
             QStringLiteral("CREATE TABLE Party (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT, Name VARCHAR(50), "
                            "Status SMALLINT)"),
             QStringLiteral("CREATE TABLE Individual (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT)"),
             QStringLiteral("CREATE TABLE Organisation (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT)"),
             QStringLiteral("CREATE TABLE PartyRelationShip (PartyId1 INTEGER, PartyId2 INTEGER, Relationship INTEGER)"),
-            QStringLiteral("CREATE TABLE Appraisal (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT, Title VARCHAR(50))"),
+            QStringLiteral(
+                "CREATE TABLE Appraisal (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT, Title VARCHAR(50))"),
             QStringLiteral("CREATE TABLE AppraisalSource (Id INTEGER NOT NULL PRIMARY KEY, Type SMALLINT)"),
             QStringLiteral("CREATE TABLE AppraisalDetail (Id INTEGER NOT NULL PRIMARY KEY, Appraisal INTEGER, "
                            "Parent INTEGER, Source INTEGER, Ordering INTEGER)"),
@@ -72,7 +74,12 @@ protected:
 
 TEST_P(SuiteSqlTest, LookupsAndCounts)
 {
-    struct Case { const char *sql; const char *field; Variant expected; };
+    struct Case
+    {
+        const char *sql;
+        const char *field;
+        Variant expected;
+    };
     const Case cases[] = {
         {"Select Max(Id) + 1 As NextId From Party", "NextId", Variant(qint32(4))},
         {"Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = 5", "NumberOfOccurances",
@@ -107,15 +114,20 @@ TEST_P(SuiteSqlTest, StatementsWithoutRows)
               Variant(qint32(1)));
     run(QStringLiteral("Insert into PartyRelationShip (PartyId1,PartyId2,Relationship) Values(1,2,3)"));
     run(QStringLiteral("Insert into PartyRelationShip (PartyId1,PartyId2,Relationship) Values(1,3,3)"));
-    auto mine = run(QStringLiteral("Select PartyId2 As Party From PartyRelationShip Where PartyId1 = 1 And Relationship = 3"));
+    auto mine = run(
+        QStringLiteral("Select PartyId2 As Party From PartyRelationShip Where PartyId1 = 1 And Relationship = 3"));
     EXPECT_EQ(ids(mine, QStringLiteral("Party")), QList<int>({2, 3}));
     // Both DELETE texts the contact service may choose by the provider name.
     run(QStringLiteral("Delete From PartyRelationShip Where PartyId2 = 2 And Relationship = 3"));
     run(QStringLiteral("Delete * From PartyRelationShip Where PartyId1 = 1"));
-    EXPECT_TRUE(run(QStringLiteral("Select PartyId1 As Party From PartyRelationShip Where PartyId2 = 3 And Relationship = 3"))->Eof());
+    EXPECT_TRUE(
+        run(QStringLiteral("Select PartyId1 As Party From PartyRelationShip Where PartyId2 = 3 And Relationship = 3"))
+            ->Eof());
     run(QStringLiteral("Update Product Set Ordering = (Ordering + 1) Where Ordering > 3"));
-    run(QStringLiteral("Update Folder Set Ordering = (Ordering + 1) Where Product = 1 And Parent = 0 And Ordering > 0 And Ordering < 2"));
-    run(QStringLiteral("Update Folder Set Ordering = (Ordering - 1) Where Product = 1 And Parent = 9 And Ordering < 5 And Ordering > 0"));
+    run(QStringLiteral("Update Folder Set Ordering = (Ordering + 1) Where Product = 1 And Parent = 0 And Ordering > 0 "
+                       "And Ordering < 2"));
+    run(QStringLiteral("Update Folder Set Ordering = (Ordering - 1) Where Product = 1 And Parent = 9 And Ordering < 5 "
+                       "And Ordering > 0"));
     EXPECT_EQ(ids(run(QStringLiteral("SELECT * FROM Product ORDER by Ordering, Title")), QStringLiteral("Ordering")),
               QList<int>({1, 5}));
     // Folder 2 moved from 1 to 2, next to folder 1; the title decides between them.
@@ -127,7 +139,9 @@ TEST_P(SuiteSqlTest, StatementsWithoutRows)
 TEST_P(SuiteSqlTest, FailingTextsFail)
 {
     // A title holding a quote breaks the text it was pasted into.
-    EXPECT_EQ(expectError([&] { run(QStringLiteral("Select Id From Type Where Grp = 1000 And Title = 'O'Brien'")); }).number(),
+    EXPECT_EQ(expectError([&] {
+                  run(QStringLiteral("Select Id From Type Where Grp = 1000 And Title = 'O'Brien'"));
+              }).number(),
               automation::Error::Failed);
     EXPECT_EQ(expectError([&] { run(QString()); }).number(), ado::AdoError::ArgumentsWrong);
 }
@@ -135,19 +149,26 @@ TEST_P(SuiteSqlTest, FailingTextsFail)
 TEST_P(SuiteSqlTest, ListQueriesInTheirOrder)
 {
     auto keyset = [&](const QString &sql) { return openRecordset(sql, connection()); };
-    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Type Where Grp = Id  ORDER By Title"))), QList<int>({1031, 2007, 1000}));
-    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Type Where Grp = Id AND Id > 1999 AND Id < 2999  ORDER By Title"))),
+    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Type Where Grp = Id  ORDER By Title"))),
+              QList<int>({1031, 2007, 1000}));
+    EXPECT_EQ(ids(keyset(
+                  QStringLiteral("SELECT * FROM Type Where Grp = Id AND Id > 1999 AND Id < 2999  ORDER By Title"))),
               QList<int>({2007}));
     EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Type Where Grp = 1000 AND Grp <> Id ORDER By Title"))),
               QList<int>({2, 1}));
-    EXPECT_EQ(ids(keyset(QStringLiteral("Select Id, Title From Type Where Grp = 1031 And (Id = 3 Or Id = 5)"))).size(), 2);
-    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Party Where Id In ( Select Id From Organisation ) And Status <> 3 ORDER by Id"))),
+    EXPECT_EQ(ids(keyset(QStringLiteral("Select Id, Title From Type Where Grp = 1031 And (Id = 3 Or Id = 5)"))).size(),
+              2);
+    EXPECT_EQ(ids(keyset(QStringLiteral(
+                  "SELECT * FROM Party Where Id In ( Select Id From Organisation ) And Status <> 3 ORDER by Id"))),
               QList<int>({1}));
-    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Party Where Type = 2 And Id In ( Select Id From Individual ) And Status <> 3 ORDER by Id"))),
-              QList<int>({2}));
+    EXPECT_EQ(
+        ids(keyset(QStringLiteral(
+            "SELECT * FROM Party Where Type = 2 And Id In ( Select Id From Individual ) And Status <> 3 ORDER by Id"))),
+        QList<int>({2}));
     EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM Individual Where Type = 6 ORDER by Id"))), QList<int>({2, 3}));
-    EXPECT_EQ(ids(keyset(QStringLiteral("SELECT * FROM AppraisalDetail Where Source In ( Select Id from AppraisalSource Where Type = 2)"
-                                        " And ( Appraisal In ( Select Id from Appraisal Where Type = 1) or Appraisal = 0 ) ORDER By Id"))),
+    EXPECT_EQ(ids(keyset(QStringLiteral(
+                  "SELECT * FROM AppraisalDetail Where Source In ( Select Id from AppraisalSource Where Type = 2)"
+                  " And ( Appraisal In ( Select Id from Appraisal Where Type = 1) or Appraisal = 0 ) ORDER By Id"))),
               QList<int>({1, 2}));
     // Null sorts before every value ascending and after them descending,
     // whatever the engine does on its own.

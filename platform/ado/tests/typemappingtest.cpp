@@ -16,21 +16,26 @@ protected:
         EngineTest::SetUp();
         if (IsSkipped())
             return;
-        execute({ddl(engine(),
-                     QStringLiteral("CREATE TABLE Sample (Id INTEGER NOT NULL PRIMARY KEY, Small SMALLINT, "
-                                    "Big BIGINT, YesNo SMALLINT CHECK (YesNo IN (-1, 0)), Started %DATETIME%, "
-                                    "Born DATE, Amount DOUBLE PRECISION, Title VARCHAR(60), Memo %MEMO%, "
-                                    "Data %BLOB%)"))});
+        execute(
+            {ddl(engine(), QStringLiteral("CREATE TABLE Sample (Id INTEGER NOT NULL PRIMARY KEY, Small SMALLINT, "
+                                          "Big BIGINT, YesNo SMALLINT CHECK (YesNo IN (-1, 0)), Started %DATETIME%, "
+                                          "Born DATE, Amount DOUBLE PRECISION, Title VARCHAR(60), Memo %MEMO%, "
+                                          "Data %BLOB%)"))});
     }
 };
 
 TEST_P(TypeMappingTest, ColumnsArriveAsTheVariantTypesTheSuiteExpects)
 {
     connection()->Execute(
-        ddl(engine(), QStringLiteral("INSERT INTO Sample (Id, Small, Big, YesNo, Started, Born, Amount, Title, Memo) "
-                                     "VALUES (1, 7, 12345, -1, '2024-01-31 13:45:10', '1970-05-06', 2.5, 'abc', 'long')")));
+        ddl(engine(),
+            QStringLiteral("INSERT INTO Sample (Id, Small, Big, YesNo, Started, Born, Amount, Title, Memo) "
+                           "VALUES (1, 7, 12345, -1, '2024-01-31 13:45:10', '1970-05-06', 2.5, 'abc', 'long')")));
     auto rs = openRecordset(QStringLiteral("SELECT * FROM Sample"), connection());
-    struct Case { const char *field; Variant expected; };
+    struct Case
+    {
+        const char *field;
+        Variant expected;
+    };
     const Case cases[] = {
         {"Id", Variant(qint32(1))},
         {"Small", Variant(qint16(7))},
@@ -71,8 +76,9 @@ TEST_P(TypeMappingTest, NullStaysApartFromEmptyText)
 TEST_P(TypeMappingTest, YesNoColumnsReadAnyNonZeroAsTrueAndStoreMinusOne)
 {
     execute({QStringLiteral("CREATE TABLE Flags (Id INTEGER NOT NULL PRIMARY KEY, Flag SMALLINT)"),
-             QStringLiteral("CREATE TABLE Marks (Id INTEGER NOT NULL PRIMARY KEY, Mark SMALLINT CHECK (Mark = 0 OR Mark = -1), "
-                            "Other SMALLINT CHECK (Other IN (0, 1, 2)))")});
+             QStringLiteral(
+                 "CREATE TABLE Marks (Id INTEGER NOT NULL PRIMARY KEY, Mark SMALLINT CHECK (Mark = 0 OR Mark = -1), "
+                 "Other SMALLINT CHECK (Other IN (0, 1, 2)))")});
     // The CHECK of Sample allows -1 and 0 only; the unconstrained column
     // of another table takes any value and is read as a plain integer.
     connection()->Execute(QStringLiteral("INSERT INTO Flags VALUES (1, 1)"));
@@ -116,7 +122,8 @@ TEST_P(TypeMappingTest, DatesAreStoredSoThatTheySort)
     }
     auto sorted = openRecordset(QStringLiteral("SELECT Id, Started FROM Sample ORDER BY Started"), connection());
     EXPECT_EQ(ids(sorted), QList<int>({1, 2, 3}));
-    auto text = connection()->Execute(QStringLiteral("SELECT CAST(Started AS VARCHAR(30)) AS Raw FROM Sample WHERE Id = 2"));
+    auto text = connection()->Execute(
+        QStringLiteral("SELECT CAST(Started AS VARCHAR(30)) AS Raw FROM Sample WHERE Id = 2"));
     EXPECT_EQ(value(text, QStringLiteral("Raw")), Variant(QStringLiteral("2024-01-02 08:00:00")));
     // Text that reads as a date goes in as one.
     sorted->MoveFirst();
@@ -131,7 +138,12 @@ TEST_P(TypeMappingTest, AggregatesArriveAsThirtyTwoBitIntegers)
     for (int i = 1; i <= 3; ++i)
         connection()->Execute(QStringLiteral("INSERT INTO Sample (Id, Small) VALUES (?, ?)"),
                               {Variant(qint32(i)), Variant(qint16(i * 10))});
-    struct Case { const char *sql; const char *field; qint32 expected; };
+    struct Case
+    {
+        const char *sql;
+        const char *field;
+        qint32 expected;
+    };
     const Case cases[] = {
         {"Select count(*) AS NumberOfOccurances From Sample", "NumberOfOccurances", 3},
         {"Select Max(Id) + 1 As NextId From Sample", "NextId", 4},

@@ -136,9 +136,9 @@ TEST_P(WriteBackTest, AddNewWritesOnlyTheColumnsSetAndKeepsTheNewRowFindable)
     ASSERT_FALSE(rs->Eof());
     EXPECT_EQ(value(rs, QStringLiteral("Priority")), Variant(qint32(1)));
     EXPECT_EQ(rows(QStringLiteral("SELECT Id, Status, Priority, Note FROM Task ORDER BY Id")),
-              (QList<QList<Variant>>{
-                  {Variant(qint32(10)), Variant(qint16(1)), Variant(qint32(5)), Variant(QStringLiteral("found again"))},
-                  {Variant(qint32(11)), Variant(qint16(1)), Variant(qint32(1)), Variant::null()}}));
+              (QList<QList<Variant>>{{Variant(qint32(10)), Variant(qint16(1)), Variant(qint32(5)),
+                                      Variant(QStringLiteral("found again"))},
+                                     {Variant(qint32(11)), Variant(qint16(1)), Variant(qint32(1)), Variant::null()}}));
 }
 
 TEST_P(WriteBackTest, AddNewToATableWithoutAKey)

@@ -104,11 +104,11 @@ public:
     {
         using M = Members<clsProbe>;
         static const ClassInfo info(QStringLiteral("clsProbe"), {
-            M::get("Where", &clsProbe::Where),
-            M::method("Around", &clsProbe::Around, {"objInner"}),
-            M::method("Fail", &clsProbe::Fail),
-            M::get("Elsewhere", &clsProbe::Elsewhere),
-        });
+                                                                    M::get("Where", &clsProbe::Where),
+                                                                    M::method("Around", &clsProbe::Around, {"objInner"}),
+                                                                    M::method("Fail", &clsProbe::Fail),
+                                                                    M::get("Elsewhere", &clsProbe::Elsewhere),
+                                                                });
         return info;
     }
 

@@ -54,7 +54,7 @@ TEST(Dispatch, ReachesMembersByDispatchId)
 TEST(Dispatch, ConvertsArgumentsAndResultsByTheSignature)
 {
     const Object w = newWidget();
-    w.let("Rank", "  7 ");  // text to 16 bits
+    w.let("Rank", "  7 "); // text to 16 bits
     EXPECT_EQ(w.get("Rank"), Variant(qint16(7)));
     w.let("Weight", qint32(3));
     EXPECT_EQ(w.get("Weight"), Variant(3.0));
@@ -97,8 +97,7 @@ struct BadArgument
 TARVEL_PRINT_BY_WHAT(BadArgument)
 
 class DispatchBadArgument : public testing::TestWithParam<BadArgument>
-{
-};
+{};
 
 TEST_P(DispatchBadArgument, FailsTheCallAndChangesNothing)
 {
@@ -117,7 +116,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DispatchBadArgument,
                                          BadArgument{"not numeric", "Rank", Variant("0000004x"), Error::TypeMismatch},
                                          BadArgument{"Null to text", "Title", Variant::null(), Error::InvalidUseOfNull},
                                          BadArgument{"let of a set", "Partner", Variant("text"), Error::MemberNotFound},
-                                         BadArgument{"object to number", "Weight", Variant(nullptr), Error::TypeMismatch}),
+                                         BadArgument{"object to number", "Weight", Variant(nullptr),
+                                                     Error::TypeMismatch}),
                          TARVEL_CASE_NAMES);
 
 TEST(Dispatch, AFailedCallCarriesItsErrorRecord)
@@ -142,7 +142,9 @@ TEST(Dispatch, RefusesUnknownMembersAndWrongArguments)
     EXPECT_EQ(testsupport::expectError([&] { w.call("Describe"); }).number(), Error::ArgumentNotOptional);
     EXPECT_EQ(testsupport::expectError([&] { w.call("Describe", {named("strNope", "x")}); }).number(),
               Error::NamedArgumentNotFound);
-    EXPECT_EQ(testsupport::expectError([&] { w.call("Describe", {"a", named("strPrefix", "b")}); }).number(),
+    EXPECT_EQ(testsupport::expectError([&] {
+                  w.call("Describe", {"a", named("strPrefix", "b")});
+              }).number(),
               Error::WrongArgumentCount);
 }
 
@@ -150,8 +152,7 @@ TEST(Dispatch, TakesNamedAndOptionalArguments)
 {
     const Object w = newWidget("lamp");
     EXPECT_EQ(w.call("Describe", {"A "}).toString(), u"A lamp");
-    EXPECT_EQ(w.call("Describe", {named("intWidth", qint16(8)), named("STRPREFIX", ">")}).toString(),
-              u">lamp   ");
+    EXPECT_EQ(w.call("Describe", {named("intWidth", qint16(8)), named("STRPREFIX", ">")}).toString(), u">lamp   ");
     // Defaults declared in the table, also for a parameter left out in the middle.
     EXPECT_EQ(w.call("Pad", {"ab"}).toString(), u"ab......");
     EXPECT_EQ(w.call("Pad", {"ab", Variant::missing(), "-"}).toString(), u"ab------");
@@ -217,8 +218,8 @@ TEST(Dispatch, ListItemTakesPositionIdOrKeyByTheVariantsType)
         l.call("Add", {newWidget(title)});
     // Ids 1, 2, 3; remove "one" so that positions and ids differ.
     l.call("Remove", {l.get("ItemWithIndex", {qint16(1)})});
-    EXPECT_EQ(Object(l.get("Item", {qint16(1)})).get("Title").toString(), u"two");   // position
-    EXPECT_EQ(Object(l.get("Item", {qint32(3)})).get("Title").toString(), u"three"); // id
+    EXPECT_EQ(Object(l.get("Item", {qint16(1)})).get("Title").toString(), u"two");       // position
+    EXPECT_EQ(Object(l.get("Item", {qint32(3)})).get("Title").toString(), u"three");     // id
     EXPECT_EQ(Object(l.get("Item", {"wgid=00000002"})).get("Title").toString(), u"two"); // key
     EXPECT_TRUE(l.get("Item", {qint32(1)}).isNothing());
     // Item is the default member (dispatch id 0).
@@ -248,7 +249,8 @@ TEST(Dispatch, ForEachUsesOnlyTheStandardEnumerator)
     EXPECT_TRUE(n.get("NewEnum").isObject());
     EXPECT_FALSE(clsNoteList::automationClass().hasStandardEnumerator());
     EXPECT_NE(clsNoteList::automationClass().idOfName("NewEnum"), DispIdNewEnum);
-    EXPECT_EQ(testsupport::expectError([&] { forEach(n.ref(), [](const Variant &) {}); }).number(), Error::MemberNotFound);
+    EXPECT_EQ(testsupport::expectError([&] { forEach(n.ref(), [](const Variant &) {}); }).number(),
+              Error::MemberNotFound);
     EXPECT_EQ(testsupport::expectError([&] { forEach(nullptr, [](const Variant &) {}); }).number(),
               Error::ObjectVariableNotSet);
 }
@@ -322,7 +324,8 @@ TEST(Dispatch, NothingFailsInsteadOfCrashing)
     const Object nothing;
     EXPECT_TRUE(nothing.isNothing());
     EXPECT_EQ(testsupport::expectError([&] { nothing.get("Title"); }).number(), Error::ObjectVariableNotSet);
-    EXPECT_EQ(testsupport::expectError([&] { nothing.as<testbed::_clsWidget>(); }).number(), Error::ObjectVariableNotSet);
+    EXPECT_EQ(testsupport::expectError([&] { nothing.as<testbed::_clsWidget>(); }).number(),
+              Error::ObjectVariableNotSet);
     EXPECT_EQ(testsupport::expectError([&] { Object(Variant("text")); }).number(), Error::ObjectRequired);
 }
 

@@ -1,5 +1,5 @@
-#include "platform/automation/error.h"
 #include "platform/automation/handlederror.h"
+#include "platform/automation/error.h"
 
 #include <gtest/gtest.h>
 

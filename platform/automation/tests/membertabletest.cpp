@@ -39,15 +39,15 @@ const ClassInfo &Sample::automationClass()
 {
     using M = Members<Sample>;
     static const ClassInfo info(QStringLiteral("Sample"), {
-        M::method("Create", &Sample::Create),
-        M::get("Count", &Sample::Count),
-        M::let("Title", &Sample::letTitle),
-        M::get("Title", &Sample::Title),
-        M::get("Enabled", &Sample::Enabled).id(DispIdEnabled),
-        M::let("Enabled", &Sample::letEnabled),
-        M::method("Find", &Sample::Find, {"strText", "intIndex"}),
-        M::newEnum(&Sample::NewEnum),
-    });
+                                                              M::method("Create", &Sample::Create),
+                                                              M::get("Count", &Sample::Count),
+                                                              M::let("Title", &Sample::letTitle),
+                                                              M::get("Title", &Sample::Title),
+                                                              M::get("Enabled", &Sample::Enabled).id(DispIdEnabled),
+                                                              M::let("Enabled", &Sample::letEnabled),
+                                                              M::method("Find", &Sample::Find, {"strText", "intIndex"}),
+                                                              M::newEnum(&Sample::NewEnum),
+                                                          });
     return info;
 }
 
@@ -105,8 +105,7 @@ struct BadTable
 TARVEL_PRINT_BY_WHAT(BadTable)
 
 class MemberTableMistake : public testing::TestWithParam<BadTable>
-{
-};
+{};
 
 TEST_P(MemberTableMistake, IsRefused)
 {
@@ -119,23 +118,33 @@ INSTANTIATE_TEST_SUITE_P(
     Table, MemberTableMistake,
     testing::Values(
         BadTable{"an accessor twice",
-                 [] { ClassInfo("Bad", {M::get("Title", &Sample::Title), M::get("title", &Sample::Title)}); }},
-        BadTable{"a method and a property of one name",
-                 [] { ClassInfo("Bad", {M::method("Title", &Sample::Title), M::let("Title", &Sample::letTitle)}); }},
-        BadTable{"two ids for one name",
                  [] {
-                     ClassInfo("Bad", {M::get("Title", &Sample::Title).id(1), M::let("Title", &Sample::letTitle).id(2)});
+                     ClassInfo("Bad", {M::get("Title", &Sample::Title), M::get("title", &Sample::Title)});
                  }},
+        BadTable{"a method and a property of one name",
+                 [] {
+                     ClassInfo("Bad", {M::method("Title", &Sample::Title), M::let("Title", &Sample::letTitle)});
+                 }},
+        BadTable{
+            "two ids for one name",
+            [] {
+                ClassInfo("Bad", {M::get("Title", &Sample::Title).id(1), M::let("Title", &Sample::letTitle).id(2)});
+            }},
         BadTable{"one id for two names",
-                 [] { ClassInfo("Bad", {M::get("Title", &Sample::Title).id(1), M::get("Count", &Sample::Count).id(1)}); }},
+                 [] {
+                     ClassInfo("Bad", {M::get("Title", &Sample::Title).id(1), M::get("Count", &Sample::Count).id(1)});
+                 }},
         BadTable{"names for some parameters only",
-                 [] { ClassInfo("Bad", {M::method("Find", &Sample::Find, {"strText", "intIndex", "extra"})}); }},
+                 [] {
+                     ClassInfo("Bad", {M::method("Find", &Sample::Find, {"strText", "intIndex", "extra"})});
+                 }},
         BadTable{"a class the type library does not publish",
                  [] {
                      const TypeLibrary lib(QStringLiteral("Lib"), QUuid::createUuid(), 1, 0, 0x409, {});
                      ClassInfo(lib, u"Sample", {});
                  }},
-        BadTable{"a type library that repeats an id", [] {
+        BadTable{"a type library that repeats an id",
+                 [] {
                      const QUuid id = QUuid::createUuid();
                      TypeLibrary(QStringLiteral("Lib"), QUuid::createUuid(), 1, 0, 0x409,
                                  {{QStringLiteral("a"), id, QStringLiteral("_a"), QUuid::createUuid()},

@@ -1,13 +1,13 @@
 // The quiet convention: failures swallowed, counted and traced; and the
 // test listener that fails a test on a quiet failure it did not expect
 // (installed for this whole program, as a service's tests install it).
+#include "platform/automation/quietly.h"
 #include "platform/automation/automatable.h"
 #include "platform/automation/callcontext.h"
 #include "platform/automation/error.h"
 #include "platform/automation/handlederror.h"
 #include "platform/automation/members.h"
 #include "platform/automation/object.h"
-#include "platform/automation/quietly.h"
 
 #include "testsupport/automation/quietfailures.h"
 #include "testsupport/core/qtprinters.h"
@@ -116,10 +116,11 @@ TEST(Quietly, AResultKeepsWhatTheStepsSetBeforeTheFailure)
 {
     const ExpectQuietFailures expect(1);
     EXPECT_EQ(quietResult<qint32>(lcTest(), 5, [](qint32 &result) { result = 7; }), 7);
-    EXPECT_EQ(quietResult<qint32>(lcTest(), 5, [](qint32 &result) {
-                  result = 8;
-                  failStep();
-              }),
+    EXPECT_EQ(quietResult<qint32>(lcTest(), 5,
+                                  [](qint32 &result) {
+                                      result = 8;
+                                      failStep();
+                                  }),
               8);
 }
 

@@ -146,8 +146,7 @@ struct FailedCreation
 TARVEL_PRINT_BY_WHAT(FailedCreation)
 
 class ServerCreationFailure : public Server, public testing::WithParamInterface<FailedCreation>
-{
-};
+{};
 
 TEST_P(ServerCreationFailure, IsAClearError)
 {
@@ -166,26 +165,26 @@ TEST_P(ServerCreationFailure, IsAClearError)
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ServerCreationFailure,
-    testing::Values(
-        FailedCreation{"unregistered programmatic id", QStringLiteral("Testbed.clsNothing"),
-                       Error::ClassNotRegistered, QStringLiteral("Testbed.clsNothing")},
-        FailedCreation{"unregistered class id", QStringLiteral("{5E1F0A99-7A11-4B0D-9C3E-000000000001}"),
-                       Error::ClassNotRegistered, QStringLiteral("{5E1F0A99-7A11-4B0D-9C3E-000000000001}")},
-        FailedCreation{"malformed class id", QStringLiteral("{5E1F0A99}"), Error::CannotCreateObject,
-                       QStringLiteral("{5E1F0A99}")},
-        FailedCreation{"programmatic id with a key separator", QStringLiteral("CLSID\\Testbed.clsWidget"),
-                       Error::ClassNotRegistered, QStringLiteral("Testbed.clsWidget")},
-        FailedCreation{"missing library", QStringLiteral("Testbed.Missing"), Error::ModuleNotFound,
-                       QStringLiteral("libtarvel_nosuchserver.so")},
-        FailedCreation{"registration with a path", QStringLiteral("Testbed.Pathed"), Error::ClassNotRegistered,
-                       QStringLiteral("bare file name")},
-        FailedCreation{"factory refuses", QStringLiteral("Testbed.clsRefused"), Error::ClassNotAvailable,
-                       QStringLiteral("{5E1F0A05-7A11-4B0D-9C3E-000000000001}")}),
+    testing::Values(FailedCreation{"unregistered programmatic id", QStringLiteral("Testbed.clsNothing"),
+                                   Error::ClassNotRegistered, QStringLiteral("Testbed.clsNothing")},
+                    FailedCreation{"unregistered class id", QStringLiteral("{5E1F0A99-7A11-4B0D-9C3E-000000000001}"),
+                                   Error::ClassNotRegistered, QStringLiteral("{5E1F0A99-7A11-4B0D-9C3E-000000000001}")},
+                    FailedCreation{"malformed class id", QStringLiteral("{5E1F0A99}"), Error::CannotCreateObject,
+                                   QStringLiteral("{5E1F0A99}")},
+                    FailedCreation{"programmatic id with a key separator", QStringLiteral("CLSID\\Testbed.clsWidget"),
+                                   Error::ClassNotRegistered, QStringLiteral("Testbed.clsWidget")},
+                    FailedCreation{"missing library", QStringLiteral("Testbed.Missing"), Error::ModuleNotFound,
+                                   QStringLiteral("libtarvel_nosuchserver.so")},
+                    FailedCreation{"registration with a path", QStringLiteral("Testbed.Pathed"),
+                                   Error::ClassNotRegistered, QStringLiteral("bare file name")},
+                    FailedCreation{"factory refuses", QStringLiteral("Testbed.clsRefused"), Error::ClassNotAvailable,
+                                   QStringLiteral("{5E1F0A05-7A11-4B0D-9C3E-000000000001}")}),
     TARVEL_CASE_NAMES);
 
 TEST_F(Server, RegisteringSomethingThatIsNoServerLibraryFails)
 {
-    const Error missing = testsupport::expectError([] { registerServerLibrary(QStringLiteral("/nonexistent/libfoo.so")); });
+    const Error missing = testsupport::expectError(
+        [] { registerServerLibrary(QStringLiteral("/nonexistent/libfoo.so")); });
     EXPECT_EQ(missing.number(), Error::ModuleNotFound);
     EXPECT_TRUE(missing.description().contains(QStringLiteral("/nonexistent/libfoo.so")));
     // The automation library itself exports no register entry point.

@@ -1,5 +1,5 @@
-#include "platform/automation/perthread.h"
 #include "platform/automation/threadslots.h"
+#include "platform/automation/perthread.h"
 
 #include <gtest/gtest.h>
 
@@ -81,9 +81,7 @@ TEST(PerThread, AValueMayUseOtherSlotsWhileItEnds)
     UsesAnotherSlotWhenEnding::other = &noted;
     std::vector<int> ended;
     g_ended = &ended;
-    std::thread([&] {
-        user.local();
-    }).join();
+    std::thread([&] { user.local(); }).join();
     // The slot filled again during the ending was emptied too.
     EXPECT_EQ(ended, std::vector<int>{7});
     g_ended = nullptr;

@@ -1,6 +1,6 @@
+#include "platform/automation/variant.h"
 #include "platform/automation/error.h"
 #include "platform/automation/guid.h"
-#include "platform/automation/variant.h"
 
 #include "testsupport/core/casename.h"
 
@@ -27,15 +27,29 @@ struct Conversion
 };
 TARVEL_PRINT_BY_WHAT(Conversion)
 
-Variant asInt16(const Variant &v) { return v.toInt16(); }
-Variant asInt32(const Variant &v) { return v.toInt32(); }
-Variant asDouble(const Variant &v) { return v.toDouble(); }
-Variant asText(const Variant &v) { return v.toString(); }
-Variant asBool(const Variant &v) { return v.toBool(); }
+Variant asInt16(const Variant &v)
+{
+    return v.toInt16();
+}
+Variant asInt32(const Variant &v)
+{
+    return v.toInt32();
+}
+Variant asDouble(const Variant &v)
+{
+    return v.toDouble();
+}
+Variant asText(const Variant &v)
+{
+    return v.toString();
+}
+Variant asBool(const Variant &v)
+{
+    return v.toBool();
+}
 
 class VariantConversion : public testing::TestWithParam<Conversion>
-{
-};
+{};
 
 TEST_P(VariantConversion, ConvertsAsThePlatform)
 {
@@ -136,8 +150,9 @@ TEST(Guid, ReadsAndWritesThePlatformForm)
     constexpr QUuid id = automation::guid("{1024b1be-FE40-11D2-A411-00C0DFE69A71}");
     EXPECT_EQ(automation::guidText(id), QStringLiteral("{1024B1BE-FE40-11D2-A411-00C0DFE69A71}"));
     EXPECT_EQ(automation::parseGuid(u"{1024B1BE-fe40-11d2-a411-00c0dfe69a71}"), id);
-    for (const char16_t *bad : {u"1024B1BE-FE40-11D2-A411-00C0DFE69A71", u"{1024B1BE-FE40-11D2-A411-00C0DFE69A7}",
-                                u"{1024B1BE FE40-11D2-A411-00C0DFE69A71}", u"{1024B1BE-FE40-11D2-A411-00C0DFE69AXX}", u""})
+    for (const char16_t *bad :
+         {u"1024B1BE-FE40-11D2-A411-00C0DFE69A71", u"{1024B1BE-FE40-11D2-A411-00C0DFE69A7}",
+          u"{1024B1BE FE40-11D2-A411-00C0DFE69A71}", u"{1024B1BE-FE40-11D2-A411-00C0DFE69AXX}", u""})
         EXPECT_FALSE(automation::parseGuid(bad).has_value()) << QString::fromUtf16(bad).toStdString();
 }
 

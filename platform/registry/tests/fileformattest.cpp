@@ -1,12 +1,12 @@
 // The text of the registry file: what it looks like, what reads back
 // exactly, what a hand-edited file may hold and what makes it corrupt.
 
-#include "platform/registry/error.h"
 #include "platform/registry/fileformat.h"
+#include "platform/registry/error.h"
 #include "platform/registry/keypath.h"
 #include "platform/registry/registry.h"
-#include "testsupport/registry/tempregistry.h"
 #include "testsupport/core/casename.h"
+#include "testsupport/registry/tempregistry.h"
 
 #include <gtest/gtest.h>
 
@@ -34,10 +34,12 @@ Tree parse(const QByteArray &text)
 TEST(RegistryFileFormat, isPlainTextThatAPersonCanRead)
 {
     Tree t;
-    t.writeValue(Hive::LocalMachine, QStringLiteral("Software\\TarvelV2"), QStringLiteral("Username"), QStringLiteral("anna"));
+    t.writeValue(Hive::LocalMachine, QStringLiteral("Software\\TarvelV2"), QStringLiteral("Username"),
+                 QStringLiteral("anna"));
     t.writeValue(Hive::LocalMachine, QStringLiteral("Software\\TarvelV2"), QStringLiteral("MailPort"), Value::dword(25));
     t.writeValue(Hive::ClassesRoot, QStringLiteral(".doc"), QString(), QStringLiteral("Word.Document.8"));
-    t.writeValue(Hive::CurrentUser, QStringLiteral("Blob"), QStringLiteral("b"), Value::binary(QByteArray("\x00\xff\x10", 3)));
+    t.writeValue(Hive::CurrentUser, QStringLiteral("Blob"), QStringLiteral("b"),
+                 Value::binary(QByteArray("\x00\xff\x10", 3)));
     t.createKey(Hive::CurrentUser, QStringLiteral("Empty"));
     const QByteArray text = FileFormat::serialize(t);
     const char *expected[] = {
@@ -75,8 +77,7 @@ const char *const awkward[] = {
 };
 
 class RegistryRoundTrip : public ::testing::TestWithParam<const char *>
-{
-};
+{};
 
 TEST_P(RegistryRoundTrip, namesAndTextsReadBackExactly)
 {
@@ -87,7 +88,8 @@ TEST_P(RegistryRoundTrip, namesAndTextsReadBackExactly)
     reg.writeValue(Hive::LocalMachine, QStringLiteral("Software\\TarvelV2"), name, text);
     reg.writeValue(Hive::LocalMachine, QStringLiteral("Software\\TarvelV2"), QStringLiteral("bytes"),
                    Value::binary(text.toUtf8()));
-    const bool usableAsKey = !text.isEmpty() && !text.contains(u'\\') && registry::KeyPath::invalidNameReason(text).isEmpty();
+    const bool usableAsKey = !text.isEmpty() && !text.contains(u'\\')
+                             && registry::KeyPath::invalidNameReason(text).isEmpty();
     if (usableAsKey)
         reg.writeValue(Hive::CurrentUser, text, text, QStringLiteral("under an awkward key"));
 
@@ -192,7 +194,8 @@ TEST(RegistryFileFormat, readsWhatAPersonMayHaveWritten)
     EXPECT_EQ(t.readValue(Hive::LocalMachine, key, QStringLiteral("Bytes")), Value::binary("\x0a\x0b\xff"));
     EXPECT_EQ(t.readValue(Hive::LocalMachine, key, QStringLiteral("None")), Value::binary(QByteArray()));
     EXPECT_EQ(t.readValue(Hive::LocalMachine, key, QString()), Value(QStringLiteral("quoted default")));
-    EXPECT_EQ(t.readValue(Hive::ClassesRoot, QStringLiteral(".doc"), QString()), Value(QStringLiteral("Word.Document.8")));
+    EXPECT_EQ(t.readValue(Hive::ClassesRoot, QStringLiteral(".doc"), QString()),
+              Value(QStringLiteral("Word.Document.8")));
     EXPECT_EQ(t.readValue(Hive::CurrentUser, key, QStringLiteral("Own")), Value(QStringLiteral("yes")));
     EXPECT_EQ(t.readValue(Hive::CurrentUser, QString(), QStringLiteral("AtRoot")), Value(QStringLiteral("a]b")));
     EXPECT_TRUE(t.keyExists(Hive::CurrentUser, QStringLiteral("a]b")));
@@ -212,8 +215,7 @@ void PrintTo(const CorruptCase &c, std::ostream *os)
 }
 
 class RegistryCorruptFile : public ::testing::TestWithParam<CorruptCase>
-{
-};
+{};
 
 TEST_P(RegistryCorruptFile, isAnErrorNamingTheFileAndTheLine)
 {
@@ -236,31 +238,32 @@ const QByteArray section = "; settings\n[HKEY_LOCAL_MACHINE\\Software\\TarvelV2]
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RegistryCorruptFile,
-    ::testing::Values(
-        CorruptCase{"value before any section", "\"Password\"=sz:\"s3cret\"\n", 1},
-        CorruptCase{"unknown hive", "[HKEY_NOWHERE\\Software]\n", 1},
-        CorruptCase{"section not closed", section + "[HKEY_LOCAL_MACHINE\\Software\n", 3},
-        CorruptCase{"text after a section", section + "[HKEY_LOCAL_MACHINE\\Software] x\n", 3},
-        CorruptCase{"control character in a key name", section + "[HKEY_LOCAL_MACHINE\\a\x01" "b]\n", 3},
-        CorruptCase{"unterminated text", section + "\"Password\"=sz:\"s3cret\n", 3},
-        CorruptCase{"unterminated name", section + "\"Pass=sz:\"s3cret\"\n", 3},
-        CorruptCase{"unknown type", section + "\"Password\"=secret:\"s3cret\"\n", 3},
-        CorruptCase{"no type", section + "\"Password\"=\"s3cret:x\"\n", 3},
-        CorruptCase{"no equals sign", section + "\"Password\" sz:\"s3cret\"\n", 3},
-        CorruptCase{"text after the value", section + "\"Password\"=sz:\"a\" s3cret\n", 3},
-        CorruptCase{"unknown escape", section + "\"Password\"=sz:\"s3c\\qret\"\n", 3},
-        CorruptCase{"short \\x escape", section + "\"Password\"=sz:\"s3cret\\x4\"\n", 3},
-        CorruptCase{"dword too long", section + "\"Port\"=dword:123456789\n", 3},
-        CorruptCase{"dword not hexadecimal", section + "\"Port\"=dword:s3cret\n", 3},
-        CorruptCase{"dword empty", section + "\"Port\"=dword:\n", 3},
-        CorruptCase{"odd hex byte", section + "\"B\"=hex:00,1,ff\n", 3},
-        CorruptCase{"hex trailing comma", section + "\"B\"=hex:00,\n", 3},
-        CorruptCase{"hex without commas", section + "\"B\"=hex:00ff\n", 3},
-        CorruptCase{"neither section nor value", section + "\"a\"=sz:\"b\"\ns3cret\n", 4},
-        CorruptCase{"binary garbage", section + QByteArray("\0\0\0\n", 4), 3},
-        CorruptCase{"invalid UTF-8", section + "\"a\"=sz:\"b\"\n\"c\"=sz:\"\xff\xfe\"\n", 4}),
-    [](const ::testing::TestParamInfo<CorruptCase> &info) {
-        return testsupport::caseName(info.param.what);
-    });
+    ::testing::Values(CorruptCase{"value before any section", "\"Password\"=sz:\"s3cret\"\n", 1},
+                      CorruptCase{"unknown hive", "[HKEY_NOWHERE\\Software]\n", 1},
+                      CorruptCase{"section not closed", section + "[HKEY_LOCAL_MACHINE\\Software\n", 3},
+                      CorruptCase{"text after a section", section + "[HKEY_LOCAL_MACHINE\\Software] x\n", 3},
+                      CorruptCase{"control character in a key name",
+                                  section
+                                      + "[HKEY_LOCAL_MACHINE\\a\x01"
+                                        "b]\n",
+                                  3},
+                      CorruptCase{"unterminated text", section + "\"Password\"=sz:\"s3cret\n", 3},
+                      CorruptCase{"unterminated name", section + "\"Pass=sz:\"s3cret\"\n", 3},
+                      CorruptCase{"unknown type", section + "\"Password\"=secret:\"s3cret\"\n", 3},
+                      CorruptCase{"no type", section + "\"Password\"=\"s3cret:x\"\n", 3},
+                      CorruptCase{"no equals sign", section + "\"Password\" sz:\"s3cret\"\n", 3},
+                      CorruptCase{"text after the value", section + "\"Password\"=sz:\"a\" s3cret\n", 3},
+                      CorruptCase{"unknown escape", section + "\"Password\"=sz:\"s3c\\qret\"\n", 3},
+                      CorruptCase{"short \\x escape", section + "\"Password\"=sz:\"s3cret\\x4\"\n", 3},
+                      CorruptCase{"dword too long", section + "\"Port\"=dword:123456789\n", 3},
+                      CorruptCase{"dword not hexadecimal", section + "\"Port\"=dword:s3cret\n", 3},
+                      CorruptCase{"dword empty", section + "\"Port\"=dword:\n", 3},
+                      CorruptCase{"odd hex byte", section + "\"B\"=hex:00,1,ff\n", 3},
+                      CorruptCase{"hex trailing comma", section + "\"B\"=hex:00,\n", 3},
+                      CorruptCase{"hex without commas", section + "\"B\"=hex:00ff\n", 3},
+                      CorruptCase{"neither section nor value", section + "\"a\"=sz:\"b\"\ns3cret\n", 4},
+                      CorruptCase{"binary garbage", section + QByteArray("\0\0\0\n", 4), 3},
+                      CorruptCase{"invalid UTF-8", section + "\"a\"=sz:\"b\"\n\"c\"=sz:\"\xff\xfe\"\n", 4}),
+    [](const ::testing::TestParamInfo<CorruptCase> &info) { return testsupport::caseName(info.param.what); });
 
 } // namespace

@@ -61,7 +61,8 @@ QByteArray name(const QString &path)
 // What stands at path itself, links not followed; st_mode 0 when nothing.
 struct stat entryAt(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     if (::lstat(name(path).constData(), &info) != 0)
         info.st_mode = 0;
     return info;
@@ -75,7 +76,7 @@ QString linkText(const QString &path)
 }
 
 // Runs op and returns the registry::Error it must raise.
-template<typename Op>
+template <typename Op>
 Error raised(Op op)
 {
     try {
@@ -122,8 +123,7 @@ TEST_F(RegistryFileTest, aCorruptFileIsAnErrorAndIsNeverOverwritten)
 
 // Something standing where the write needs a file of its own.
 class RegistryFailedWrite : public RegistryFileTest, public ::testing::WithParamInterface<const char *>
-{
-};
+{};
 
 TEST_P(RegistryFailedWrite, isAnErrorAndLeavesTheOldFileIntact)
 {
@@ -133,14 +133,14 @@ TEST_P(RegistryFailedWrite, isAnErrorAndLeavesTheOldFileIntact)
     QFile::remove(obstacle);
     ASSERT_TRUE(QDir().mkdir(obstacle));
 
-    const Error e = raised([&] {
-        reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert"));
-    });
+    const Error e = raised(
+        [&] { reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert")); });
     EXPECT_EQ(e.kind(), Error::Kind::Io);
     EXPECT_TRUE(e.message().contains(temp.path())) << e.what();
     EXPECT_TRUE(e.message().contains(obstacle)) << e.what();
     EXPECT_EQ(readAll(temp.path()), before);
-    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")), Value(QStringLiteral("anna")));
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("anna")));
     EXPECT_TRUE(QFileInfo(obstacle).isDir());
     EXPECT_EQ(QDir(temp.folder()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(),
               QString::fromUtf8(GetParam()) == QStringLiteral(".lock") ? 1 : 2)
@@ -155,9 +155,8 @@ TEST_F(RegistryFileTest, aFolderWhereTheFileShouldBeIsAnError)
     const Error onRead = raised([&] { reg.keyExists(Hive::LocalMachine, settingsKey); });
     EXPECT_EQ(onRead.kind(), Error::Kind::Io);
     EXPECT_TRUE(onRead.message().contains(temp.path())) << onRead.what();
-    const Error onWrite = raised([&] {
-        reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("anna"));
-    });
+    const Error onWrite = raised(
+        [&] { reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("anna")); });
     EXPECT_EQ(onWrite.kind(), Error::Kind::Io);
     EXPECT_TRUE(QFileInfo(temp.path()).isDir());
     EXPECT_FALSE(QFile::exists(temp.path() + QStringLiteral(".tmp")));
@@ -195,8 +194,7 @@ TEST_F(RegistryFileTest, theFolderIsCreatedOnTheFirstWrite)
 
 // The store's folders and files come out the same whatever the umask.
 class RegistryUnderUmask : public RegistryFileTest, public ::testing::WithParamInterface<mode_t>
-{
-};
+{};
 
 TEST_P(RegistryUnderUmask, madeFoldersAreTheOwnersAndFilesTheOwnersOnly)
 {
@@ -232,16 +230,13 @@ struct Refusal
 TARVEL_PRINT_BY_WHAT(Refusal)
 
 const Refusal refusals[] = {
-    {"fileOfAnotherUser", "", true, 0600},
-    {"fileWritableByItsGroup", "", false, 0620},
-    {"fileWritableByOthers", "", false, 0606},
-    {"lockOfAnotherUser", ".lock", true, 0600},
+    {"fileOfAnotherUser", "", true, 0600},       {"fileWritableByItsGroup", "", false, 0620},
+    {"fileWritableByOthers", "", false, 0606},   {"lockOfAnotherUser", ".lock", true, 0600},
     {"lockWritableByAll", ".lock", false, 0666},
 };
 
 class RegistryRefusal : public RegistryFileTest, public ::testing::WithParamInterface<Refusal>
-{
-};
+{};
 
 TEST_P(RegistryRefusal, isAnErrorNamingTheFileThatIsLeftAsItWas)
 {
@@ -254,9 +249,8 @@ TEST_P(RegistryRefusal, isAnErrorNamingTheFileThatIsLeftAsItWas)
     else
         ASSERT_EQ(::chmod(name(file).constData(), c.mode), 0);
 
-    const Error onWrite = raised([&] {
-        reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert"));
-    });
+    const Error onWrite = raised(
+        [&] { reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert")); });
     EXPECT_EQ(onWrite.kind(), Error::Kind::Unsafe) << onWrite.what();
     EXPECT_EQ(onWrite.filePath(), temp.path());
     EXPECT_TRUE(onWrite.message().contains(QStringLiteral("\"%1\"").arg(file))) << onWrite.what();
@@ -301,8 +295,7 @@ const Planted plantings[] = {
 };
 
 class RegistryPlanted : public RegistryFileTest, public ::testing::WithParamInterface<Planted>
-{
-};
+{};
 
 TEST_P(RegistryPlanted, isRemovedWithoutTouchingWhatItLeadsTo)
 {
@@ -335,10 +328,11 @@ TEST_P(RegistryPlanted, isRemovedWithoutTouchingWhatItLeadsTo)
 
     // Not only the next write: every later one.
     for (const char *user : {"bert", "carl"}) {
-        EXPECT_NO_THROW(reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"),
-                                       QString::fromUtf8(user)));
+        EXPECT_NO_THROW(
+            reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QString::fromUtf8(user)));
     }
-    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")), Value(QStringLiteral("carl")));
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("carl")));
     if (c.how == Planted::DanglingLink) {
         EXPECT_EQ(entryAt(victim).st_mode, 0u) << "a dangling link's target is not created";
     } else {
@@ -378,13 +372,14 @@ const Linked linkings[] = {
      "dotfiles/registry.conf",
      true},
     {"danglingLink", {{"registry.conf", "dotfiles/registry.conf"}}, "dotfiles/registry.conf", false},
-    {"danglingLinkIntoAMissingFolder", {{"registry.conf", "dotfiles/new/registry.conf"}}, "dotfiles/new/registry.conf",
+    {"danglingLinkIntoAMissingFolder",
+     {{"registry.conf", "dotfiles/new/registry.conf"}},
+     "dotfiles/new/registry.conf",
      false},
 };
 
 class RegistryLinked : public RegistryFileTest, public ::testing::WithParamInterface<Linked>
-{
-};
+{};
 
 TEST_P(RegistryLinked, writesTheTargetAtomicallyAndKeepsTheLinks)
 {
@@ -413,8 +408,7 @@ TEST_P(RegistryLinked, writesTheTargetAtomicallyAndKeepsTheLinks)
     const Registry direct(target);
     EXPECT_EQ(direct.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Password")),
               Value(QStringLiteral("changed")));
-    EXPECT_EQ(direct.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")).has_value(),
-              c.targetExists);
+    EXPECT_EQ(direct.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")).has_value(), c.targetExists);
     EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Password")),
               Value(QStringLiteral("changed")));
     // Lock and temporary file beside the target, which every path to it shares.
@@ -430,9 +424,8 @@ TEST_F(RegistryFileTest, aLoopOfLinksIsAnError)
 {
     ASSERT_EQ(::symlink("loop.conf", name(temp.path()).constData()), 0);
     ASSERT_EQ(::symlink("registry.conf", name(temp.folder() + QStringLiteral("/loop.conf")).constData()), 0);
-    const Error e = raised([&] {
-        reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("anna"));
-    });
+    const Error e = raised(
+        [&] { reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("anna")); });
     EXPECT_EQ(e.kind(), Error::Kind::Io);
     EXPECT_TRUE(e.message().contains(temp.path())) << e.what();
     EXPECT_THROW(reg.keyExists(Hive::LocalMachine, settingsKey), Error);
@@ -443,10 +436,7 @@ TEST_F(RegistryFileTest, aLoopOfLinksIsAnError)
 class ScopedWaitLimit
 {
 public:
-    explicit ScopedWaitLimit(std::chrono::milliseconds limit)
-        : m_previous(FileLock::setWaitLimit(limit))
-    {
-    }
+    explicit ScopedWaitLimit(std::chrono::milliseconds limit) : m_previous(FileLock::setWaitLimit(limit)) {}
     ~ScopedWaitLimit() { FileLock::setWaitLimit(m_previous); }
 
 private:
@@ -473,7 +463,8 @@ public:
                 std::optional<FileLock> held;
                 if (processLock) {
                     const int fd = ::open(name(lockPath).constData(), O_RDWR | O_CREAT, 0600);
-                    struct flock range {};
+                    struct flock range
+                    {};
                     range.l_type = F_WRLCK;
                     range.l_whence = SEEK_SET;
                     if (fd >= 0 && ::fcntl(fd, F_SETLK, &range) == 0)
@@ -536,8 +527,7 @@ const LockHolder lockHolders[] = {
 };
 
 class RegistryLockWait : public RegistryFileTest, public ::testing::WithParamInterface<LockHolder>
-{
-};
+{};
 
 TEST_P(RegistryLockWait, endsAtTheLimitNamingTheLockAndItsHolder)
 {
@@ -558,9 +548,8 @@ TEST_P(RegistryLockWait, endsAtTheLimitNamingTheLockAndItsHolder)
     }
 
     const auto start = std::chrono::steady_clock::now();
-    const Error e = raised([&] {
-        reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert"));
-    });
+    const Error e = raised(
+        [&] { reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert")); });
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(e.kind(), Error::Kind::Io);
     EXPECT_TRUE(e.message().contains(QStringLiteral("\"%1\"").arg(lock))) << e.what();
@@ -571,7 +560,8 @@ TEST_P(RegistryLockWait, endsAtTheLimitNamingTheLockAndItsHolder)
     child.reset();
     own.reset();
     reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username"), QStringLiteral("bert"));
-    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")), Value(QStringLiteral("bert")));
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("bert")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Holders, RegistryLockWait, ::testing::ValuesIn(lockHolders), TARVEL_CASE_NAMES);
@@ -587,11 +577,7 @@ TEST(RegistryLockLimit, isAFewSeconds)
 class CaughtMessages
 {
 public:
-    CaughtMessages()
-        : m_previous(qInstallMessageHandler(&CaughtMessages::handle))
-    {
-        s_caught.clear();
-    }
+    CaughtMessages() : m_previous(qInstallMessageHandler(&CaughtMessages::handle)) { s_caught.clear(); }
     ~CaughtMessages() { qInstallMessageHandler(m_previous); }
 
     const QStringList &messages() const { return s_caught; }

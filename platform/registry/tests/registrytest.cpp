@@ -64,9 +64,9 @@ TEST_F(RegistryTest, nonAsciiNamesFoldTheirCase)
 TEST_F(RegistryTest, slashesInPathsAreTolerated)
 {
     reg.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("Company"), QStringLiteral("Acme"));
-    for (const QString &path : {QStringLiteral("\\Software\\TarvelV2"), QStringLiteral("Software\\TarvelV2\\"),
-                                QStringLiteral("Software\\\\TarvelV2"),
-                                QStringLiteral("\\\\Software\\\\\\TarvelV2\\\\")}) {
+    for (const QString &path :
+         {QStringLiteral("\\Software\\TarvelV2"), QStringLiteral("Software\\TarvelV2\\"),
+          QStringLiteral("Software\\\\TarvelV2"), QStringLiteral("\\\\Software\\\\\\TarvelV2\\\\")}) {
         SCOPED_TRACE(path.toStdString());
         const std::optional<registry::Key> key = reg.openKey(Hive::LocalMachine, path);
         ASSERT_TRUE(key);
@@ -88,15 +88,16 @@ TEST_F(RegistryTest, classesRootIsTheViewOfLocalMachineClasses)
     reg.writeValue(Hive::LocalMachine, QStringLiteral("SOFTWARE\\Classes\\.doc"), QString(),
                    QStringLiteral("Word.Document.8"));
 
-    EXPECT_EQ(reg.readValue(Hive::LocalMachine, QStringLiteral("Software\\Classes\\") + clsid +
-                                                    QStringLiteral("\\InprocServer32"),
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine,
+                            QStringLiteral("Software\\Classes\\") + clsid + QStringLiteral("\\InprocServer32"),
                             QString()),
               Value(QStringLiteral("libquarry.so")));
     const std::optional<registry::Key> doc = reg.openKey(Hive::ClassesRoot, QStringLiteral(".doc"));
     ASSERT_TRUE(doc);
     EXPECT_EQ(doc->readString(QString()), QStringLiteral("Word.Document.8"));
     EXPECT_EQ(doc->text(), QStringLiteral("HKEY_CLASSES_ROOT\\.doc"));
-    EXPECT_EQ(reg.subKeys(Hive::ClassesRoot, QString()), (QStringList{QStringLiteral(".doc"), QStringLiteral("CLSID")}));
+    EXPECT_EQ(reg.subKeys(Hive::ClassesRoot, QString()),
+              (QStringList{QStringLiteral(".doc"), QStringLiteral("CLSID")}));
     EXPECT_EQ(reg.subKeys(Hive::LocalMachine, QString()), QStringList{QStringLiteral("SOFTWARE")});
     EXPECT_FALSE(reg.keyExists(Hive::CurrentUser, QStringLiteral("SOFTWARE\\Classes")));
 
@@ -125,7 +126,8 @@ TEST_F(RegistryTest, hiveRootsAlwaysExistAndCannotBeDeleted)
 
 TEST_F(RegistryTest, defaultValueHasTheEmptyName)
 {
-    const registry::Key key = reg.createKey(Hive::ClassesRoot, QStringLiteral("Word.Document.8\\protocol\\StdFileEditing\\Server"));
+    const registry::Key key = reg.createKey(Hive::ClassesRoot,
+                                            QStringLiteral("Word.Document.8\\protocol\\StdFileEditing\\Server"));
     EXPECT_EQ(key.readString(QString()), QString()); // no default value yet
     EXPECT_FALSE(key.value(QString()));
     key.writeValue(QString(), QStringLiteral("/opt/word/winword"));
@@ -164,7 +166,9 @@ TEST_F(RegistryTest, typedValuesKeepTheirTypes)
         t.writeValue(Hive::LocalMachine, settingsKey, QStringLiteral("NoBytes"), Value::binary(QByteArray()));
     });
     const registry::Tree t = other().snapshot();
-    const auto read = [&](const char *name) { return *t.readValue(Hive::LocalMachine, settingsKey, QString::fromUtf8(name)); };
+    const auto read = [&](const char *name) {
+        return *t.readValue(Hive::LocalMachine, settingsKey, QString::fromUtf8(name));
+    };
     EXPECT_EQ(read("Text").type(), ValueType::String);
     EXPECT_EQ(read("Number").toDWord(), 0xfffffffeu);
     EXPECT_EQ(read("Bytes").toBinary(), bytes);
@@ -353,11 +357,8 @@ class SavedVariable
 {
 public:
     explicit SavedVariable(const char *name)
-        : m_name(name)
-        , m_was(qEnvironmentVariableIsSet(name))
-        , m_value(qgetenv(name))
-    {
-    }
+        : m_name(name), m_was(qEnvironmentVariableIsSet(name)), m_value(qgetenv(name))
+    {}
     ~SavedVariable()
     {
         if (m_was)

@@ -2,10 +2,10 @@
 #include "platform/shell/helpfile.h"
 #include "platform/shell/launchrecorder.h"
 #include "recordingscript.h"
+#include "testsupport/core/casename.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
-#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,8 +48,7 @@ void PrintTo(const AddressCase &c, std::ostream *os)
 }
 
 class OpenerArgumentTest : public ::testing::TestWithParam<AddressCase>
-{
-};
+{};
 
 TEST_P(OpenerArgumentTest, AllowsWebAndMailAddressesOnly)
 {

@@ -1,14 +1,14 @@
+#include "platform/shell/programstarter.h"
 #include "platform/shell/commandline.h"
 #include "platform/shell/error.h"
 #include "platform/shell/launchrecorder.h"
 #include "platform/shell/programfolder.h"
 #include "platform/shell/programname.h"
-#include "platform/shell/programstarter.h"
 #include "recordingscript.h"
+#include "testsupport/core/casename.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
-#include "testsupport/core/casename.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,8 +34,7 @@ void PrintTo(const NameCase &c, std::ostream *os)
 }
 
 class ProgramNameTest : public ::testing::TestWithParam<NameCase>
-{
-};
+{};
 
 TEST_P(ProgramNameTest, MapsTheSuiteNameToTheExecutable)
 {
@@ -47,14 +46,15 @@ TEST_P(ProgramNameTest, MapsTheSuiteNameToTheExecutable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Names, ProgramNameTest,
-    ::testing::Values(NameCase{"Vellum.exe", "vellum"}, NameCase{"Gatewick", "gatewick"},
-                      NameCase{"TABULON.EXE", "tabulon"}, NameCase{"Trellis.Exe", "trellis"},
-                      NameCase{"C:\\Apps\\Intake.exe", "intake"}, NameCase{"/opt/tarvel/Herald.exe", "herald"},
-                      NameCase{"", nullptr}, NameCase{".exe", nullptr}, NameCase{"..", nullptr},
-                      NameCase{"/opt/tarvel/", nullptr}, NameCase{"-rf", nullptr}, NameCase{"a b", nullptr},
-                      NameCase{"sh;rm", nullptr}, NameCase{"v\xc3\xa9llum", nullptr}, NameCase{"$(id)", nullptr}));
+INSTANTIATE_TEST_SUITE_P(Names, ProgramNameTest,
+                         ::testing::Values(NameCase{"Vellum.exe", "vellum"}, NameCase{"Gatewick", "gatewick"},
+                                           NameCase{"TABULON.EXE", "tabulon"}, NameCase{"Trellis.Exe", "trellis"},
+                                           NameCase{"C:\\Apps\\Intake.exe", "intake"},
+                                           NameCase{"/opt/tarvel/Herald.exe", "herald"}, NameCase{"", nullptr},
+                                           NameCase{".exe", nullptr}, NameCase{"..", nullptr},
+                                           NameCase{"/opt/tarvel/", nullptr}, NameCase{"-rf", nullptr},
+                                           NameCase{"a b", nullptr}, NameCase{"sh;rm", nullptr},
+                                           NameCase{"v\xc3\xa9llum", nullptr}, NameCase{"$(id)", nullptr}));
 
 TEST(ProgramNameTest, PathIsInTheProgramsFolderWhateverFolderTheNameHad)
 {

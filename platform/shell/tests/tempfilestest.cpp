@@ -1,10 +1,10 @@
+#include "platform/shell/tempfiles.h"
 #include "platform/shell/error.h"
 #include "platform/shell/privatefolder.h"
-#include "platform/shell/tempfiles.h"
+#include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
-#include "testsupport/core/missing.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,8 @@ namespace {
 
 mode_t modeOf(const QString &path)
 {
-    struct stat info {};
+    struct stat info
+    {};
     EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
     return info.st_mode & 07777;
 }

@@ -2,9 +2,9 @@
 #include "platform/shell/windowendpoint.h"
 #include "platform/shell/windowmessenger.h"
 #include "platform/shell/windowprotocol.h"
+#include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/tempruntimedir.h"
-#include "testsupport/core/missing.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -39,9 +39,7 @@ class WindowThread : public QThread
 {
 public:
     WindowThread(QString className, QString caption, WindowEndpoint::Handler handler)
-        : m_className(std::move(className))
-        , m_caption(std::move(caption))
-        , m_handler(std::move(handler))
+        : m_className(std::move(className)), m_caption(std::move(caption)), m_handler(std::move(handler))
     {
         start();
         m_path = m_ready.get_future().get();
@@ -125,8 +123,9 @@ protected:
 TEST_F(WindowMessageTest, ASendReachesAnotherThreadsWindowByCaptionAndWaitsForItsAnswer)
 {
     WindowThread window(QStringLiteral("TfrmMain"), QStringLiteral("Tarvel Document Navigator"), sum);
-    const WindowMessenger::Result result =
-        WindowMessenger::send(WindowQuery::byCaption(QStringLiteral("Tarvel Document Navigator")), {0x906, 1, 2});
+    const WindowMessenger::Result result = WindowMessenger::send(WindowQuery::byCaption(
+                                                                     QStringLiteral("Tarvel Document Navigator")),
+                                                                 {0x906, 1, 2});
     EXPECT_EQ(result.status, WindowMessenger::Status::Delivered);
     EXPECT_EQ(result.result, 0x906 + 3);
     EXPECT_EQ(window.handlerThread(), static_cast<QThread *>(&window)) << "the handler runs on the window's thread";
@@ -147,8 +146,9 @@ TEST_F(WindowMessageTest, WithNoWindowASendReturnsAtOnce)
 {
     QElapsedTimer timer;
     timer.start();
-    const WindowMessenger::Result result =
-        WindowMessenger::send(WindowQuery::byCaption(QStringLiteral("Tarvel Document Navigator")), {0x908, 0, 0});
+    const WindowMessenger::Result result = WindowMessenger::send(WindowQuery::byCaption(
+                                                                     QStringLiteral("Tarvel Document Navigator")),
+                                                                 {0x908, 0, 0});
     EXPECT_EQ(result.status, WindowMessenger::Status::NoWindow);
     EXPECT_LT(timer.elapsed(), 500);
 }
@@ -173,8 +173,9 @@ TEST_F(WindowMessageTest, ACaptionChangeRegistersTheWindowAgain)
     window.onWindow([](WindowEndpoint &e) { e.setCaption(QStringLiteral("Tarvel Document Viewer - Contract")); });
     EXPECT_FALSE(QFileInfo::exists(oldPath));
     EXPECT_FALSE(WindowMessenger::exists(WindowQuery::byCaption(QStringLiteral("Tarvel Document Viewer"))));
-    const auto result = WindowMessenger::send(
-        WindowQuery::byCaption(QStringLiteral("Tarvel Document Viewer - Contract")), {1, 2, 3});
+    const auto result = WindowMessenger::send(WindowQuery::byCaption(
+                                                  QStringLiteral("Tarvel Document Viewer - Contract")),
+                                              {1, 2, 3});
     EXPECT_EQ(result.status, WindowMessenger::Status::Delivered);
     EXPECT_EQ(result.result, 6);
 }
@@ -289,12 +290,14 @@ TEST_F(WindowMessageTest, AnotherUserCannotReachTheWindow)
         Report report;
         if (::setgid(65534) == 0 && ::setresuid(65534, 65534, 0) == 0) {
             int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            report.folderClosed =
-                ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+            report.folderClosed = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0
+                                      ? 0
+                                      : errno;
             ::close(fd);
             ::setfsuid(0);
             fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-            report.passedBy = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+            report.passedBy = ::connect(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0
+                                                                                                               : errno;
             if (report.passedBy == 0 && ::send(fd, request.constData(), size_t(request.size()), MSG_NOSIGNAL) > 0) {
                 char answer[64];
                 report.answer = ::recv(fd, answer, sizeof answer, 0);

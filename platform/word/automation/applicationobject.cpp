@@ -17,28 +17,29 @@ using A = ArgumentValues;
 const automation::ClassInfo &ApplicationObject::automationClass()
 {
     using M = automation::Members<ApplicationObject>;
-    static const automation::ClassInfo info(typeLibrary(), u"Application", {
-        M::get("Name", &ApplicationObject::Name).id(automation::DispIdValue),
-        M::get("Documents", &ApplicationObject::Documents),
-        M::get("ActiveDocument", &ApplicationObject::ActiveDocument),
-        M::get("Selection", &ApplicationObject::Selection),
-        M::get("WordBasic", &ApplicationObject::WordBasic),
-        M::get("Application", &ApplicationObject::Application),
-        M::get("Visible", &ApplicationObject::Visible),
-        M::let("Visible", &ApplicationObject::letVisible),
-        M::get("Version", &ApplicationObject::Version),
-        M::method("Quit", &ApplicationObject::Quit, {"SaveChanges", "OriginalFormat", "RouteDocument"}),
-        M::method("PrintOut", &ApplicationObject::PrintOut,
-                  {"Background", "Append", "Range", "OutputFileName", "From", "To", "Item", "Copies", "Pages",
-                   "PageType", "PrintToFile", "Collate", "FileName", "ActivePrinterMacGX", "ManualDuplexPrint"}),
-    });
+    static const automation::ClassInfo info(typeLibrary(), u"Application",
+                                            {
+                                                M::get("Name", &ApplicationObject::Name).id(automation::DispIdValue),
+                                                M::get("Documents", &ApplicationObject::Documents),
+                                                M::get("ActiveDocument", &ApplicationObject::ActiveDocument),
+                                                M::get("Selection", &ApplicationObject::Selection),
+                                                M::get("WordBasic", &ApplicationObject::WordBasic),
+                                                M::get("Application", &ApplicationObject::Application),
+                                                M::get("Visible", &ApplicationObject::Visible),
+                                                M::let("Visible", &ApplicationObject::letVisible),
+                                                M::get("Version", &ApplicationObject::Version),
+                                                M::method("Quit", &ApplicationObject::Quit,
+                                                          {"SaveChanges", "OriginalFormat", "RouteDocument"}),
+                                                M::method("PrintOut", &ApplicationObject::PrintOut,
+                                                          {"Background", "Append", "Range", "OutputFileName", "From",
+                                                           "To", "Item", "Copies", "Pages", "PageType", "PrintToFile",
+                                                           "Collate", "FileName", "ActivePrinterMacGX",
+                                                           "ManualDuplexPrint"}),
+                                            });
     return info;
 }
 
-ApplicationObject::ApplicationObject()
-    : m_instance(Instance::start())
-{
-}
+ApplicationObject::ApplicationObject() : m_instance(Instance::start()) {}
 
 std::shared_ptr<DocumentsObject> ApplicationObject::Documents() const
 {

@@ -12,12 +12,13 @@ namespace wordauto {
 const automation::ClassInfo &BookmarkObject::automationClass()
 {
     using M = automation::Members<BookmarkObject>;
-    static const automation::ClassInfo info(QStringLiteral("Bookmark"), {
-        M::get("Name", &BookmarkObject::Name).id(automation::DispIdValue),
-        M::get("Range", &BookmarkObject::Range),
-        M::method("Select", &BookmarkObject::Select),
-        M::method("Delete", &BookmarkObject::Delete),
-    });
+    static const automation::ClassInfo info(QStringLiteral("Bookmark"),
+                                            {
+                                                M::get("Name", &BookmarkObject::Name).id(automation::DispIdValue),
+                                                M::get("Range", &BookmarkObject::Range),
+                                                M::method("Select", &BookmarkObject::Select),
+                                                M::method("Delete", &BookmarkObject::Delete),
+                                            });
     return info;
 }
 

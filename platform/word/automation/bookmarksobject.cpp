@@ -14,11 +14,13 @@ namespace wordauto {
 const automation::ClassInfo &BookmarksObject::automationClass()
 {
     using M = automation::Members<BookmarksObject>;
-    static const automation::ClassInfo info(QStringLiteral("Bookmarks"), {
-        M::get("Count", &BookmarksObject::Count),
-        M::get("Item", &BookmarksObject::Item, {"Index"}).id(automation::DispIdValue),
-        M::method("Exists", &BookmarksObject::Exists, {"Name"}),
-    });
+    static const automation::ClassInfo info(QStringLiteral("Bookmarks"),
+                                            {
+                                                M::get("Count", &BookmarksObject::Count),
+                                                M::get("Item", &BookmarksObject::Item, {"Index"})
+                                                    .id(automation::DispIdValue),
+                                                M::method("Exists", &BookmarksObject::Exists, {"Name"}),
+                                            });
     return info;
 }
 

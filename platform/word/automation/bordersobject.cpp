@@ -11,11 +11,12 @@ namespace wordauto {
 const automation::ClassInfo &BordersObject::automationClass()
 {
     using M = automation::Members<BordersObject>;
-    static const automation::ClassInfo info(QStringLiteral("Borders"), {
-        M::get("Item", &BordersObject::Item, {"Index"}).id(automation::DispIdValue),
-        M::get("Enable", &BordersObject::Enable),
-        M::let("Enable", &BordersObject::letEnable),
-    });
+    static const automation::ClassInfo
+        info(QStringLiteral("Borders"), {
+                                            M::get("Item", &BordersObject::Item, {"Index"}).id(automation::DispIdValue),
+                                            M::get("Enable", &BordersObject::Enable),
+                                            M::let("Enable", &BordersObject::letEnable),
+                                        });
     return info;
 }
 

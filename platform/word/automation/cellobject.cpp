@@ -12,11 +12,11 @@ const automation::ClassInfo &CellObject::automationClass()
 {
     using M = automation::Members<CellObject>;
     static const automation::ClassInfo info(QStringLiteral("Cell"), {
-        M::get("Range", &CellObject::Range),
-        M::get("RowIndex", &CellObject::RowIndex),
-        M::get("ColumnIndex", &CellObject::ColumnIndex),
-        M::method("Select", &CellObject::Select),
-    });
+                                                                        M::get("Range", &CellObject::Range),
+                                                                        M::get("RowIndex", &CellObject::RowIndex),
+                                                                        M::get("ColumnIndex", &CellObject::ColumnIndex),
+                                                                        M::method("Select", &CellObject::Select),
+                                                                    });
     return info;
 }
 

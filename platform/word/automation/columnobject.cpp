@@ -12,11 +12,12 @@ const automation::ClassInfo &ColumnObject::automationClass()
 {
     using M = automation::Members<ColumnObject>;
     static const automation::ClassInfo info(QStringLiteral("Column"), {
-        M::method("SetWidth", &ColumnObject::SetWidth, {"ColumnWidth", "RulerStyle"}),
-        M::get("Width", &ColumnObject::Width),
-        M::let("Width", &ColumnObject::letWidth),
-        M::get("Index", &ColumnObject::Index),
-    });
+                                                                          M::method("SetWidth", &ColumnObject::SetWidth,
+                                                                                    {"ColumnWidth", "RulerStyle"}),
+                                                                          M::get("Width", &ColumnObject::Width),
+                                                                          M::let("Width", &ColumnObject::letWidth),
+                                                                          M::get("Index", &ColumnObject::Index),
+                                                                      });
     return info;
 }
 

@@ -11,10 +11,11 @@ namespace wordauto {
 const automation::ClassInfo &ColumnsObject::automationClass()
 {
     using M = automation::Members<ColumnsObject>;
-    static const automation::ClassInfo info(QStringLiteral("Columns"), {
-        M::get("Count", &ColumnsObject::Count),
-        M::get("Item", &ColumnsObject::Item, {"Index"}).id(automation::DispIdValue),
-    });
+    static const automation::ClassInfo
+        info(QStringLiteral("Columns"), {
+                                            M::get("Count", &ColumnsObject::Count),
+                                            M::get("Item", &ColumnsObject::Item, {"Index"}).id(automation::DispIdValue),
+                                        });
     return info;
 }
 

@@ -142,7 +142,7 @@ void DocumentObject::SaveAs(V FileName, V, V, V, V, V, V, V, V, V, V)
 void DocumentObject::Close(V SaveChanges, V, V)
 {
     const int choice = A::integer(SaveChanges, -2);
-    m_doc->instance()->close(m_doc, choice == -1 ? Instance::SaveChoice::Save
+    m_doc->instance()->close(m_doc, choice == -1  ? Instance::SaveChoice::Save
                                     : choice == 0 ? Instance::SaveChoice::DoNotSave
                                                   : Instance::SaveChoice::Prompt);
 }

@@ -13,15 +13,17 @@ using A = ArgumentValues;
 const automation::ClassInfo &DocumentsObject::automationClass()
 {
     using M = automation::Members<DocumentsObject>;
-    static const automation::ClassInfo info(QStringLiteral("Documents"), {
-        M::get("Count", &DocumentsObject::Count),
-        M::get("Item", &DocumentsObject::Item, {"Index"}).id(automation::DispIdValue),
-        M::method("Open", &DocumentsObject::Open,
-                  {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles", "PasswordDocument",
-                   "PasswordTemplate", "Revert", "WritePasswordDocument", "WritePasswordTemplate", "Format"}),
-        M::method("Add", &DocumentsObject::Add, {"Template", "NewTemplate"}),
-        M::method("Close", &DocumentsObject::Close, {"SaveChanges", "OriginalFormat", "RouteDocument"}),
-    });
+    static const automation::ClassInfo
+        info(QStringLiteral("Documents"),
+             {
+                 M::get("Count", &DocumentsObject::Count),
+                 M::get("Item", &DocumentsObject::Item, {"Index"}).id(automation::DispIdValue),
+                 M::method("Open", &DocumentsObject::Open,
+                           {"FileName", "ConfirmConversions", "ReadOnly", "AddToRecentFiles", "PasswordDocument",
+                            "PasswordTemplate", "Revert", "WritePasswordDocument", "WritePasswordTemplate", "Format"}),
+                 M::method("Add", &DocumentsObject::Add, {"Template", "NewTemplate"}),
+                 M::method("Close", &DocumentsObject::Close, {"SaveChanges", "OriginalFormat", "RouteDocument"}),
+             });
     return info;
 }
 
@@ -60,7 +62,7 @@ void DocumentsObject::Close(V SaveChanges, V, V)
     const int choice = A::integer(SaveChanges, -2);
     const auto all = m_instance->documents();
     for (const DocumentRef &doc : all)
-        m_instance->close(doc, choice == -1 ? Instance::SaveChoice::Save
+        m_instance->close(doc, choice == -1  ? Instance::SaveChoice::Save
                                : choice == 0 ? Instance::SaveChoice::DoNotSave
                                              : Instance::SaveChoice::Prompt);
 }

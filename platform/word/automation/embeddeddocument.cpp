@@ -11,7 +11,9 @@ automation::ObjectRef EmbeddedDocument::create(std::shared_ptr<DocumentHost> hos
     // The document object keeps the instance alive through its Application.
     struct Holder : DocumentObject
     {
-        Holder(DocumentRef doc, std::shared_ptr<Instance> owner) : DocumentObject(std::move(doc)), instance(std::move(owner)) {}
+        Holder(DocumentRef doc, std::shared_ptr<Instance> owner)
+            : DocumentObject(std::move(doc)), instance(std::move(owner))
+        {}
         std::shared_ptr<Instance> instance;
     };
     return std::make_shared<Holder>(instance->activeDocument(), instance);

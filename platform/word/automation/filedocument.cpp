@@ -10,16 +10,11 @@
 
 namespace wordauto {
 
-FileDocument::FileDocument()
-    : FileDocument(std::make_unique<word::Document>())
-{
-}
+FileDocument::FileDocument() : FileDocument(std::make_unique<word::Document>()) {}
 
 FileDocument::FileDocument(std::unique_ptr<word::Document> doc)
-    : m_doc(std::move(doc))
-    , m_selection(std::make_unique<word::Selection>(*m_doc))
-{
-}
+    : m_doc(std::move(doc)), m_selection(std::make_unique<word::Selection>(*m_doc))
+{}
 
 std::unique_ptr<FileDocument> FileDocument::read(const QString &path)
 {

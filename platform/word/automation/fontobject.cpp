@@ -12,17 +12,17 @@ const automation::ClassInfo &FontObject::automationClass()
 {
     using M = automation::Members<FontObject>;
     static const automation::ClassInfo info(QStringLiteral("Font"), {
-        M::get("Bold", &FontObject::Bold),
-        M::let("Bold", &FontObject::letBold),
-        M::get("Italic", &FontObject::Italic),
-        M::let("Italic", &FontObject::letItalic),
-        M::get("Underline", &FontObject::Underline),
-        M::let("Underline", &FontObject::letUnderline),
-        M::get("Size", &FontObject::Size),
-        M::let("Size", &FontObject::letSize),
-        M::get("Name", &FontObject::Name),
-        M::let("Name", &FontObject::letName),
-    });
+                                                                        M::get("Bold", &FontObject::Bold),
+                                                                        M::let("Bold", &FontObject::letBold),
+                                                                        M::get("Italic", &FontObject::Italic),
+                                                                        M::let("Italic", &FontObject::letItalic),
+                                                                        M::get("Underline", &FontObject::Underline),
+                                                                        M::let("Underline", &FontObject::letUnderline),
+                                                                        M::get("Size", &FontObject::Size),
+                                                                        M::let("Size", &FontObject::letSize),
+                                                                        M::get("Name", &FontObject::Name),
+                                                                        M::let("Name", &FontObject::letName),
+                                                                    });
     return info;
 }
 

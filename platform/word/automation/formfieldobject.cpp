@@ -13,15 +13,16 @@ namespace wordauto {
 const automation::ClassInfo &FormFieldObject::automationClass()
 {
     using M = automation::Members<FormFieldObject>;
-    static const automation::ClassInfo info(QStringLiteral("FormField"), {
-        M::get("Name", &FormFieldObject::Name),
-        M::let("Name", &FormFieldObject::letName),
-        M::get("Result", &FormFieldObject::Result),
-        M::let("Result", &FormFieldObject::letResult),
-        M::get("Type", &FormFieldObject::Type),
-        M::get("Range", &FormFieldObject::Range),
-        M::method("Select", &FormFieldObject::Select),
-    });
+    static const automation::ClassInfo info(QStringLiteral("FormField"),
+                                            {
+                                                M::get("Name", &FormFieldObject::Name),
+                                                M::let("Name", &FormFieldObject::letName),
+                                                M::get("Result", &FormFieldObject::Result),
+                                                M::let("Result", &FormFieldObject::letResult),
+                                                M::get("Type", &FormFieldObject::Type),
+                                                M::get("Range", &FormFieldObject::Range),
+                                                M::method("Select", &FormFieldObject::Select),
+                                            });
     return info;
 }
 
@@ -67,9 +68,12 @@ void FormFieldObject::letResult(const automation::Variant &value)
 qint32 FormFieldObject::Type() const
 {
     switch (options().type) {
-    case word::FormFieldType::CheckBox: return 71;
-    case word::FormFieldType::DropDown: return 83;
-    case word::FormFieldType::Text: break;
+    case word::FormFieldType::CheckBox:
+        return 71;
+    case word::FormFieldType::DropDown:
+        return 83;
+    case word::FormFieldType::Text:
+        break;
     }
     return 70;
 }

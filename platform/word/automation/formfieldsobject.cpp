@@ -12,10 +12,12 @@ namespace wordauto {
 const automation::ClassInfo &FormFieldsObject::automationClass()
 {
     using M = automation::Members<FormFieldsObject>;
-    static const automation::ClassInfo info(QStringLiteral("FormFields"), {
-        M::get("Count", &FormFieldsObject::Count),
-        M::get("Item", &FormFieldsObject::Item, {"Index"}).id(automation::DispIdValue),
-    });
+    static const automation::ClassInfo info(QStringLiteral("FormFields"),
+                                            {
+                                                M::get("Count", &FormFieldsObject::Count),
+                                                M::get("Item", &FormFieldsObject::Item, {"Index"})
+                                                    .id(automation::DispIdValue),
+                                            });
     return info;
 }
 

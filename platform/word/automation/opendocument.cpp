@@ -9,11 +9,8 @@ namespace wordauto {
 
 OpenDocument::OpenDocument(std::shared_ptr<DocumentHost> host, QString path, QString name,
                            std::weak_ptr<Instance> instance, bool embedded)
-    : m_host(std::move(host))
-    , m_path(std::move(path))
-    , m_name(std::move(name))
-    , m_instance(std::move(instance))
-    , m_embedded(embedded)
+    : m_host(std::move(host)), m_path(std::move(path)), m_name(std::move(name)), m_instance(std::move(instance)),
+      m_embedded(embedded)
 {
     markSaved();
 }

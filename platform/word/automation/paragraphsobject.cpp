@@ -13,11 +13,13 @@ namespace wordauto {
 const automation::ClassInfo &ParagraphsObject::automationClass()
 {
     using M = automation::Members<ParagraphsObject>;
-    static const automation::ClassInfo info(QStringLiteral("Paragraphs"), {
-        M::get("Count", &ParagraphsObject::Count),
-        M::get("Item", &ParagraphsObject::Item, {"Index"}).id(automation::DispIdValue),
-        M::method("Add", &ParagraphsObject::Add, {"Range"}),
-    });
+    static const automation::ClassInfo info(QStringLiteral("Paragraphs"),
+                                            {
+                                                M::get("Count", &ParagraphsObject::Count),
+                                                M::get("Item", &ParagraphsObject::Item, {"Index"})
+                                                    .id(automation::DispIdValue),
+                                                M::method("Add", &ParagraphsObject::Add, {"Range"}),
+                                            });
     return info;
 }
 

@@ -15,26 +15,26 @@ namespace wordauto {
 const automation::ClassInfo &RangeObject::automationClass()
 {
     using M = automation::Members<RangeObject>;
-    static const automation::ClassInfo info(QStringLiteral("Range"), {
-        M::get("Text", &RangeObject::Text).id(automation::DispIdValue),
-        M::let("Text", &RangeObject::letText),
-        M::get("Start", &RangeObject::Start),
-        M::get("End", &RangeObject::End),
-        M::method("InsertAfter", &RangeObject::InsertAfter, {"Text"}),
-        M::method("InsertBefore", &RangeObject::InsertBefore, {"Text"}),
-        M::method("InsertParagraphAfter", &RangeObject::InsertParagraphAfter),
-        M::get("Font", &RangeObject::Font),
-        M::get("ParagraphFormat", &RangeObject::ParagraphFormat),
-        M::get("Tables", &RangeObject::Tables),
-        M::get("Range", &RangeObject::Range),
-        M::method("Select", &RangeObject::Select),
-        M::method("Delete", &RangeObject::Delete),
-    });
+    static const automation::ClassInfo info(QStringLiteral("Range"),
+                                            {
+                                                M::get("Text", &RangeObject::Text).id(automation::DispIdValue),
+                                                M::let("Text", &RangeObject::letText),
+                                                M::get("Start", &RangeObject::Start),
+                                                M::get("End", &RangeObject::End),
+                                                M::method("InsertAfter", &RangeObject::InsertAfter, {"Text"}),
+                                                M::method("InsertBefore", &RangeObject::InsertBefore, {"Text"}),
+                                                M::method("InsertParagraphAfter", &RangeObject::InsertParagraphAfter),
+                                                M::get("Font", &RangeObject::Font),
+                                                M::get("ParagraphFormat", &RangeObject::ParagraphFormat),
+                                                M::get("Tables", &RangeObject::Tables),
+                                                M::get("Range", &RangeObject::Range),
+                                                M::method("Select", &RangeObject::Select),
+                                                M::method("Delete", &RangeObject::Delete),
+                                            });
     return info;
 }
 
-RangeObject::RangeObject(DocumentRef doc, int start, int end)
-    : m_doc(std::move(doc))
+RangeObject::RangeObject(DocumentRef doc, int start, int end) : m_doc(std::move(doc))
 {
     word::Document &d = m_doc->document();
     start = std::clamp(start, 0, d.length() - 1);

@@ -32,31 +32,33 @@ enum Unit {
 const automation::ClassInfo &SelectionObject::automationClass()
 {
     using M = automation::Members<SelectionObject>;
-    static const automation::ClassInfo info(QStringLiteral("Selection"), {
-        M::get("Text", &SelectionObject::Text).id(automation::DispIdValue),
-        M::let("Text", &SelectionObject::letText),
-        M::get("Start", &SelectionObject::Start),
-        M::get("End", &SelectionObject::End),
-        M::get("Range", &SelectionObject::Range),
-        M::get("Font", &SelectionObject::Font),
-        M::get("ParagraphFormat", &SelectionObject::ParagraphFormat),
-        M::get("Tables", &SelectionObject::Tables),
-        M::method("HomeKey", &SelectionObject::HomeKey, {"Unit", "Extend"}),
-        M::method("EndKey", &SelectionObject::EndKey, {"Unit", "Extend"}),
-        M::method("MoveLeft", &SelectionObject::MoveLeft, {"Unit", "Count", "Extend"}),
-        M::method("MoveRight", &SelectionObject::MoveRight, {"Unit", "Count", "Extend"}),
-        M::method("MoveUp", &SelectionObject::MoveUp, {"Unit", "Count", "Extend"}),
-        M::method("MoveDown", &SelectionObject::MoveDown, {"Unit", "Count", "Extend"}),
-        M::method("TypeText", &SelectionObject::TypeText, {"Text"}),
-        M::method("TypeParagraph", &SelectionObject::TypeParagraph),
-        M::method("TypeBackspace", &SelectionObject::TypeBackspace),
-        M::method("InsertBreak", &SelectionObject::InsertBreak, {"Type"}),
-        M::method("InsertAfter", &SelectionObject::InsertAfter, {"Text"}),
-        M::method("InsertBefore", &SelectionObject::InsertBefore, {"Text"}),
-        M::method("Delete", &SelectionObject::Delete, {"Unit", "Count"}),
-        M::method("Collapse", &SelectionObject::Collapse, {"Direction"}),
-        M::method("GoTo", &SelectionObject::GoTo, {"What", "Which", "Count", "Name"}),
-    });
+    static const automation::ClassInfo
+        info(QStringLiteral("Selection"),
+             {
+                 M::get("Text", &SelectionObject::Text).id(automation::DispIdValue),
+                 M::let("Text", &SelectionObject::letText),
+                 M::get("Start", &SelectionObject::Start),
+                 M::get("End", &SelectionObject::End),
+                 M::get("Range", &SelectionObject::Range),
+                 M::get("Font", &SelectionObject::Font),
+                 M::get("ParagraphFormat", &SelectionObject::ParagraphFormat),
+                 M::get("Tables", &SelectionObject::Tables),
+                 M::method("HomeKey", &SelectionObject::HomeKey, {"Unit", "Extend"}),
+                 M::method("EndKey", &SelectionObject::EndKey, {"Unit", "Extend"}),
+                 M::method("MoveLeft", &SelectionObject::MoveLeft, {"Unit", "Count", "Extend"}),
+                 M::method("MoveRight", &SelectionObject::MoveRight, {"Unit", "Count", "Extend"}),
+                 M::method("MoveUp", &SelectionObject::MoveUp, {"Unit", "Count", "Extend"}),
+                 M::method("MoveDown", &SelectionObject::MoveDown, {"Unit", "Count", "Extend"}),
+                 M::method("TypeText", &SelectionObject::TypeText, {"Text"}),
+                 M::method("TypeParagraph", &SelectionObject::TypeParagraph),
+                 M::method("TypeBackspace", &SelectionObject::TypeBackspace),
+                 M::method("InsertBreak", &SelectionObject::InsertBreak, {"Type"}),
+                 M::method("InsertAfter", &SelectionObject::InsertAfter, {"Text"}),
+                 M::method("InsertBefore", &SelectionObject::InsertBefore, {"Text"}),
+                 M::method("Delete", &SelectionObject::Delete, {"Unit", "Count"}),
+                 M::method("Collapse", &SelectionObject::Collapse, {"Direction"}),
+                 M::method("GoTo", &SelectionObject::GoTo, {"What", "Which", "Count", "Name"}),
+             });
     return info;
 }
 
@@ -153,16 +155,26 @@ qint32 SelectionObject::move(V Unit, int defaultUnit, int count, V Extend)
     int moved = 0;
     switch (A::integer(Unit, defaultUnit)) {
     case Word:
-    case Sentence: moved = e.words(count, extend); break;
-    case Paragraph: moved = e.paragraphs(count, extend); break;
+    case Sentence:
+        moved = e.words(count, extend);
+        break;
+    case Paragraph:
+        moved = e.paragraphs(count, extend);
+        break;
     case Line:
-    case Row: moved = e.lines(count, extend); break;
-    case Cell: moved = e.cells(count, extend); break;
+    case Row:
+        moved = e.lines(count, extend);
+        break;
+    case Cell:
+        moved = e.cells(count, extend);
+        break;
     case Story:
         count > 0 ? e.storyEnd(extend) : e.storyStart(extend);
         moved = 1;
         break;
-    default: moved = e.characters(count, extend); break;
+    default:
+        moved = e.characters(count, extend);
+        break;
     }
     m_doc->changed();
     return moved;
@@ -211,10 +223,21 @@ void SelectionObject::InsertBreak(V Type)
     namespace marks = word::marks;
     TextEditor e = m_doc->editor();
     switch (A::integer(Type, 7)) {
-    case 8: e.insertBreak(marks::ColumnBreak); break;
-    case 6: e.insertBreak(marks::LineBreak); break;
-    case 2: case 3: case 4: case 5: e.insertBreak(marks::Section); break;
-    default: e.insertBreak(marks::PageBreak); break;
+    case 8:
+        e.insertBreak(marks::ColumnBreak);
+        break;
+    case 6:
+        e.insertBreak(marks::LineBreak);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        e.insertBreak(marks::Section);
+        break;
+    default:
+        e.insertBreak(marks::PageBreak);
+        break;
     }
     m_doc->changed();
 }

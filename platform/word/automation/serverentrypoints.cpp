@@ -46,17 +46,21 @@ void removeDocumentClass(registry::Tree &tree, const QString &libraryPath)
 
 const automation::ServerLibrary &serverLibrary()
 {
-    static const automation::ServerLibrary library(typeLibrary(), {
-        {&WordBasicObject::basicClass,
-         []() -> automation::ObjectRef {
-             return std::make_shared<WordBasicObject>(Instance::start(), WordBasicObject::basicClass());
-         }},
-        automation::ServerLibrary::creatable<ApplicationObject>(),
-        {&WordBasicObject::applicationWordBasicClass,
-         []() -> automation::ObjectRef {
-             return std::make_shared<WordBasicObject>(Instance::start(), WordBasicObject::applicationWordBasicClass());
-         }},
-    }, {&writeDocumentClass, &removeDocumentClass});
+    static const automation::ServerLibrary
+        library(typeLibrary(),
+                {
+                    {&WordBasicObject::basicClass,
+                     []() -> automation::ObjectRef {
+                         return std::make_shared<WordBasicObject>(Instance::start(), WordBasicObject::basicClass());
+                     }},
+                    automation::ServerLibrary::creatable<ApplicationObject>(),
+                    {&WordBasicObject::applicationWordBasicClass,
+                     []() -> automation::ObjectRef {
+                         return std::make_shared<WordBasicObject>(Instance::start(),
+                                                                  WordBasicObject::applicationWordBasicClass());
+                     }},
+                },
+                {&writeDocumentClass, &removeDocumentClass});
     return library;
 }
 

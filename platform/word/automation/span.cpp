@@ -6,16 +6,11 @@
 
 namespace wordauto {
 
-Span::Span(DocumentRef doc)
-    : m_doc(std::move(doc))
-{
-}
+Span::Span(DocumentRef doc) : m_doc(std::move(doc)) {}
 
 Span::Span(DocumentRef doc, std::shared_ptr<word::TrackedRange> range)
-    : m_doc(std::move(doc))
-    , m_range(std::move(range))
-{
-}
+    : m_doc(std::move(doc)), m_range(std::move(range))
+{}
 
 int Span::start() const
 {
@@ -67,8 +62,12 @@ void Span::set(TextEditor::Style style, bool on)
     }
     apply([style, on](word::CharFormat &f) {
         switch (style) {
-        case TextEditor::Style::Bold: f.bold = on; break;
-        case TextEditor::Style::Italic: f.italic = on; break;
+        case TextEditor::Style::Bold:
+            f.bold = on;
+            break;
+        case TextEditor::Style::Italic:
+            f.italic = on;
+            break;
         case TextEditor::Style::Underline:
             f.underline = on ? word::Underline::Single : word::Underline::None;
             f.underlineWord.clear();

@@ -6,8 +6,7 @@
 
 namespace wordauto {
 
-TableAnchor::TableAnchor(DocumentRef doc, int tableIndex)
-    : m_doc(std::move(doc))
+TableAnchor::TableAnchor(DocumentRef doc, int tableIndex) : m_doc(std::move(doc))
 {
     word::Document &d = m_doc->document();
     const auto &t = d.structure().tables.at(size_t(tableIndex));

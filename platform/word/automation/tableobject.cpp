@@ -15,17 +15,19 @@ namespace wordauto {
 const automation::ClassInfo &TableObject::automationClass()
 {
     using M = automation::Members<TableObject>;
-    static const automation::ClassInfo info(QStringLiteral("Table"), {
-        M::method("AutoFormat", &TableObject::AutoFormat,
-                  {"Format", "ApplyBorders", "ApplyShading", "ApplyFont", "ApplyColor", "ApplyHeadingRows",
-                   "ApplyLastRow", "ApplyFirstColumn", "ApplyLastColumn", "AutoFit"}),
-        M::get("Columns", &TableObject::Columns),
-        M::method("Cell", &TableObject::Cell, {"Row", "Column"}),
-        M::get("Borders", &TableObject::Borders),
-        M::get("Range", &TableObject::Range),
-        M::get("RowCount", &TableObject::RowCount),
-        M::method("Select", &TableObject::Select),
-    });
+    static const automation::ClassInfo info(QStringLiteral("Table"),
+                                            {
+                                                M::method("AutoFormat", &TableObject::AutoFormat,
+                                                          {"Format", "ApplyBorders", "ApplyShading", "ApplyFont",
+                                                           "ApplyColor", "ApplyHeadingRows", "ApplyLastRow",
+                                                           "ApplyFirstColumn", "ApplyLastColumn", "AutoFit"}),
+                                                M::get("Columns", &TableObject::Columns),
+                                                M::method("Cell", &TableObject::Cell, {"Row", "Column"}),
+                                                M::get("Borders", &TableObject::Borders),
+                                                M::get("Range", &TableObject::Range),
+                                                M::get("RowCount", &TableObject::RowCount),
+                                                M::method("Select", &TableObject::Select),
+                                            });
     return info;
 }
 
@@ -36,8 +38,7 @@ void TableObject::AutoFormat(const automation::Variant &Format, const automation
 {
     if (!ArgumentValues::flag(ApplyBorders, true))
         return;
-    const word::Border border =
-        ArgumentValues::integer(Format, 0) == 0 ? word::Border() : word::Border::single();
+    const word::Border border = ArgumentValues::integer(Format, 0) == 0 ? word::Border() : word::Border::single();
     word::Document &d = m_table->document();
     const int table = m_table->index();
     const int rows = m_table->rowCount();

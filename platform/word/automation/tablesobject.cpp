@@ -13,25 +13,20 @@ namespace wordauto {
 const automation::ClassInfo &TablesObject::automationClass()
 {
     using M = automation::Members<TablesObject>;
-    static const automation::ClassInfo info(QStringLiteral("Tables"), {
-        M::get("Count", &TablesObject::Count),
-        M::get("Item", &TablesObject::Item, {"Index"}).id(automation::DispIdValue),
-        M::method("Add", &TablesObject::Add,
-                  {"Range", "NumRows", "NumColumns", "DefaultTableBehavior", "AutoFitBehavior"}),
-    });
+    static const automation::ClassInfo
+        info(QStringLiteral("Tables"),
+             {
+                 M::get("Count", &TablesObject::Count),
+                 M::get("Item", &TablesObject::Item, {"Index"}).id(automation::DispIdValue),
+                 M::method("Add", &TablesObject::Add,
+                           {"Range", "NumRows", "NumColumns", "DefaultTableBehavior", "AutoFitBehavior"}),
+             });
     return info;
 }
 
-TablesObject::TablesObject(DocumentRef doc)
-    : m_doc(std::move(doc))
-{
-}
+TablesObject::TablesObject(DocumentRef doc) : m_doc(std::move(doc)) {}
 
-TablesObject::TablesObject(DocumentRef doc, Span within)
-    : m_doc(std::move(doc))
-    , m_within(std::move(within))
-{
-}
+TablesObject::TablesObject(DocumentRef doc, Span within) : m_doc(std::move(doc)), m_within(std::move(within)) {}
 
 std::vector<int> TablesObject::tables() const
 {

@@ -12,11 +12,7 @@ namespace wordauto {
 using word::Structure;
 namespace marks = word::marks;
 
-TextEditor::TextEditor(word::Document &doc, word::Selection &selection)
-    : m_doc(doc)
-    , m_sel(selection)
-{
-}
+TextEditor::TextEditor(word::Document &doc, word::Selection &selection) : m_doc(doc), m_sel(selection) {}
 
 // ---- Text ------------------------------------------------------------------
 
@@ -62,9 +58,12 @@ namespace {
 bool styleOf(const word::CharFormat &f, TextEditor::Style style)
 {
     switch (style) {
-    case TextEditor::Style::Bold: return f.bold;
-    case TextEditor::Style::Italic: return f.italic;
-    case TextEditor::Style::Underline: return f.underline != word::Underline::None;
+    case TextEditor::Style::Bold:
+        return f.bold;
+    case TextEditor::Style::Italic:
+        return f.italic;
+    case TextEditor::Style::Underline:
+        return f.underline != word::Underline::None;
     }
     return false;
 }
@@ -89,9 +88,15 @@ bool TextEditor::has(Style style) const
 void TextEditor::set(Style style, bool on)
 {
     switch (style) {
-    case Style::Bold: m_sel.setBold(on); break;
-    case Style::Italic: m_sel.setItalic(on); break;
-    case Style::Underline: m_sel.setUnderline(on); break;
+    case Style::Bold:
+        m_sel.setBold(on);
+        break;
+    case Style::Italic:
+        m_sel.setItalic(on);
+        break;
+    case Style::Underline:
+        m_sel.setUnderline(on);
+        break;
     }
 }
 
@@ -119,10 +124,23 @@ void TextEditor::setFontName(const QString &name)
 QColor TextEditor::highlightColor(int colorIndex)
 {
     static const QColor palette[] = {
-        QColor(),           QColor(0, 0, 0),     QColor(0, 0, 255),   QColor(0, 255, 255), QColor(0, 255, 0),
-        QColor(255, 0, 255), QColor(255, 0, 0),  QColor(255, 255, 0), QColor(255, 255, 255), QColor(0, 0, 128),
-        QColor(0, 128, 128), QColor(0, 128, 0),  QColor(128, 0, 128), QColor(128, 0, 0),   QColor(128, 128, 0),
-        QColor(128, 128, 128), QColor(192, 192, 192),
+        QColor(),
+        QColor(0, 0, 0),
+        QColor(0, 0, 255),
+        QColor(0, 255, 255),
+        QColor(0, 255, 0),
+        QColor(255, 0, 255),
+        QColor(255, 0, 0),
+        QColor(255, 255, 0),
+        QColor(255, 255, 255),
+        QColor(0, 0, 128),
+        QColor(0, 128, 128),
+        QColor(0, 128, 0),
+        QColor(128, 0, 128),
+        QColor(128, 0, 0),
+        QColor(128, 128, 0),
+        QColor(128, 128, 128),
+        QColor(192, 192, 192),
     };
     if (colorIndex <= 0 || colorIndex >= int(std::size(palette)))
         return QColor();

@@ -81,7 +81,8 @@ std::vector<automation::Member> WordBasicObject::members()
         M::method("PrevCell", &WordBasicObject::PrevCell),
         M::method("TableInsertTable", &WordBasicObject::TableInsertTable,
                   {"ConvertFrom", "NumColumns", "NumRows", "InitialColWidth", "Wizard", "Format", "Apply"}),
-        M::method("TableColumnWidth", &WordBasicObject::TableColumnWidth, {"ColumnWidth", "SpaceBetweenCols", "RulerStyle"}),
+        M::method("TableColumnWidth", &WordBasicObject::TableColumnWidth,
+                  {"ColumnWidth", "SpaceBetweenCols", "RulerStyle"}),
         M::method("BorderOutside", &WordBasicObject::BorderOutside, {"On"}),
     };
 }
@@ -104,12 +105,10 @@ const automation::ClassInfo &WordBasicObject::attachedClass()
     return info;
 }
 
-WordBasicObject::WordBasicObject(std::shared_ptr<Instance> instance, const automation::ClassInfo &info, DocumentRef bound)
-    : m_instance(std::move(instance))
-    , m_info(&info)
-    , m_bound(std::move(bound))
-{
-}
+WordBasicObject::WordBasicObject(std::shared_ptr<Instance> instance, const automation::ClassInfo &info,
+                                 DocumentRef bound)
+    : m_instance(std::move(instance)), m_info(&info), m_bound(std::move(bound))
+{}
 
 std::shared_ptr<WordBasicObject> WordBasicObject::attached(std::shared_ptr<Instance> instance, DocumentRef bound)
 {
@@ -161,7 +160,7 @@ void WordBasicObject::FileSaveAs(V Name, V, V, V, V, V, V, V, V, V, V)
 void WordBasicObject::FileClose(V Save)
 {
     const int save = A::integer(Save, 0);
-    m_instance->close(target(), save == 1 ? Instance::SaveChoice::Save
+    m_instance->close(target(), save == 1   ? Instance::SaveChoice::Save
                                 : save == 2 ? Instance::SaveChoice::DoNotSave
                                             : Instance::SaveChoice::Prompt);
 }
@@ -242,20 +241,21 @@ void WordBasicObject::HighlightColor(V Color)
 }
 
 void WordBasicObject::InsertFormField(V Name, V Enable, V TextType, V TextWidth, V TextDefault, V TextFormat, V Type,
-                                V OwnHelp, V HelpText, V OwnStat, V StatText, V Entry, V Exit, V CheckSize,
-                                V CheckWidth, V CheckDefault)
+                                      V OwnHelp, V HelpText, V OwnStat, V StatText, V Entry, V Exit, V CheckSize,
+                                      V CheckWidth, V CheckDefault)
 {
     const DocumentRef doc = target();
     word::FormField options;
     const int type = A::integer(Type, 0);
-    options.type = type == 1 ? word::FormFieldType::CheckBox
+    options.type = type == 1   ? word::FormFieldType::CheckBox
                    : type == 2 ? word::FormFieldType::DropDown
                                : word::FormFieldType::Text;
     options.name = A::plainText(Name).trimmed();
     if (options.name.isEmpty()) {
         // A field without a name gets the next free one of its kind.
-        const QString stem = type == 1 ? QStringLiteral("Check") : type == 2 ? QStringLiteral("Dropdown")
-                                                                            : QStringLiteral("Text");
+        const QString stem = type == 1   ? QStringLiteral("Check")
+                             : type == 2 ? QStringLiteral("Dropdown")
+                                         : QStringLiteral("Text");
         int n = 1;
         while (doc->document().bookmark(stem + QString::number(n)))
             ++n;
@@ -285,8 +285,8 @@ void WordBasicObject::InsertFormField(V Name, V Enable, V TextType, V TextWidth,
 }
 
 void WordBasicObject::FormFieldOptions(V Name, V TextDefault, V StatText, V Entry, V Exit, V Enable, V TextType,
-                                 V TextWidth, V TextFormat, V CheckSize, V, V CheckDefault, V OwnHelp, V HelpText,
-                                 V OwnStat)
+                                       V TextWidth, V TextFormat, V CheckSize, V, V CheckDefault, V OwnHelp, V HelpText,
+                                       V OwnStat)
 {
     const DocumentRef doc = target();
     const int id = doc->editor().selectedFormField();
@@ -368,10 +368,21 @@ void WordBasicObject::InsertBreak(V Type)
     namespace marks = word::marks;
     TextEditor e = editor();
     switch (A::integer(Type, 0)) {
-    case 1: e.insertBreak(marks::ColumnBreak); break;
-    case 2: case 3: case 4: case 5: e.insertBreak(marks::Section); break;
-    case 6: e.insertBreak(marks::LineBreak); break;
-    default: e.insertBreak(marks::PageBreak); break;
+    case 1:
+        e.insertBreak(marks::ColumnBreak);
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+        e.insertBreak(marks::Section);
+        break;
+    case 6:
+        e.insertBreak(marks::LineBreak);
+        break;
+    default:
+        e.insertBreak(marks::PageBreak);
+        break;
     }
     changed();
 }
@@ -464,14 +475,14 @@ struct MoveKind
 };
 
 constexpr MoveKind moveKinds[] = {
-    {&TextEditor::lines, -1},        // LineUp
-    {&TextEditor::lines, 1},         // LineDown
-    {&TextEditor::characters, -1},   // CharLeft
-    {&TextEditor::characters, 1},    // CharRight
-    {&TextEditor::words, -1},        // WordLeft
-    {&TextEditor::words, 1},         // WordRight
-    {&TextEditor::paragraphs, -1},   // ParaUp
-    {&TextEditor::paragraphs, 1},    // ParaDown
+    {&TextEditor::lines, -1},      // LineUp
+    {&TextEditor::lines, 1},       // LineDown
+    {&TextEditor::characters, -1}, // CharLeft
+    {&TextEditor::characters, 1},  // CharRight
+    {&TextEditor::words, -1},      // WordLeft
+    {&TextEditor::words, 1},       // WordRight
+    {&TextEditor::paragraphs, -1}, // ParaUp
+    {&TextEditor::paragraphs, 1},  // ParaDown
 };
 
 } // namespace
@@ -485,14 +496,38 @@ qint16 WordBasicObject::move(Move which, V Count, V Select)
     return r;
 }
 
-qint16 WordBasicObject::LineUp(V Count, V Select) { return move(Move::LineUp, Count, Select); }
-qint16 WordBasicObject::LineDown(V Count, V Select) { return move(Move::LineDown, Count, Select); }
-qint16 WordBasicObject::CharLeft(V Count, V Select) { return move(Move::CharLeft, Count, Select); }
-qint16 WordBasicObject::CharRight(V Count, V Select) { return move(Move::CharRight, Count, Select); }
-qint16 WordBasicObject::WordLeft(V Count, V Select) { return move(Move::WordLeft, Count, Select); }
-qint16 WordBasicObject::WordRight(V Count, V Select) { return move(Move::WordRight, Count, Select); }
-qint16 WordBasicObject::ParaUp(V Count, V Select) { return move(Move::ParaUp, Count, Select); }
-qint16 WordBasicObject::ParaDown(V Count, V Select) { return move(Move::ParaDown, Count, Select); }
+qint16 WordBasicObject::LineUp(V Count, V Select)
+{
+    return move(Move::LineUp, Count, Select);
+}
+qint16 WordBasicObject::LineDown(V Count, V Select)
+{
+    return move(Move::LineDown, Count, Select);
+}
+qint16 WordBasicObject::CharLeft(V Count, V Select)
+{
+    return move(Move::CharLeft, Count, Select);
+}
+qint16 WordBasicObject::CharRight(V Count, V Select)
+{
+    return move(Move::CharRight, Count, Select);
+}
+qint16 WordBasicObject::WordLeft(V Count, V Select)
+{
+    return move(Move::WordLeft, Count, Select);
+}
+qint16 WordBasicObject::WordRight(V Count, V Select)
+{
+    return move(Move::WordRight, Count, Select);
+}
+qint16 WordBasicObject::ParaUp(V Count, V Select)
+{
+    return move(Move::ParaUp, Count, Select);
+}
+qint16 WordBasicObject::ParaDown(V Count, V Select)
+{
+    return move(Move::ParaDown, Count, Select);
+}
 
 qint16 WordBasicObject::StartOfRow(V Select)
 {

@@ -72,8 +72,7 @@ public:
                                V RevisedLinesMark, V RevisedLinesColor, V HighlightColor);
     void HighlightColor(V Color);
     void InsertFormField(V Name, V Enable, V TextType, V TextWidth, V TextDefault, V TextFormat, V Type, V OwnHelp,
-                         V HelpText, V OwnStat, V StatText, V Entry, V Exit, V CheckSize, V CheckWidth,
-                         V CheckDefault);
+                         V HelpText, V OwnStat, V StatText, V Entry, V Exit, V CheckSize, V CheckWidth, V CheckDefault);
     void FormFieldOptions(V Name, V TextDefault, V StatText, V Entry, V Exit, V Enable, V TextType, V TextWidth,
                           V TextFormat, V CheckSize, V CheckWidth, V CheckDefault, V OwnHelp, V HelpText, V OwnStat);
     qint32 CountBookmarks() const;

@@ -26,7 +26,7 @@ inline QByteArray pages(int pages)
         if (p % 5 == 4) {
             const QByteArray name = "f" + QByteArray::number(field++);
             out += "{\\*\\bkmkstart " + name + "}{\\field{\\*\\fldinst { FORMTEXT {\\*\\formfield{\\fftype0\\ffname "
-                + name + "}}}}{\\fldrslt Value}}{\\*\\bkmkend " + name + "}";
+                   + name + "}}}}{\\fldrslt Value}}{\\*\\bkmkend " + name + "}";
         }
         out += "\\par\r\n";
         if (p % 20 == 19) {
@@ -43,7 +43,7 @@ inline QByteArray pages(int pages)
 }
 
 // A place in ordinary text near the middle of the story.
-inline int middleOfText(const word::Document& doc)
+inline int middleOfText(const word::Document &doc)
 {
     int pos = doc.length() / 2;
     while (pos < doc.length() - 1 && word::marks::isMark(doc.charAt(pos)))
@@ -52,9 +52,10 @@ inline int middleOfText(const word::Document& doc)
 }
 
 // Types some 550 characters in seven runs of plain, bold and italic text.
-inline void typeRuns(word::Selection& sel)
+inline void typeRuns(word::Selection &sel)
 {
-    const QString words = QStringLiteral("The appraisal covers the period under review and records the agreed objectives, ");
+    const QString words = QStringLiteral(
+        "The appraisal covers the period under review and records the agreed objectives, ");
     for (int run = 0; run < 7; ++run) {
         sel.setBold(run % 3 == 1);
         sel.setItalic(run % 3 == 2);
@@ -65,7 +66,7 @@ inline void typeRuns(word::Selection& sel)
 // Types `paragraphs` paragraphs of some 550 characters in runs of plain,
 // bold and italic text with a text form field in every 5th at the end of the
 // story, the way a program writes a document through the word processor.
-inline void typeParagraphs(word::Document& doc, int paragraphs)
+inline void typeParagraphs(word::Document &doc, int paragraphs)
 {
     word::Selection sel(doc);
     sel.moveToStoryEnd();

@@ -10,7 +10,7 @@
 
 namespace {
 
-void BM_TypeCharacter(benchmark::State& state)
+void BM_TypeCharacter(benchmark::State &state)
 {
     word::RtfReader reader;
     auto doc = reader.read(benchdocuments::pages(int(state.range(0))));
@@ -22,7 +22,7 @@ void BM_TypeCharacter(benchmark::State& state)
     state.counters["code units"] = doc->length();
 }
 
-void BM_TypeParagraphs(benchmark::State& state)
+void BM_TypeParagraphs(benchmark::State &state)
 {
     for (auto _ : state) {
         word::Document doc;

@@ -17,8 +17,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <benchmark/benchmark.h>
 #include <algorithm>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -26,13 +26,16 @@
 
 namespace {
 
-QTemporaryDir& workDir()
+QTemporaryDir &workDir()
 {
     static QTemporaryDir dir;
     return dir;
 }
 
-QString documentPath() { return workDir().filePath(QStringLiteral("large.rtf")); }
+QString documentPath()
+{
+    return workDir().filePath(QStringLiteral("large.rtf"));
+}
 
 // About 200 pages: 1000 paragraphs of some 550 characters in runs of plain,
 // bold and italic text, a 4 x 3 table after every 20th paragraph and a text
@@ -64,7 +67,7 @@ QByteArray makeDocument()
     return word::RtfWriter::write(doc);
 }
 
-const QByteArray& documentBytes()
+const QByteArray &documentBytes()
 {
     static const QByteArray bytes = [] {
         const QByteArray b = makeDocument();
@@ -76,7 +79,7 @@ const QByteArray& documentBytes()
     return bytes;
 }
 
-void BM_ReadBytes(benchmark::State& state)
+void BM_ReadBytes(benchmark::State &state)
 {
     documentBytes();
     for (auto _ : state) {
@@ -89,7 +92,7 @@ void BM_ReadBytes(benchmark::State& state)
 
 // Reading and writing a file's bytes: the benchmark document's, or
 // LibreOffice's RTF of it.
-void timeRead(benchmark::State& state, const QByteArray& bytes)
+void timeRead(benchmark::State &state, const QByteArray &bytes)
 {
     if (bytes.isEmpty()) {
         state.SkipWithError("large-libreoffice.rtf is missing");
@@ -103,7 +106,7 @@ void timeRead(benchmark::State& state, const QByteArray& bytes)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void timeWrite(benchmark::State& state, const QByteArray& bytes)
+void timeWrite(benchmark::State &state, const QByteArray &bytes)
 {
     if (bytes.isEmpty()) {
         state.SkipWithError("large-libreoffice.rtf is missing");
@@ -118,12 +121,18 @@ void timeWrite(benchmark::State& state, const QByteArray& bytes)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_Read(benchmark::State& state) { timeRead(state, documentBytes()); }
-void BM_Write(benchmark::State& state) { timeWrite(state, documentBytes()); }
-
-void BM_ReadAndWrite(benchmark::State& state)
+void BM_Read(benchmark::State &state)
 {
-    const QByteArray& bytes = documentBytes();
+    timeRead(state, documentBytes());
+}
+void BM_Write(benchmark::State &state)
+{
+    timeWrite(state, documentBytes());
+}
+
+void BM_ReadAndWrite(benchmark::State &state)
+{
+    const QByteArray &bytes = documentBytes();
     word::RtfWriter::Options options;
     options.regenerate = true;
     for (auto _ : state) {
@@ -136,7 +145,7 @@ void BM_ReadAndWrite(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-const QByteArray& officeBytes()
+const QByteArray &officeBytes()
 {
     static const QByteArray bytes = [] {
         QFile f(QStringLiteral(TARVEL_BENCH_DIR "/large-libreoffice.rtf"));
@@ -145,28 +154,33 @@ const QByteArray& officeBytes()
     return bytes;
 }
 
-void BM_ReadLibreOffice(benchmark::State& state) { timeRead(state, officeBytes()); }
-void BM_WriteLibreOffice(benchmark::State& state) { timeWrite(state, officeBytes()); }
+void BM_ReadLibreOffice(benchmark::State &state)
+{
+    timeRead(state, officeBytes());
+}
+void BM_WriteLibreOffice(benchmark::State &state)
+{
+    timeWrite(state, officeBytes());
+}
 
-bool runSoffice(const QString& outDir)
+bool runSoffice(const QString &outDir)
 {
     static const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     QProcess p;
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + workDir().filePath(QStringLiteral("profile")),
-                         QStringLiteral("--headless"), QStringLiteral("--norestore"),
-                         QStringLiteral("--convert-to"), QStringLiteral("rtf"), QStringLiteral("--outdir"), outDir,
-                         documentPath()});
+                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                      QStringLiteral("rtf"), QStringLiteral("--outdir"), outDir, documentPath()});
     return p.waitForFinished(300000) && p.exitCode() == 0;
 }
 
-void BM_LibreOfficeConvert(benchmark::State& state)
+void BM_LibreOfficeConvert(benchmark::State &state)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty()) {
         state.SkipWithError("soffice is not installed");
         return;
     }
     documentBytes();
-    runSoffice(workDir().filePath(QStringLiteral("warm")));  // profile made outside the timing
+    runSoffice(workDir().filePath(QStringLiteral("warm"))); // profile made outside the timing
     for (auto _ : state) {
         if (!runSoffice(workDir().filePath(QStringLiteral("out")))) {
             state.SkipWithError("soffice failed");
@@ -189,9 +203,9 @@ BENCHMARK(BM_LibreOfficeConvert)->Unit(benchmark::kMillisecond)->Iterations(3)->
 class RatioReporter : public benchmark::ConsoleReporter
 {
 public:
-    void ReportRuns(const std::vector<Run>& runs) override
+    void ReportRuns(const std::vector<Run> &runs) override
     {
-        for (const Run& r : runs) {
+        for (const Run &r : runs) {
             if (r.error_occurred)
                 continue;
             if (r.run_type == Run::RT_Iteration) {
@@ -205,7 +219,7 @@ public:
         }
         ConsoleReporter::ReportRuns(runs);
     }
-    double median(const std::string& name) const
+    double median(const std::string &name) const
     {
         const auto it = times.find(name);
         if (it == times.end() || it->second.empty()) {
@@ -223,7 +237,7 @@ public:
 
 } // namespace
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--save-document=", 16) == 0) {
@@ -235,7 +249,7 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "document: %lld bytes\n", static_cast<long long>(documentBytes().size()));
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto t = [&](const char* name) { return reporter.median(name); };
+    auto t = [&](const char *name) { return reporter.median(name); };
     const double bytes = t("BM_ReadBytes");
     const double ours = t("BM_ReadAndWrite");
     const double office = t("BM_LibreOfficeConvert/iterations:3/real_time");

@@ -22,13 +22,13 @@
 #include <cstdio>
 #include <cstring>
 
-int main(int argc, char** argv)
+int main(int argc, char **argv)
 {
     if (argc < 3) {
         std::fprintf(stderr, "usage: word_profile read|write FILE | type PAGES | build PARAGRAPHS\n");
         return 2;
     }
-    const char* job = argv[1];
+    const char *job = argv[1];
     if (std::strcmp(job, "read") == 0 || std::strcmp(job, "write") == 0) {
         QFile f(QString::fromLocal8Bit(argv[2]));
         if (!f.open(QIODevice::ReadOnly))

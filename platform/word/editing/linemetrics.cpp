@@ -9,7 +9,7 @@ namespace word {
 
 LineMetrics::~LineMetrics() = default;
 
-std::vector<int> LineMetrics::lineStarts(const Document& doc, int start, int mark) const
+std::vector<int> LineMetrics::lineStarts(const Document &doc, int start, int mark) const
 {
     std::vector<int> starts{start};
     for (int i = start; i < mark; ++i)
@@ -18,18 +18,18 @@ std::vector<int> LineMetrics::lineStarts(const Document& doc, int start, int mar
     return starts;
 }
 
-double LineMetrics::x(const Document&, int lineStart, int pos) const
+double LineMetrics::x(const Document &, int lineStart, int pos) const
 {
     return double(pos - lineStart);
 }
 
-int LineMetrics::positionAt(const Document&, int lineStart, int lineEnd, double x) const
+int LineMetrics::positionAt(const Document &, int lineStart, int lineEnd, double x) const
 {
     const int offset = int(std::lround(std::max(0.0, x)));
     return std::min(lineStart + offset, lineEnd);
 }
 
-const LineMetrics& LineMetrics::plain()
+const LineMetrics &LineMetrics::plain()
 {
     static const LineMetrics metrics;
     return metrics;

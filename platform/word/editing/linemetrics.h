@@ -16,13 +16,13 @@ public:
     virtual ~LineMetrics();
 
     // Line starts of the paragraph [start, mark]; the first is start.
-    virtual std::vector<int> lineStarts(const Document& doc, int start, int mark) const;
+    virtual std::vector<int> lineStarts(const Document &doc, int start, int mark) const;
     // Horizontal place of pos on the line that begins at lineStart.
-    virtual double x(const Document& doc, int lineStart, int pos) const;
+    virtual double x(const Document &doc, int lineStart, int pos) const;
     // The position on [lineStart, lineEnd] nearest to the horizontal place x.
-    virtual int positionAt(const Document& doc, int lineStart, int lineEnd, double x) const;
+    virtual int positionAt(const Document &doc, int lineStart, int lineEnd, double x) const;
 
-    static const LineMetrics& plain();
+    static const LineMetrics &plain();
 };
 
 } // namespace word

@@ -24,17 +24,18 @@ CharClass classOf(char16_t c)
 
 } // namespace
 
-Selection::Selection(Document& doc)
-    : m_doc(&doc)
-    , m_range(&doc, 0, 0)
-    , m_metrics(&LineMetrics::plain())
+Selection::Selection(Document &doc) : m_doc(&doc), m_range(&doc, 0, 0), m_metrics(&LineMetrics::plain()) {}
+
+int Selection::anchor() const
 {
+    return m_activeAtEnd ? m_range.start() : m_range.end();
+}
+int Selection::position() const
+{
+    return m_activeAtEnd ? m_range.end() : m_range.start();
 }
 
-int Selection::anchor() const { return m_activeAtEnd ? m_range.start() : m_range.end(); }
-int Selection::position() const { return m_activeAtEnd ? m_range.end() : m_range.start(); }
-
-void Selection::setLineMetrics(const LineMetrics* metrics)
+void Selection::setLineMetrics(const LineMetrics *metrics)
 {
     m_metrics = metrics ? metrics : &LineMetrics::plain();
 }
@@ -109,7 +110,7 @@ int Selection::moveCharacters(int count, MoveMode mode)
 
 int Selection::wordRight(int pos) const
 {
-    const Document& d = *m_doc;
+    const Document &d = *m_doc;
     const int last = d.length() - 1;
     if (pos >= last)
         return pos;
@@ -131,7 +132,7 @@ int Selection::wordRight(int pos) const
 
 int Selection::wordLeft(int pos) const
 {
-    const Document& d = *m_doc;
+    const Document &d = *m_doc;
     if (pos <= 0)
         return 0;
     const char16_t before = d.charAt(pos - 1);
@@ -167,9 +168,9 @@ int Selection::moveWords(int count, MoveMode mode)
 
 std::pair<int, int> Selection::lineAround(int pos) const
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int p = s.paragraphAt(pos);
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     const std::vector<int> starts = m_metrics->lineStarts(*m_doc, para.start, para.end);
     int lineStart = para.start;
     int lineEnd = para.end;
@@ -193,14 +194,14 @@ double Selection::goalX(int pos)
 
 int Selection::paragraphBelow(int p) const
 {
-    const Structure& s = m_doc->structure();
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure &s = m_doc->structure();
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     if (para.mark == marks::Cell && para.cell >= 0) {
-        const Structure::Cell& cell = s.cells[size_t(para.cell)];
-        const Structure::Row& row = s.rows[size_t(cell.row)];
-        const Structure::Table& table = s.tables[size_t(row.table)];
+        const Structure::Cell &cell = s.cells[size_t(para.cell)];
+        const Structure::Row &row = s.rows[size_t(cell.row)];
+        const Structure::Table &table = s.tables[size_t(row.table)];
         if (row.index + 1 < int(table.rows.size())) {
-            const Structure::Row& next = s.rows[size_t(table.rows[size_t(row.index) + 1])];
+            const Structure::Row &next = s.rows[size_t(table.rows[size_t(row.index) + 1])];
             const int c = next.cells[size_t(std::min(cell.column, int(next.cells.size()) - 1))];
             return s.paragraphAt(s.cells[size_t(c)].start);
         }
@@ -216,14 +217,14 @@ int Selection::paragraphBelow(int p) const
 
 int Selection::paragraphAbove(int p) const
 {
-    const Structure& s = m_doc->structure();
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure &s = m_doc->structure();
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     if (para.cell >= 0 && para.start == s.cells[size_t(para.cell)].start) {
-        const Structure::Cell& cell = s.cells[size_t(para.cell)];
-        const Structure::Row& row = s.rows[size_t(cell.row)];
-        const Structure::Table& table = s.tables[size_t(row.table)];
+        const Structure::Cell &cell = s.cells[size_t(para.cell)];
+        const Structure::Row &row = s.rows[size_t(cell.row)];
+        const Structure::Table &table = s.tables[size_t(row.table)];
         if (row.index > 0) {
-            const Structure::Row& prev = s.rows[size_t(table.rows[size_t(row.index) - 1])];
+            const Structure::Row &prev = s.rows[size_t(table.rows[size_t(row.index) - 1])];
             const int c = prev.cells[size_t(std::min(cell.column, int(prev.cells.size()) - 1))];
             return s.paragraphAt(s.cells[size_t(c)].end);
         }
@@ -236,7 +237,7 @@ int Selection::paragraphAbove(int p) const
         return -1;
     if (s.paragraphs[size_t(q)].mark == marks::Row) {
         // A table ends just above: go to its last row's first cell.
-        for (const Structure::Row& r : s.rows)
+        for (const Structure::Row &r : s.rows)
             if (r.end == s.paragraphs[size_t(q)].end && !r.cells.empty())
                 return s.paragraphAt(s.cells[size_t(r.cells.front())].end);
         return -1;
@@ -246,9 +247,9 @@ int Selection::paragraphAbove(int p) const
 
 int Selection::lineDown(int pos, double x) const
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int p = s.paragraphAt(pos);
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     const std::vector<int> starts = m_metrics->lineStarts(*m_doc, para.start, para.end);
     for (size_t i = 0; i + 1 < starts.size(); ++i) {
         if (starts[i] <= pos && pos < starts[i + 1]) {
@@ -259,7 +260,7 @@ int Selection::lineDown(int pos, double x) const
     const int np = paragraphBelow(p);
     if (np < 0)
         return -1;
-    const Structure::Paragraph& next = s.paragraphs[size_t(np)];
+    const Structure::Paragraph &next = s.paragraphs[size_t(np)];
     const std::vector<int> nextStarts = m_metrics->lineStarts(*m_doc, next.start, next.end);
     const int lineEnd = nextStarts.size() > 1 ? nextStarts[1] - 1 : next.end;
     return m_metrics->positionAt(*m_doc, next.start, lineEnd, x);
@@ -267,9 +268,9 @@ int Selection::lineDown(int pos, double x) const
 
 int Selection::lineUp(int pos, double x) const
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int p = s.paragraphAt(pos);
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     const std::vector<int> starts = m_metrics->lineStarts(*m_doc, para.start, para.end);
     for (size_t i = 1; i < starts.size(); ++i) {
         const bool onThisLine = pos >= starts[i] && (i + 1 == starts.size() || pos < starts[i + 1]);
@@ -279,7 +280,7 @@ int Selection::lineUp(int pos, double x) const
     const int pp = paragraphAbove(p);
     if (pp < 0)
         return -1;
-    const Structure::Paragraph& prev = s.paragraphs[size_t(pp)];
+    const Structure::Paragraph &prev = s.paragraphs[size_t(pp)];
     const std::vector<int> prevStarts = m_metrics->lineStarts(*m_doc, prev.start, prev.end);
     return m_metrics->positionAt(*m_doc, prevStarts.back(), prev.end, x);
 }
@@ -309,7 +310,7 @@ int Selection::moveLines(int count, MoveMode mode)
 int Selection::moveParagraphs(int count, MoveMode mode)
 {
     clearGoal();
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     int p = s.paragraphAt(position());
     int moved = 0;
     int pos = position();
@@ -366,20 +367,23 @@ void Selection::moveToStoryEnd(MoveMode mode)
 
 // ---- Tables ---------------------------------------------------------------------
 
-bool Selection::isInTable() const { return m_doc->structure().cellAt(position()) >= 0; }
+bool Selection::isInTable() const
+{
+    return m_doc->structure().cellAt(position()) >= 0;
+}
 
 int Selection::moveCells(int count, MoveMode mode)
 {
     clearGoal();
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     int c = s.cellAt(position());
     if (c < 0)
         return 0;
     int moved = 0;
     for (int k = 0; k < std::abs(count); ++k) {
-        const Structure::Cell& cell = s.cells[size_t(c)];
-        const Structure::Row& row = s.rows[size_t(cell.row)];
-        const Structure::Table& table = s.tables[size_t(row.table)];
+        const Structure::Cell &cell = s.cells[size_t(c)];
+        const Structure::Row &row = s.rows[size_t(cell.row)];
+        const Structure::Table &table = s.tables[size_t(row.table)];
         int next = -1;
         if (count > 0) {
             if (cell.column + 1 < int(row.cells.size()))
@@ -404,11 +408,11 @@ int Selection::moveCells(int count, MoveMode mode)
 bool Selection::moveToRowStart(MoveMode mode)
 {
     clearGoal();
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int c = s.cellAt(position());
     if (c < 0)
         return false;
-    const Structure::Row& row = s.rows[size_t(s.cells[size_t(c)].row)];
+    const Structure::Row &row = s.rows[size_t(s.cells[size_t(c)].row)];
     setActive(s.cells[size_t(row.cells.front())].start, mode);
     return true;
 }
@@ -416,18 +420,18 @@ bool Selection::moveToRowStart(MoveMode mode)
 bool Selection::moveToRowEnd(MoveMode mode)
 {
     clearGoal();
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int c = s.cellAt(position());
     if (c < 0)
         return false;
-    const Structure::Row& row = s.rows[size_t(s.cells[size_t(c)].row)];
+    const Structure::Row &row = s.rows[size_t(s.cells[size_t(c)].row)];
     setActive(s.cells[size_t(row.cells.back())].end, mode);
     return true;
 }
 
 bool Selection::moveToCell(int table, int row, int column)
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int c = s.cell(table, row, column);
     if (c < 0)
         return false;
@@ -437,7 +441,7 @@ bool Selection::moveToCell(int table, int row, int column)
 
 std::optional<Selection::CellBlock> Selection::cellBlock() const
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     int a = s.cellAt(anchor());
     int b = s.cellAt(position());
     if (a < 0 || b < 0)
@@ -464,15 +468,15 @@ std::optional<Selection::CellBlock> Selection::cellBlock() const
     return block;
 }
 
-bool Selection::setOutsideBorders(const Border& border)
+bool Selection::setOutsideBorders(const Border &border)
 {
     const auto block = cellBlock();
     if (!block)
         return false;
     // A block covering whole rows takes the width of the widest row.
     int lastColumn = block->lastColumn;
-    const Structure& s = m_doc->structure();
-    const Structure::Table& t = s.tables[size_t(block->table)];
+    const Structure &s = m_doc->structure();
+    const Structure::Table &t = s.tables[size_t(block->table)];
     if (block->firstColumn == 0) {
         bool wholeRows = true;
         for (int r = block->firstRow; r <= block->lastRow; ++r)
@@ -481,8 +485,8 @@ bool Selection::setOutsideBorders(const Border& border)
         if (wholeRows)
             lastColumn = 1 << 20;
     }
-    return m_doc->setOutsideBorders(block->table, block->firstRow, block->lastRow,
-        block->firstColumn, lastColumn, border);
+    return m_doc->setOutsideBorders(block->table, block->firstRow, block->lastRow, block->firstColumn, lastColumn,
+                                    border);
 }
 
 bool Selection::insertTable(int rows, int columns, int totalWidth)
@@ -498,7 +502,10 @@ bool Selection::insertTable(int rows, int columns, int totalWidth)
 
 // ---- Editing ---------------------------------------------------------------------
 
-QString Selection::text() const { return m_doc->plainText(start(), end()); }
+QString Selection::text() const
+{
+    return m_doc->plainText(start(), end());
+}
 
 CharFormat Selection::charFormat() const
 {
@@ -509,7 +516,7 @@ CharFormat Selection::charFormat() const
     return m_doc->charFormatAt(start());
 }
 
-void Selection::insertText(const QString& text)
+void Selection::insertText(const QString &text)
 {
     clearGoal();
     const std::optional<CharFormat> pending = m_pending;
@@ -523,7 +530,7 @@ void Selection::insertText(const QString& text)
     m_pending = added == 0 ? pending : std::nullopt;
 }
 
-bool Selection::insertBreak(char16_t mark, const SectionFormat& section)
+bool Selection::insertBreak(char16_t mark, const SectionFormat &section)
 {
     clearGoal();
     if (!isEmpty())
@@ -567,7 +574,7 @@ void Selection::deleteCharacter(bool forward)
     m_pending.reset();
 }
 
-void Selection::applyCharFormat(const std::function<void(CharFormat&)>& change)
+void Selection::applyCharFormat(const std::function<void(CharFormat &)> &change)
 {
     if (isEmpty()) {
         CharFormat f = charFormat();
@@ -578,12 +585,18 @@ void Selection::applyCharFormat(const std::function<void(CharFormat&)>& change)
     m_doc->applyCharFormat(start(), end(), change);
 }
 
-void Selection::setBold(bool on) { applyCharFormat([on](CharFormat& f) { f.bold = on; }); }
-void Selection::setItalic(bool on) { applyCharFormat([on](CharFormat& f) { f.italic = on; }); }
+void Selection::setBold(bool on)
+{
+    applyCharFormat([on](CharFormat &f) { f.bold = on; });
+}
+void Selection::setItalic(bool on)
+{
+    applyCharFormat([on](CharFormat &f) { f.italic = on; });
+}
 
 void Selection::setUnderline(bool on)
 {
-    applyCharFormat([on](CharFormat& f) {
+    applyCharFormat([on](CharFormat &f) {
         f.underline = on ? Underline::Single : Underline::None;
         f.underlineWord.clear();
     });
@@ -592,46 +605,46 @@ void Selection::setUnderline(bool on)
 void Selection::setFontSize(double points)
 {
     const int half = std::clamp(int(points * 2 + 0.5), 2, 3276);
-    applyCharFormat([half](CharFormat& f) { f.sizeHalfPoints = half; });
+    applyCharFormat([half](CharFormat &f) { f.sizeHalfPoints = half; });
 }
 
-void Selection::setFontName(const QString& name)
+void Selection::setFontName(const QString &name)
 {
     const int number = m_doc->ensureFont(name);
-    applyCharFormat([number](CharFormat& f) { f.font = number; });
+    applyCharFormat([number](CharFormat &f) { f.font = number; });
 }
 
-void Selection::setColor(const QColor& color)
+void Selection::setColor(const QColor &color)
 {
     const int index = color.isValid() ? m_doc->ensureColor(color) : 0;
-    applyCharFormat([index](CharFormat& f) { f.color = index; });
+    applyCharFormat([index](CharFormat &f) { f.color = index; });
 }
 
-void Selection::setHighlight(const QColor& color)
+void Selection::setHighlight(const QColor &color)
 {
     const int index = color.isValid() ? m_doc->ensureColor(color) : 0;
-    applyCharFormat([index](CharFormat& f) { f.highlight = index; });
+    applyCharFormat([index](CharFormat &f) { f.highlight = index; });
 }
 
 void Selection::setAlignment(Alignment a)
 {
     const bool pending = m_pending.has_value();
     const std::optional<CharFormat> keep = m_pending;
-    m_doc->applyParaFormat(start(), end(), [a](ParaFormat& f) { f.alignment = a; });
+    m_doc->applyParaFormat(start(), end(), [a](ParaFormat &f) { f.alignment = a; });
     if (pending)
         m_pending = keep;
 }
 
 Alignment Selection::alignment() const
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int p = s.paragraphAt(start());
     return m_doc->paraFormatAt(s.paragraphs[size_t(p)].end).alignment;
 }
 
 // ---- Fields and bookmarks ------------------------------------------------------
 
-int Selection::insertFormField(const FormField& options, const QString& result)
+int Selection::insertFormField(const FormField &options, const QString &result)
 {
     clearGoal();
     if (!isEmpty())
@@ -651,7 +664,7 @@ int Selection::insertFormField(const FormField& options, const QString& result)
     return id;
 }
 
-bool Selection::selectBookmark(const QString& name)
+bool Selection::selectBookmark(const QString &name)
 {
     const auto b = m_doc->bookmark(name);
     if (!b)
@@ -660,12 +673,12 @@ bool Selection::selectBookmark(const QString& name)
     return true;
 }
 
-bool Selection::addBookmark(const QString& name)
+bool Selection::addBookmark(const QString &name)
 {
     return m_doc->addBookmark(name, start(), end());
 }
 
-bool Selection::find(const QString& what, const FindOptions& options)
+bool Selection::find(const QString &what, const FindOptions &options)
 {
     const auto hit = m_doc->find(what, options.forward ? end() : start(), options);
     if (!hit)

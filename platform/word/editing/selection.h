@@ -21,9 +21,9 @@ enum class MoveMode { Move, Extend };
 class Selection
 {
 public:
-    explicit Selection(Document& doc);
+    explicit Selection(Document &doc);
 
-    Document& document() const { return *m_doc; }
+    Document &document() const { return *m_doc; }
     int anchor() const;
     int position() const;
     int start() const { return m_range.start(); }
@@ -33,7 +33,7 @@ public:
     void setPosition(int pos, MoveMode mode = MoveMode::Move);
     void select(int anchor, int active);
     void collapse(bool toEnd = false);
-    void setLineMetrics(const LineMetrics* metrics);
+    void setLineMetrics(const LineMetrics *metrics);
 
     // ---- Moving: each returns how many units it moved.
     int moveCharacters(int count, MoveMode mode = MoveMode::Move);
@@ -60,39 +60,39 @@ public:
     // The block of cells the selection covers (one cell for a cursor in a
     // cell), when both ends are in the same table.
     std::optional<CellBlock> cellBlock() const;
-    bool setOutsideBorders(const Border& border);
+    bool setOutsideBorders(const Border &border);
     // Inserts a table at the selection and puts the cursor in its first cell.
     bool insertTable(int rows, int columns, int totalWidth = 8640);
 
     // ---- Editing
     QString text() const;
-    void insertText(const QString& text);
+    void insertText(const QString &text);
     void insertParagraph() { insertText(QStringLiteral("\r")); }
-    bool insertBreak(char16_t mark, const SectionFormat& section = {});
+    bool insertBreak(char16_t mark, const SectionFormat &section = {});
     void deleteSelection();
     void deleteCharacter(bool forward = true);
 
     // ---- Formatting
     // The format at the selection's start, or what typing at the cursor gives.
     CharFormat charFormat() const;
-    void applyCharFormat(const std::function<void(CharFormat&)>& change);
+    void applyCharFormat(const std::function<void(CharFormat &)> &change);
     void setBold(bool on);
     void setItalic(bool on);
     void setUnderline(bool on);
     void setFontSize(double points);
-    void setFontName(const QString& name);
-    void setColor(const QColor& color);
-    void setHighlight(const QColor& color);   // invalid colour: none
+    void setFontName(const QString &name);
+    void setColor(const QColor &color);
+    void setHighlight(const QColor &color); // invalid colour: none
     void setAlignment(Alignment alignment);
     Alignment alignment() const;
 
     // ---- Fields and bookmarks
     // Inserts a form field at the selection (replacing it) with a bookmark of
     // its name; the cursor goes after it. Returns the field id or -1.
-    int insertFormField(const FormField& options, const QString& result = {});
-    bool selectBookmark(const QString& name);
-    bool addBookmark(const QString& name);
-    bool find(const QString& what, const FindOptions& options = {});
+    int insertFormField(const FormField &options, const QString &result = {});
+    bool selectBookmark(const QString &name);
+    bool addBookmark(const QString &name);
+    bool find(const QString &what, const FindOptions &options = {});
 
 private:
     int normalize(int pos, int direction) const;
@@ -107,11 +107,11 @@ private:
     std::pair<int, int> lineAround(int pos) const;
     double goalX(int pos);
 
-    Document* m_doc;
+    Document *m_doc;
     TrackedRange m_range;
     bool m_activeAtEnd = true;
     std::optional<CharFormat> m_pending;
-    const LineMetrics* m_metrics;
+    const LineMetrics *m_metrics;
     double m_goal = 0;
     bool m_hasGoal = false;
 };

@@ -11,17 +11,15 @@ namespace word {
 
 namespace {
 
-constexpr qreal pointsOf(int twips) { return twips / 20.0; }
+constexpr qreal pointsOf(int twips)
+{
+    return twips / 20.0;
+}
 
 class Exporter
 {
 public:
-    Exporter(const Document& doc, QTextDocument& out)
-        : m_doc(doc)
-        , m_structure(doc.structure())
-        , m_out(out)
-    {
-    }
+    Exporter(const Document &doc, QTextDocument &out) : m_doc(doc), m_structure(doc.structure()), m_out(out) {}
 
     void run()
     {
@@ -31,7 +29,7 @@ public:
     }
 
 private:
-    QTextCharFormat charFormat(const CharFormat& f) const
+    QTextCharFormat charFormat(const CharFormat &f) const
     {
         QTextCharFormat out;
         const QString family = m_doc.fontName(f);
@@ -67,15 +65,23 @@ private:
         return out;
     }
 
-    QTextBlockFormat blockFormat(const ParaFormat& f) const
+    QTextBlockFormat blockFormat(const ParaFormat &f) const
     {
         QTextBlockFormat out;
         switch (f.alignment) {
-        case Alignment::Left: out.setAlignment(Qt::AlignLeft); break;
-        case Alignment::Center: out.setAlignment(Qt::AlignHCenter); break;
-        case Alignment::Right: out.setAlignment(Qt::AlignRight); break;
+        case Alignment::Left:
+            out.setAlignment(Qt::AlignLeft);
+            break;
+        case Alignment::Center:
+            out.setAlignment(Qt::AlignHCenter);
+            break;
+        case Alignment::Right:
+            out.setAlignment(Qt::AlignRight);
+            break;
         case Alignment::Justify:
-        case Alignment::Distribute: out.setAlignment(Qt::AlignJustify); break;
+        case Alignment::Distribute:
+            out.setAlignment(Qt::AlignJustify);
+            break;
         }
         out.setLeftMargin(pointsOf(f.leftIndent));
         out.setRightMargin(pointsOf(f.rightIndent));
@@ -85,7 +91,7 @@ private:
         return out;
     }
 
-    void paragraph(QTextCursor& cursor, const Structure::Paragraph& p, bool first)
+    void paragraph(QTextCursor &cursor, const Structure::Paragraph &p, bool first)
     {
         const QTextBlockFormat bf = blockFormat(m_doc.paraFormatAt(p.end));
         if (first)
@@ -105,7 +111,7 @@ private:
             if (c == marks::LineBreak || c == marks::PageBreak || c == marks::ColumnBreak) {
                 shown = QChar(QChar::LineSeparator);
             } else if (c == marks::FieldBegin) {
-                const Field& f = m_doc.field(m_doc.fieldAt(i));
+                const Field &f = m_doc.field(m_doc.fieldAt(i));
                 if (f.isFormField() && f.formField->type == FormFieldType::CheckBox)
                     shown = f.formField->isChecked() ? QStringLiteral("\u2612") : QStringLiteral("\u2610");
                 else if (f.isFormField() && f.formField->type == FormFieldType::DropDown)
@@ -126,13 +132,13 @@ private:
         flush();
     }
 
-    void table(QTextCursor& cursor, int index)
+    void table(QTextCursor &cursor, int index)
     {
-        const Structure::Table& t = m_structure.tables[size_t(index)];
+        const Structure::Table &t = m_structure.tables[size_t(index)];
         int columns = 1;
         for (int r : t.rows)
             columns = std::max(columns, int(m_structure.rows[size_t(r)].cells.size()));
-        const RowFormat& firstRow = m_doc.rowFormatAt(m_structure.rows[size_t(t.rows.front())].end);
+        const RowFormat &firstRow = m_doc.rowFormatAt(m_structure.rows[size_t(t.rows.front())].end);
         QTextTableFormat tf;
         tf.setCellPadding(pointsOf(firstRow.gap));
         tf.setCellSpacing(0);
@@ -145,10 +151,10 @@ private:
                              : QTextLength(QTextLength::VariableLength, 0));
         }
         tf.setColumnWidthConstraints(widths);
-        QTextTable* table = cursor.insertTable(int(t.rows.size()), columns, tf);
+        QTextTable *table = cursor.insertTable(int(t.rows.size()), columns, tf);
         for (int r = 0; r < int(t.rows.size()); ++r) {
-            const Structure::Row& row = m_structure.rows[size_t(t.rows[size_t(r)])];
-            const RowFormat& rf = m_doc.rowFormatAt(row.end);
+            const Structure::Row &row = m_structure.rows[size_t(t.rows[size_t(r)])];
+            const RowFormat &rf = m_doc.rowFormatAt(row.end);
             for (int c = 0; c < int(row.cells.size()); ++c) {
                 QTextTableCell cell = table->cellAt(r, c);
                 if (c < int(rf.cells.size()))
@@ -161,26 +167,28 @@ private:
         cursor.movePosition(QTextCursor::NextBlock);
     }
 
-    QTextTableCellFormat cellFormat(const CellFormat& c) const
+    QTextTableCellFormat cellFormat(const CellFormat &c) const
     {
         QTextTableCellFormat f;
-        auto edge = [](const Border& b) {
-            return b.isVisible() ? std::max(pointsOf(b.width), 0.5) : 0.0;
-        };
+        auto edge = [](const Border &b) { return b.isVisible() ? std::max(pointsOf(b.width), 0.5) : 0.0; };
         f.setTopBorder(edge(c.top));
         f.setLeftBorder(edge(c.left));
         f.setBottomBorder(edge(c.bottom));
         f.setRightBorder(edge(c.right));
-        for (const Border* b : {&c.top, &c.left, &c.bottom, &c.right}) {
+        for (const Border *b : {&c.top, &c.left, &c.bottom, &c.right}) {
             if (b->isVisible()) {
                 f.setBorderBrush(Qt::black);
                 break;
             }
         }
-        f.setTopBorderStyle(c.top.isVisible() ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        f.setLeftBorderStyle(c.left.isVisible() ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        f.setBottomBorderStyle(c.bottom.isVisible() ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
-        f.setRightBorderStyle(c.right.isVisible() ? QTextFrameFormat::BorderStyle_Solid : QTextFrameFormat::BorderStyle_None);
+        f.setTopBorderStyle(c.top.isVisible() ? QTextFrameFormat::BorderStyle_Solid
+                                              : QTextFrameFormat::BorderStyle_None);
+        f.setLeftBorderStyle(c.left.isVisible() ? QTextFrameFormat::BorderStyle_Solid
+                                                : QTextFrameFormat::BorderStyle_None);
+        f.setBottomBorderStyle(c.bottom.isVisible() ? QTextFrameFormat::BorderStyle_Solid
+                                                    : QTextFrameFormat::BorderStyle_None);
+        f.setRightBorderStyle(c.right.isVisible() ? QTextFrameFormat::BorderStyle_Solid
+                                                  : QTextFrameFormat::BorderStyle_None);
         if (c.verticalAlignment == VerticalAlignment::Center)
             f.setVerticalAlignment(QTextCharFormat::AlignMiddle);
         else if (c.verticalAlignment == VerticalAlignment::Bottom)
@@ -188,29 +196,29 @@ private:
         return f;
     }
 
-    void blocks(QTextCursor& cursor, const std::vector<Structure::Block>& list, bool first)
+    void blocks(QTextCursor &cursor, const std::vector<Structure::Block> &list, bool first)
     {
-        for (const Structure::Block& b : list) {
+        for (const Structure::Block &b : list) {
             if (b.isTable) {
                 table(cursor, b.index);
-                first = true;   // the block after a table is already there
+                first = true; // the block after a table is already there
                 continue;
             }
-            const Structure::Paragraph& p = m_structure.paragraphs[size_t(b.index)];
+            const Structure::Paragraph &p = m_structure.paragraphs[size_t(b.index)];
             // The final paragraph mark of the story shows only when it holds text.
             paragraph(cursor, p, first);
             first = false;
         }
     }
 
-    const Document& m_doc;
-    const Structure& m_structure;
-    QTextDocument& m_out;
+    const Document &m_doc;
+    const Structure &m_structure;
+    QTextDocument &m_out;
 };
 
 } // namespace
 
-void TextDocumentExport::fill(const Document& doc, QTextDocument& out)
+void TextDocumentExport::fill(const Document &doc, QTextDocument &out)
 {
     Exporter(doc, out).run();
 }

@@ -14,7 +14,7 @@ class Document;
 class TextDocumentExport
 {
 public:
-    static void fill(const Document& doc, QTextDocument& out);
+    static void fill(const Document &doc, QTextDocument &out);
 };
 
 } // namespace word

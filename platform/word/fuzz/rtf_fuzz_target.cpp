@@ -16,7 +16,7 @@
 
 namespace {
 
-[[noreturn]] void failWith(const char* what, const QString& detail)
+[[noreturn]] void failWith(const char *what, const QString &detail)
 {
     std::fprintf(stderr, "rtf fuzz check failed: %s: %s\n", what, qPrintable(detail));
     std::abort();
@@ -24,9 +24,9 @@ namespace {
 
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     word::RtfReader reader;
     const std::unique_ptr<word::Document> doc = reader.read(bytes);
     if (!doc) {
@@ -50,12 +50,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString before = word::DocumentDump::toText(*doc);
     const QString after = word::DocumentDump::toText(*back);
     if (before != after)
-        failWith("round trip", QStringLiteral("model changed\n--- read:\n%1\n--- written and read again:\n%2")
-                                  .arg(before, after));
+        failWith("round trip",
+                 QStringLiteral("model changed\n--- read:\n%1\n--- written and read again:\n%2").arg(before, after));
 
     // Edits chosen by the input's bytes must keep the model's rules, and
     // the edited model must survive writing and reading too.
-    word::Document& d = *doc;
+    word::Document &d = *doc;
     word::Selection sel(d);
     quint32 seed = 2166136261u;
     for (uint8_t b : QByteArrayView(bytes).first(std::min<qsizetype>(bytes.size(), 64)))
@@ -69,24 +69,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const int a = next(len);
         const int b = std::min(len, a + next(40));
         switch (next(9)) {
-        case 0: d.remove(a, b); break;
-        case 1: d.insertText(a, QStringLiteral("x\ry"), d.insertionFormat(a)); break;
+        case 0:
+            d.remove(a, b);
+            break;
+        case 1:
+            d.insertText(a, QStringLiteral("x\ry"), d.insertionFormat(a));
+            break;
         case 2: {
             const int rows = 1 + next(3);
             const int columns = 1 + next(3);
             d.insertTable(a, rows, columns);
             break;
         }
-        case 3: d.applyCharFormat(a, b, [](word::CharFormat& f) { f.bold = !f.bold; }); break;
+        case 3:
+            d.applyCharFormat(a, b, [](word::CharFormat &f) { f.bold = !f.bold; });
+            break;
         case 4: {
             const auto fields = d.formFields();
             if (!fields.empty())
                 d.setFieldResult(fields[size_t(next(int(fields.size())))].id, QStringLiteral("v\rw"));
             break;
         }
-        case 5: sel.select(a, b); sel.deleteSelection(); break;
-        case 6: sel.setPosition(a); sel.moveLines(next(5) - 2, word::MoveMode::Extend); sel.insertText(QStringLiteral("t")); break;
-        case 7: sel.setPosition(a); sel.moveWords(next(5) - 2); sel.moveCells(1); sel.insertBreak(word::marks::Section); break;
+        case 5:
+            sel.select(a, b);
+            sel.deleteSelection();
+            break;
+        case 6:
+            sel.setPosition(a);
+            sel.moveLines(next(5) - 2, word::MoveMode::Extend);
+            sel.insertText(QStringLiteral("t"));
+            break;
+        case 7:
+            sel.setPosition(a);
+            sel.moveWords(next(5) - 2);
+            sel.moveCells(1);
+            sel.insertBreak(word::marks::Section);
+            break;
         default: {
             word::FormField ff;
             ff.name = QStringLiteral("f%1").arg(step);
@@ -104,8 +122,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         failWith("reading an edited document", again.errorString());
     if (word::DocumentDump::toText(*edited) != word::DocumentDump::toText(d))
         failWith("round trip after edits",
-            QStringLiteral("model changed\n--- read:\n%1\n--- written and read again:\n%2\n--- written:\n%3")
-                .arg(word::DocumentDump::toText(d), word::DocumentDump::toText(*edited),
-                    QString::fromLatin1(editedRtf)));
+                 QStringLiteral("model changed\n--- read:\n%1\n--- written and read again:\n%2\n--- written:\n%3")
+                     .arg(word::DocumentDump::toText(d), word::DocumentDump::toText(*edited),
+                          QString::fromLatin1(editedRtf)));
     return 0;
 }

@@ -12,7 +12,7 @@ struct Bookmark
     int end = 0;
 
     bool isEmpty() const { return start == end; }
-    bool operator==(const Bookmark& o) const = default;
+    bool operator==(const Bookmark &o) const = default;
 };
 
 } // namespace word

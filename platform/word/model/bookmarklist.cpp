@@ -6,17 +6,17 @@ namespace word {
 
 namespace {
 
-bool isAscii(const QString& s)
+bool isAscii(const QString &s)
 {
     return std::all_of(s.begin(), s.end(), [](QChar c) { return c.unicode() < 0x80; });
 }
 
 // Lower case of an ASCII name: two ASCII names are the same without regard
 // to case exactly when these are equal.
-QString asciiKey(const QString& s)
+QString asciiKey(const QString &s)
 {
     QString key = s;
-    for (QChar& c : key)
+    for (QChar &c : key)
         if (c.unicode() >= u'A' && c.unicode() <= u'Z')
             c = QChar(char16_t(c.unicode() + 32));
     return key;
@@ -32,7 +32,7 @@ void BookmarkList::settle() const
     const int count = m_pendingCount;
     m_pendingCount = 0;
     int reach = 0;
-    for (Bookmark& b : m_list) {
+    for (Bookmark &b : m_list) {
         if (b.start == b.end) {
             if (b.start >= pos) {
                 b.start += count;
@@ -49,7 +49,7 @@ void BookmarkList::settle() const
     m_reach = reach;
 }
 
-void BookmarkList::addName(const QString& name, int index) const
+void BookmarkList::addName(const QString &name, int index) const
 {
     if (!isAscii(name)) {
         m_otherNames = true;
@@ -61,7 +61,7 @@ void BookmarkList::addName(const QString& name, int index) const
         m_names.insert(key, index);
 }
 
-int BookmarkList::indexOf(const QString& name) const
+int BookmarkList::indexOf(const QString &name) const
 {
     if (!m_namesValid) {
         m_names.clear();

@@ -31,7 +31,7 @@ public:
 
     // Access: the deferred move is applied first; a change through the
     // non-const ones forgets the name index and what is known of the ends.
-    const List& list() const
+    const List &list() const
     {
         settle();
         return m_list;
@@ -44,11 +44,11 @@ public:
     List::const_reverse_iterator rend() const { return list().rend(); }
     List::reverse_iterator rbegin() { return mutableList().rbegin(); }
     List::reverse_iterator rend() { return mutableList().rend(); }
-    const Bookmark& operator[](size_t i) const { return list()[i]; }
-    Bookmark& operator[](size_t i) { return mutableList()[i]; }
+    const Bookmark &operator[](size_t i) const { return list()[i]; }
+    Bookmark &operator[](size_t i) { return mutableList()[i]; }
 
     void reserve(size_t n) { m_list.reserve(n); }
-    void push_back(const Bookmark& b)
+    void push_back(const Bookmark &b)
     {
         settle();
         m_list.push_back(b);
@@ -57,14 +57,8 @@ public:
         if (m_namesValid)
             addName(b.name, int(m_list.size()) - 1);
     }
-    void erase(List::const_iterator at)
-    {
-        mutableList().erase(at);
-    }
-    void swap(List& other)
-    {
-        mutableList().swap(other);
-    }
+    void erase(List::const_iterator at) { mutableList().erase(at); }
+    void swap(List &other) { mutableList().swap(other); }
 
     // Moves the bookmarks for count code units inserted at pos: one that
     // starts at or after pos moves, one that ends after pos grows, an empty
@@ -72,7 +66,7 @@ public:
     void shiftForInsert(int pos, int count)
     {
         if (pos >= m_reach)
-            return;     // none reaches pos: none moves
+            return; // none reaches pos: none moves
         if (m_pendingCount > 0 && pos == m_pendingPos + m_pendingCount) {
             m_pendingCount += count;
         } else {
@@ -85,15 +79,15 @@ public:
     }
 
     // Index of the first bookmark of this name (without regard to case), or -1.
-    int indexOf(const QString& name) const;
+    int indexOf(const QString &name) const;
 
 private:
     static constexpr int Unknown = std::numeric_limits<int>::max();
 
     // An insertion at or after this leaves the bookmark where it is.
-    static int reachOf(const Bookmark& b) { return b.start == b.end ? b.start + 1 : b.end; }
+    static int reachOf(const Bookmark &b) { return b.start == b.end ? b.start + 1 : b.end; }
 
-    List& mutableList()
+    List &mutableList()
     {
         settle();
         m_namesValid = false;
@@ -101,7 +95,7 @@ private:
         return m_list;
     }
     void settle() const;
-    void addName(const QString& name, int index) const;
+    void addName(const QString &name, int index) const;
 
     mutable List m_list;
     // A move not applied yet: m_pendingCount code units inserted at m_pendingPos.

@@ -12,16 +12,16 @@ class Border
 {
 public:
     BorderStyle style = BorderStyle::None;
-    QByteArray styleWord;   // "brdrs", "brdrtnthmg", ...; empty for None
-    int width = 0;          // \brdrw, 0 when not given
-    int color = 0;          // \brdrcf
-    int space = 0;          // \brsp
-    QByteArray extra;       // other border words as read
+    QByteArray styleWord; // "brdrs", "brdrtnthmg", ...; empty for None
+    int width = 0;        // \brdrw, 0 when not given
+    int color = 0;        // \brdrcf
+    int space = 0;        // \brsp
+    QByteArray extra;     // other border words as read
 
     bool isVisible() const { return style != BorderStyle::None; }
     static Border single(int widthTwips = 10);
 
-    bool operator==(const Border& o) const = default;
+    bool operator==(const Border &o) const = default;
 };
 
 } // namespace word

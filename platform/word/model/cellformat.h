@@ -12,14 +12,14 @@ enum class CellMerge : quint8 { None, First, Continue };
 class CellFormat
 {
 public:
-    int rightEdge = 0;  // \cellx, twips from the row's origin
+    int rightEdge = 0; // \cellx, twips from the row's origin
     Border top, left, bottom, right;
     VerticalAlignment verticalAlignment = VerticalAlignment::Top;
     CellMerge horizontalMerge = CellMerge::None;
     CellMerge verticalMerge = CellMerge::None;
-    RawWords extra;     // shading, preferred width and other cell words
+    RawWords extra; // shading, preferred width and other cell words
 
-    bool operator==(const CellFormat& o) const = default;
+    bool operator==(const CellFormat &o) const = default;
 };
 
 } // namespace word

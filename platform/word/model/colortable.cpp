@@ -6,18 +6,17 @@ QColor ColorTable::color(int i) const
 {
     if (i < 0 || i >= count() || m_entries[size_t(i)].automatic)
         return {};
-    const ColorEntry& e = m_entries[size_t(i)];
+    const ColorEntry &e = m_entries[size_t(i)];
     return QColor(e.red, e.green, e.blue);
 }
 
-int ColorTable::ensure(const QColor& c)
+int ColorTable::ensure(const QColor &c)
 {
     if (m_entries.empty())
         m_entries.push_back(ColorEntry{});
     for (int i = 0; i < count(); ++i) {
-        const ColorEntry& e = m_entries[size_t(i)];
-        if (!e.automatic && e.extra.isEmpty() && e.red == c.red() && e.green == c.green()
-            && e.blue == c.blue())
+        const ColorEntry &e = m_entries[size_t(i)];
+        if (!e.automatic && e.extra.isEmpty() && e.red == c.red() && e.green == c.green() && e.blue == c.blue())
             return i;
     }
     ColorEntry e;

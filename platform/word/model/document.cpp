@@ -10,7 +10,10 @@ namespace word {
 
 namespace {
 
-bool isWordChar(QChar c) { return c.isLetterOrNumber() || c == QLatin1Char('_'); }
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_');
+}
 
 } // namespace
 
@@ -31,7 +34,7 @@ Document::Document()
 
 Document::~Document()
 {
-    for (TrackedRange* r : m_ranges)
+    for (TrackedRange *r : m_ranges)
         r->m_doc = nullptr;
 }
 
@@ -47,9 +50,12 @@ void Document::touchText()
     ++m_textRevision;
 }
 
-void Document::attach(TrackedRange* r) { m_ranges.push_back(r); }
+void Document::attach(TrackedRange *r)
+{
+    m_ranges.push_back(r);
+}
 
-void Document::detach(TrackedRange* r)
+void Document::detach(TrackedRange *r)
 {
     m_ranges.erase(std::remove(m_ranges.begin(), m_ranges.end(), r), m_ranges.end());
 }
@@ -68,7 +74,7 @@ quint32 Document::charFormatIndexAt(int pos) const
     return m_fmt[size_t(pos)];
 }
 
-const CharFormat& Document::charFormatAt(int pos) const
+const CharFormat &Document::charFormatAt(int pos) const
 {
     return m_charFormats.at(charFormatIndexAt(pos));
 }
@@ -99,7 +105,7 @@ void Document::setParaFormatIndexAt(int markPos, quint32 index)
         m_sections[m_aux[size_t(markPos)]].paraFormat = index;
 }
 
-const ParaFormat& Document::paraFormatAt(int markPos) const
+const ParaFormat &Document::paraFormatAt(int markPos) const
 {
     return m_paraFormats.at(paraFormatIndexAt(markPos));
 }
@@ -113,7 +119,7 @@ int Document::depthAt(int markPos) const
     return paraFormatAt(markPos).depth;
 }
 
-const RowFormat& Document::rowFormatAt(int rowMarkPos) const
+const RowFormat &Document::rowFormatAt(int rowMarkPos) const
 {
     static const RowFormat empty;
     if (charAt(rowMarkPos) != marks::Row)
@@ -122,7 +128,7 @@ const RowFormat& Document::rowFormatAt(int rowMarkPos) const
     return i < m_rows.size() ? m_rows[i].format : empty;
 }
 
-const SectionFormat& Document::sectionFormatAt(int sectionMarkPos) const
+const SectionFormat &Document::sectionFormatAt(int sectionMarkPos) const
 {
     if (charAt(sectionMarkPos) != marks::Section)
         return m_finalSection;
@@ -130,21 +136,21 @@ const SectionFormat& Document::sectionFormatAt(int sectionMarkPos) const
     return i < m_sections.size() ? m_sections[i].format : m_finalSection;
 }
 
-void Document::setFinalSection(const SectionFormat& f)
+void Document::setFinalSection(const SectionFormat &f)
 {
     touch();
     m_finalSection = f;
 }
 
-const SectionFormat& Document::sectionFormatFor(int pos) const
+const SectionFormat &Document::sectionFormatFor(int pos) const
 {
-    for (const Structure::Section& s : structure().sections)
+    for (const Structure::Section &s : structure().sections)
         if (pos <= s.end)
             return s.isFinal ? m_finalSection : sectionFormatAt(s.end);
     return m_finalSection;
 }
 
-int Document::ensureFont(const QString& name)
+int Document::ensureFont(const QString &name)
 {
     const int existing = m_fonts.numberOf(name);
     if (existing >= 0)
@@ -153,7 +159,7 @@ int Document::ensureFont(const QString& name)
     return m_fonts.ensure(name);
 }
 
-int Document::ensureColor(const QColor& color)
+int Document::ensureColor(const QColor &color)
 {
     const int before = m_colors.count();
     const int index = m_colors.ensure(color);
@@ -162,9 +168,9 @@ int Document::ensureColor(const QColor& color)
     return index;
 }
 
-QString Document::fontName(const CharFormat& f) const
+QString Document::fontName(const CharFormat &f) const
 {
-    const Font* font = m_fonts.find(f.font >= 0 ? f.font : m_defaultFont);
+    const Font *font = m_fonts.find(f.font >= 0 ? f.font : m_defaultFont);
     if (!font && !m_fonts.isEmpty())
         font = &m_fonts.fonts().front();
     return font ? font->name : QString();
@@ -179,26 +185,39 @@ QString Document::plainText(int start, int end) const
     for (int i = start; i < end; ++i) {
         const char16_t c = m_text[i].unicode();
         switch (c) {
-        case marks::Paragraph: out += QLatin1Char('\r'); break;
+        case marks::Paragraph:
+            out += QLatin1Char('\r');
+            break;
         case marks::Cell:
-        case marks::Row: out += QLatin1Char('\a'); break;
+        case marks::Row:
+            out += QLatin1Char('\a');
+            break;
         case marks::Section:
-        case marks::PageBreak: out += QLatin1Char('\f'); break;
-        case marks::ColumnBreak: out += QChar(0x0E); break;
-        case marks::LineBreak: out += QLatin1Char('\v'); break;
+        case marks::PageBreak:
+            out += QLatin1Char('\f');
+            break;
+        case marks::ColumnBreak:
+            out += QChar(0x0E);
+            break;
+        case marks::LineBreak:
+            out += QLatin1Char('\v');
+            break;
         case marks::FieldBegin:
-        case marks::FieldEnd: break;
+        case marks::FieldEnd:
+            break;
         case marks::Object:
             if (opaque(int(m_aux[size_t(i)])).isVisible())
                 out += QChar(c);
             break;
-        default: out += QChar(c); break;
+        default:
+            out += QChar(c);
+            break;
         }
     }
     return out;
 }
 
-const Structure& Document::structure() const
+const Structure &Document::structure() const
 {
     if (!m_structure || m_structureRevision != m_textRevision) {
         m_structure = std::make_unique<Structure>(Structure::build(*this));
@@ -209,7 +228,7 @@ const Structure& Document::structure() const
 
 // ---- Fields ---------------------------------------------------------------
 
-const Field& Document::field(int id) const
+const Field &Document::field(int id) const
 {
     static const Field none = [] {
         Field f;
@@ -224,16 +243,16 @@ const Field& Document::field(int id) const
 std::vector<Structure::FieldSpan> Document::formFields() const
 {
     std::vector<Structure::FieldSpan> out;
-    for (const Structure::FieldSpan& f : structure().fields)
+    for (const Structure::FieldSpan &f : structure().fields)
         if (field(f.id).isFormField())
             out.push_back(f);
     return out;
 }
 
-int Document::formFieldByName(const QString& name) const
+int Document::formFieldByName(const QString &name) const
 {
-    for (const Structure::FieldSpan& f : structure().fields) {
-        const Field& fld = field(f.id);
+    for (const Structure::FieldSpan &f : structure().fields) {
+        const Field &fld = field(f.id);
         if (fld.isFormField() && fld.formField->name.compare(name, Qt::CaseInsensitive) == 0)
             return f.id;
     }
@@ -242,26 +261,26 @@ int Document::formFieldByName(const QString& name) const
 
 QString Document::fieldResult(int id) const
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     const int i = s.fieldById(id);
     if (i < 0)
         return {};
     return plainText(s.fields[size_t(i)].begin + 1, s.fields[size_t(i)].end);
 }
 
-const QString& Document::emptyTextResult()
+const QString &Document::emptyTextResult()
 {
     static const QString fiveEnSpaces(5, QChar(0x2002));
     return fiveEnSpaces;
 }
 
-bool Document::setFieldResult(int id, const QString& text)
+bool Document::setFieldResult(int id, const QString &text)
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     const int i = s.fieldById(id);
     if (i < 0)
         return false;
-    Field& fld = m_fields[size_t(id)];
+    Field &fld = m_fields[size_t(id)];
     if (fld.isFormField() && fld.formField->type != FormFieldType::Text) {
         if (fld.formField->type == FormFieldType::DropDown) {
             const qsizetype k = fld.formField->entries.indexOf(text);
@@ -269,7 +288,10 @@ bool Document::setFieldResult(int id, const QString& text)
                 return false;
             fld.formField->result = int(k);
         } else {
-            fld.formField->result = (text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) ? 1 : 0;
+            fld.formField->result = (text == QLatin1String("1")
+                                     || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+                                        ? 1
+                                        : 0;
         }
         fld.formFieldChanged = true;
         touch();
@@ -287,12 +309,11 @@ bool Document::setFieldResult(int id, const QString& text)
     return true;
 }
 
-bool Document::setFormField(int id, const FormField& options)
+bool Document::setFormField(int id, const FormField &options)
 {
-    if (id < 0 || id >= int(m_fields.size()) || !m_fields[size_t(id)].alive
-        || !m_fields[size_t(id)].isFormField())
+    if (id < 0 || id >= int(m_fields.size()) || !m_fields[size_t(id)].alive || !m_fields[size_t(id)].isFormField())
         return false;
-    Field& fld = m_fields[size_t(id)];
+    Field &fld = m_fields[size_t(id)];
     const QString oldName = fld.formField->name;
     fld.formField = options;
     fld.formFieldChanged = true;
@@ -309,16 +330,21 @@ bool Document::setFormField(int id, const FormField& options)
     return true;
 }
 
-int Document::insertFormField(int pos, const FormField& options, const QString& result,
-    const CharFormat& format)
+int Document::insertFormField(int pos, const FormField &options, const QString &result, const CharFormat &format)
 {
     if (pos < 0 || pos >= length() || charAt(pos) == marks::Row)
         return -1;
     Field fld;
     switch (options.type) {
-    case FormFieldType::Text: fld.instruction = QStringLiteral(" FORMTEXT "); break;
-    case FormFieldType::CheckBox: fld.instruction = QStringLiteral(" FORMCHECKBOX "); break;
-    case FormFieldType::DropDown: fld.instruction = QStringLiteral(" FORMDROPDOWN "); break;
+    case FormFieldType::Text:
+        fld.instruction = QStringLiteral(" FORMTEXT ");
+        break;
+    case FormFieldType::CheckBox:
+        fld.instruction = QStringLiteral(" FORMCHECKBOX ");
+        break;
+    case FormFieldType::DropDown:
+        fld.instruction = QStringLiteral(" FORMDROPDOWN ");
+        break;
     }
     fld.formField = options;
     fld.formFieldChanged = true;
@@ -330,13 +356,12 @@ int Document::insertFormField(int pos, const FormField& options, const QString& 
     // (Settled, every named field has a bookmark of its name: a name no
     // bookmark has is one no field has.)
     const bool uniqueName = m_formFieldBookmarksSettled && !options.name.trimmed().isEmpty()
-        && bookmarkIndex(options.name) < 0;
+                            && bookmarkIndex(options.name) < 0;
     const int id = int(m_fields.size());
     m_fields.push_back(fld);
     m_formFieldBookmarksSettled = uniqueName;
     const quint32 fi = m_charFormats.intern(format);
-    insertRaw(pos, QString(QChar(marks::FieldBegin)) + QChar(marks::FieldEnd), {fi, fi},
-        {quint32(id), quint32(id)});
+    insertRaw(pos, QString(QChar(marks::FieldBegin)) + QChar(marks::FieldEnd), {fi, fi}, {quint32(id), quint32(id)});
     adjustForInsert(pos, 2);
     QString shown = result;
     if (options.type == FormFieldType::Text && shown.isEmpty())
@@ -358,8 +383,8 @@ bool Document::ensureFormFieldBookmarks()
     QHash<QString, int> byName;
     for (int i = 0; i < int(m_bookmarks.size()); ++i)
         byName.insert(m_bookmarks[size_t(i)].name.toCaseFolded(), i);
-    for (const Structure::FieldSpan& f : structure().fields) {
-        const Field& fld = m_fields[size_t(f.id)];
+    for (const Structure::FieldSpan &f : structure().fields) {
+        const Field &fld = m_fields[size_t(f.id)];
         if (!fld.isFormField() || fld.formField->name.isEmpty())
             continue;
         const QString key = fld.formField->name.toCaseFolded();
@@ -373,7 +398,7 @@ bool Document::ensureFormFieldBookmarks()
         }
         // A bookmark written inside the field's instruction starts just
         // after the field's first mark: let it hold the whole field.
-        Bookmark& bm = m_bookmarks[size_t(b)];
+        Bookmark &bm = m_bookmarks[size_t(b)];
         if (bm.start == f.begin + 1 && bm.end >= f.begin + 1) {
             bm.start = f.begin;
             changed = true;
@@ -391,7 +416,7 @@ bool Document::ensureFormFieldBookmarks()
     return changed;
 }
 
-const OpaqueGroup& Document::opaque(int id) const
+const OpaqueGroup &Document::opaque(int id) const
 {
     static const OpaqueGroup none;
     if (id < 0 || id >= int(m_opaque.size()))
@@ -416,7 +441,7 @@ int Document::fieldAt(int pos) const
 
 // ---- Bookmarks --------------------------------------------------------------
 
-int Document::bookmarkIndex(const QString& name) const
+int Document::bookmarkIndex(const QString &name) const
 {
     return m_bookmarks.indexOf(name);
 }
@@ -424,7 +449,7 @@ int Document::bookmarkIndex(const QString& name) const
 std::vector<Bookmark> Document::bookmarks() const
 {
     std::vector<Bookmark> out = m_bookmarks.list();
-    std::stable_sort(out.begin(), out.end(), [](const Bookmark& a, const Bookmark& b) {
+    std::stable_sort(out.begin(), out.end(), [](const Bookmark &a, const Bookmark &b) {
         if (a.start != b.start)
             return a.start < b.start;
         if (a.end != b.end)
@@ -434,7 +459,7 @@ std::vector<Bookmark> Document::bookmarks() const
     return out;
 }
 
-std::optional<Bookmark> Document::bookmark(const QString& name) const
+std::optional<Bookmark> Document::bookmark(const QString &name) const
 {
     const int i = bookmarkIndex(name);
     if (i < 0)
@@ -442,7 +467,7 @@ std::optional<Bookmark> Document::bookmark(const QString& name) const
     return m_bookmarks[size_t(i)];
 }
 
-bool Document::addBookmark(const QString& name, int start, int end)
+bool Document::addBookmark(const QString &name, int start, int end)
 {
     if (name.trimmed().isEmpty() || start < 0 || end < start || end > length())
         return false;
@@ -456,7 +481,7 @@ bool Document::addBookmark(const QString& name, int start, int end)
     return true;
 }
 
-bool Document::removeBookmark(const QString& name)
+bool Document::removeBookmark(const QString &name)
 {
     const int i = bookmarkIndex(name);
     // A form field's bookmark goes only with the field.
@@ -470,8 +495,7 @@ bool Document::removeBookmark(const QString& name)
 
 // ---- Editing ----------------------------------------------------------------
 
-void Document::insertRaw(int pos, const QString& chars, const std::vector<quint32>& fmt,
-    const std::vector<quint32>& aux)
+void Document::insertRaw(int pos, const QString &chars, const std::vector<quint32> &fmt, const std::vector<quint32> &aux)
 {
     m_text.insert(pos, chars.constData(), chars.size());
     m_fmt.insert(pos, fmt.data(), qsizetype(fmt.size()));
@@ -482,7 +506,7 @@ void Document::insertRaw(int pos, const QString& chars, const std::vector<quint3
 void Document::adjustForInsert(int pos, int count)
 {
     m_bookmarks.shiftForInsert(pos, count);
-    for (TrackedRange* r : m_ranges) {
+    for (TrackedRange *r : m_ranges) {
         if (r->m_start > pos)
             r->m_start += count;
         if (r->m_end >= pos)
@@ -495,7 +519,7 @@ void Document::adjustForInsert(int pos, int count)
         ensureFormFieldBookmarks();
 }
 
-int Document::insertText(int pos, const QString& text, const CharFormat& format)
+int Document::insertText(int pos, const QString &text, const CharFormat &format)
 {
     if (pos < 0 || pos >= length() || charAt(pos) == marks::Row || text.isEmpty())
         return 0;
@@ -510,7 +534,7 @@ int Document::insertText(int pos, const QString& text, const CharFormat& format)
     QVarLengthArray<QChar, 256> chars(text.size());
     QVarLengthArray<quint32, 256> aux(text.size());
     qsizetype count = 0;
-    const QChar* in = text.constData();
+    const QChar *in = text.constData();
     for (qsizetype i = 0; i < text.size(); ++i) {
         const char16_t c = in[i].unicode();
         char16_t out = c;
@@ -547,8 +571,7 @@ int Document::insertText(int pos, const QString& text, const CharFormat& format)
     return int(count);
 }
 
-bool Document::insertBreak(int pos, char16_t mark, const CharFormat& format,
-    const SectionFormat& section)
+bool Document::insertBreak(int pos, char16_t mark, const CharFormat &format, const SectionFormat &section)
 {
     if (pos < 0 || pos >= length() || charAt(pos) == marks::Row)
         return false;
@@ -560,7 +583,7 @@ bool Document::insertBreak(int pos, char16_t mark, const CharFormat& format,
     }
     if (mark != marks::Section)
         return false;
-    const Structure& s = structure();
+    const Structure &s = structure();
     const int p = s.paragraphAt(pos);
     if (p < 0 || s.paragraphs[size_t(p)].depth != 0)
         return false;
@@ -573,7 +596,7 @@ bool Document::insertBreak(int pos, char16_t mark, const CharFormat& format,
     return true;
 }
 
-void Document::applyDeletion(int start, const std::vector<char>& mask)
+void Document::applyDeletion(int start, const std::vector<char> &mask)
 {
     const int n = int(mask.size());
     std::vector<int> before(size_t(n) + 1, 0);
@@ -618,7 +641,7 @@ void Document::applyDeletion(int start, const std::vector<char>& mask)
         kept.push_back(b);
     }
     m_bookmarks.swap(kept);
-    for (TrackedRange* r : m_ranges) {
+    for (TrackedRange *r : m_ranges) {
         r->m_start = mapPos(r->m_start);
         r->m_end = mapPos(r->m_end);
     }
@@ -650,12 +673,12 @@ void Document::remove(int start, int end)
     end = std::clamp(end, start, length());
     if (start >= end)
         return;
-    const Structure& s = structure();
+    const Structure &s = structure();
     // Grow the range over every field it cuts into.
     bool grown = true;
     while (grown) {
         grown = false;
-        for (const Structure::FieldSpan& f : s.fields) {
+        for (const Structure::FieldSpan &f : s.fields) {
             const bool beginIn = f.begin >= start && f.begin < end;
             const bool endIn = f.end >= start && f.end < end;
             if (beginIn != endIn) {
@@ -677,11 +700,11 @@ void Document::remove(int start, int end)
                 continue;
             }
             const int p = s.paragraphAt(i);
-            const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+            const Structure::Paragraph &para = s.paragraphs[size_t(p)];
             const bool whole = para.start >= start;
             bool joinable = false;
             if (p + 1 < int(s.paragraphs.size())) {
-                const Structure::Paragraph& next = s.paragraphs[size_t(p) + 1];
+                const Structure::Paragraph &next = s.paragraphs[size_t(p) + 1];
                 joinable = next.depth == para.depth && next.mark != marks::Row;
             }
             if (!whole && !joinable)
@@ -689,7 +712,7 @@ void Document::remove(int start, int end)
         }
     }
     // Whole rows inside the range go with all their marks.
-    for (const Structure::Row& r : s.rows) {
+    for (const Structure::Row &r : s.rows) {
         if (r.start >= start && r.end < end)
             for (int i = r.start; i <= r.end; ++i)
                 mask[size_t(i - start)] = 1;
@@ -697,7 +720,7 @@ void Document::remove(int start, int end)
     applyDeletion(start, mask);
 }
 
-void Document::applyCharFormat(int start, int end, const std::function<void(CharFormat&)>& change)
+void Document::applyCharFormat(int start, int end, const std::function<void(CharFormat &)> &change)
 {
     start = std::clamp(start, 0, length());
     end = std::clamp(end, start, length());
@@ -720,9 +743,9 @@ void Document::applyCharFormat(int start, int end, const std::function<void(Char
     touch();
 }
 
-void Document::applyParaFormat(int start, int end, const std::function<void(ParaFormat&)>& change)
+void Document::applyParaFormat(int start, int end, const std::function<void(ParaFormat &)> &change)
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     start = std::clamp(start, 0, length() - 1);
     end = std::clamp(end, start, length() - 1);
     const int first = s.paragraphAt(start);
@@ -759,7 +782,7 @@ int Document::insertTable(int pos, int rows, int columns, int totalWidth)
         || charAt(pos) == marks::Row)
         return -1;
     {
-        const Structure& s = structure();
+        const Structure &s = structure();
         const int p = s.paragraphAt(pos);
         if (s.paragraphs[size_t(p)].depth >= MaxTableDepth)
             return -1;
@@ -768,9 +791,9 @@ int Document::insertTable(int pos, int rows, int columns, int totalWidth)
             ++pos;
         }
     }
-    const Structure& s = structure();
+    const Structure &s = structure();
     const int p = s.paragraphAt(pos);
-    const Structure::Paragraph& para = s.paragraphs[size_t(p)];
+    const Structure::Paragraph &para = s.paragraphs[size_t(p)];
     ParaFormat cellPara = paraFormatAt(para.end);
     cellPara.depth = para.depth + 1;
     const quint32 cellParaIndex = m_paraFormats.intern(cellPara);
@@ -807,12 +830,12 @@ int Document::insertTable(int pos, int rows, int columns, int totalWidth)
 
 bool Document::setColumnWidth(int table, int column, int width)
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     if (table < 0 || table >= int(s.tables.size()) || column < 0 || width < 0)
         return false;
     width = std::min(width, 31680);
     for (int r : s.tables[size_t(table)].rows) {
-        RowFormat& f = m_rows[m_aux[size_t(s.rows[size_t(r)].end)]].format;
+        RowFormat &f = m_rows[m_aux[size_t(s.rows[size_t(r)].end)]].format;
         if (column >= int(f.cells.size()))
             continue;
         const int delta = width - f.cellWidth(column);
@@ -823,33 +846,41 @@ bool Document::setColumnWidth(int table, int column, int width)
     return true;
 }
 
-bool Document::setCellBorder(int table, int row, int column, CellEdge edge, const Border& border)
+bool Document::setCellBorder(int table, int row, int column, CellEdge edge, const Border &border)
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     const int c = s.cell(table, row, column);
     if (c < 0)
         return false;
-    const Structure::Row& r = s.rows[size_t(s.cells[size_t(c)].row)];
-    RowFormat& f = m_rows[m_aux[size_t(r.end)]].format;
+    const Structure::Row &r = s.rows[size_t(s.cells[size_t(c)].row)];
+    RowFormat &f = m_rows[m_aux[size_t(r.end)]].format;
     while (int(f.cells.size()) <= column) {
         CellFormat extra;
         extra.rightEdge = (f.cells.empty() ? f.left : f.cells.back().rightEdge) + 1440;
         f.cells.push_back(extra);
     }
-    CellFormat& cell = f.cells[size_t(column)];
+    CellFormat &cell = f.cells[size_t(column)];
     switch (edge) {
-    case CellEdge::Top: cell.top = border; break;
-    case CellEdge::Left: cell.left = border; break;
-    case CellEdge::Bottom: cell.bottom = border; break;
-    case CellEdge::Right: cell.right = border; break;
+    case CellEdge::Top:
+        cell.top = border;
+        break;
+    case CellEdge::Left:
+        cell.left = border;
+        break;
+    case CellEdge::Bottom:
+        cell.bottom = border;
+        break;
+    case CellEdge::Right:
+        cell.right = border;
+        break;
     }
     touch();
     return true;
 }
 
-bool Document::setOutsideBorders(int table, int r0, int r1, int c0, int c1, const Border& border)
+bool Document::setOutsideBorders(int table, int r0, int r1, int c0, int c1, const Border &border)
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     if (table < 0 || table >= int(s.tables.size()))
         return false;
     const Structure::Table t = s.tables[size_t(table)];
@@ -874,11 +905,10 @@ bool Document::setOutsideBorders(int table, int r0, int r1, int c0, int c1, cons
     return any;
 }
 
-bool Document::setRowFormat(int table, int row, const RowFormat& format)
+bool Document::setRowFormat(int table, int row, const RowFormat &format)
 {
-    const Structure& s = structure();
-    if (table < 0 || table >= int(s.tables.size()) || row < 0
-        || row >= int(s.tables[size_t(table)].rows.size()))
+    const Structure &s = structure();
+    if (table < 0 || table >= int(s.tables.size()) || row < 0 || row >= int(s.tables[size_t(table)].rows.size()))
         return false;
     const int rowMark = s.rows[size_t(s.tables[size_t(table)].rows[size_t(row)])].end;
     m_rows[m_aux[size_t(rowMark)]].format = format;
@@ -888,7 +918,7 @@ bool Document::setRowFormat(int table, int row, const RowFormat& format)
 
 std::pair<int, int> Document::cellContent(int cell) const
 {
-    const Structure& s = structure();
+    const Structure &s = structure();
     if (cell < 0 || cell >= int(s.cells.size()))
         return {0, 0};
     return {s.cells[size_t(cell)].start, s.cells[size_t(cell)].end};
@@ -896,13 +926,12 @@ std::pair<int, int> Document::cellContent(int cell) const
 
 // ---- Search -------------------------------------------------------------------
 
-std::optional<std::pair<int, int>> Document::find(const QString& what, int from,
-    const FindOptions& options) const
+std::optional<std::pair<int, int>> Document::find(const QString &what, int from, const FindOptions &options) const
 {
     if (what.isEmpty())
         return std::nullopt;
     const Qt::CaseSensitivity cs = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const QString& story = text();
+    const QString &story = text();
     auto matchesWord = [&](qsizetype at) {
         if (!options.wholeWord)
             return true;
@@ -945,9 +974,9 @@ std::optional<std::pair<int, int>> Document::find(const QString& what, int from,
 
 // ---- Invariants ---------------------------------------------------------------
 
-bool Document::checkInvariants(QString* why) const
+bool Document::checkInvariants(QString *why) const
 {
-    auto fail = [why](const QString& text) {
+    auto fail = [why](const QString &text) {
         if (why)
             *why = text;
         return false;
@@ -972,10 +1001,10 @@ bool Document::checkInvariants(QString* why) const
         if (c == marks::Object && a >= m_opaque.size())
             return fail(QStringLiteral("bad kept content at %1").arg(i));
     }
-    const Structure& s = structure();
+    const Structure &s = structure();
     if (!s.valid)
         return fail(s.error);
-    for (const Bookmark& b : m_bookmarks)
+    for (const Bookmark &b : m_bookmarks)
         if (b.start < 0 || b.end < b.start || b.end > length())
             return fail(QStringLiteral("bookmark %1 out of range").arg(b.name));
     return true;

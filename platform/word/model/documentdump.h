@@ -13,7 +13,7 @@ class Document;
 class DocumentDump
 {
 public:
-    static QString toText(const Document& doc);
+    static QString toText(const Document &doc);
 };
 
 } // namespace word

@@ -12,13 +12,13 @@ namespace word {
 class Field
 {
 public:
-    QString instruction;        // the instruction's text, e.g. "HYPERLINK \l "anchor""
-    QByteArray rawInstruction;  // the {\*\fldinst ...} group as read; empty for new fields
-    QByteArray flags;           // \flddirty, \fldlock, ... as read
+    QString instruction;            // the instruction's text, e.g. "HYPERLINK \l "anchor""
+    QByteArray rawInstruction;      // the {\*\fldinst ...} group as read; empty for new fields
+    QByteArray flags;               // \flddirty, \fldlock, ... as read
     int instructionUnicodeSkip = 1; // \uc in force where the instruction was read
     std::optional<FormField> formField;
-    bool formFieldChanged = false;  // the options were changed: write them anew
-    bool alive = true;              // false once the field was deleted
+    bool formFieldChanged = false; // the options were changed: write them anew
+    bool alive = true;             // false once the field was deleted
 
     // The first word of the instruction, upper-cased ("FORMTEXT", "PAGE", ...).
     QString type() const;

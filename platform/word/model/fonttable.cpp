@@ -5,21 +5,21 @@
 
 namespace word {
 
-const Font* FontTable::find(int number) const
+const Font *FontTable::find(int number) const
 {
     const auto it = m_byNumber.constFind(number);
     return it == m_byNumber.constEnd() ? nullptr : &m_fonts[*it];
 }
 
-int FontTable::numberOf(const QString& name) const
+int FontTable::numberOf(const QString &name) const
 {
-    for (const Font& f : m_fonts)
+    for (const Font &f : m_fonts)
         if (f.name.compare(name, Qt::CaseInsensitive) == 0)
             return f.number;
     return -1;
 }
 
-int FontTable::ensure(const QString& name)
+int FontTable::ensure(const QString &name)
 {
     const int existing = numberOf(name);
     if (existing >= 0)
@@ -33,7 +33,7 @@ int FontTable::ensure(const QString& name)
     return f.number;
 }
 
-void FontTable::insert(const Font& f)
+void FontTable::insert(const Font &f)
 {
     const auto it = m_byNumber.constFind(f.number);
     if (it != m_byNumber.constEnd()) {

@@ -12,20 +12,20 @@ namespace word {
 class FontTable
 {
 public:
-    const std::vector<Font>& fonts() const { return m_fonts; }
-    const Font* find(int number) const;
+    const std::vector<Font> &fonts() const { return m_fonts; }
+    const Font *find(int number) const;
     // Number of the font with this name (case-insensitive), or -1.
-    int numberOf(const QString& name) const;
+    int numberOf(const QString &name) const;
     // Number of the font with this name, added when missing.
-    int ensure(const QString& name);
+    int ensure(const QString &name);
     // Adds or replaces the font with f.number.
-    void insert(const Font& f);
+    void insert(const Font &f);
     bool isEmpty() const { return m_fonts.empty(); }
 
     // The next free font number.
     int nextNumber() const { return m_next; }
 
-    bool operator==(const FontTable& o) const { return m_fonts == o.m_fonts; }
+    bool operator==(const FontTable &o) const { return m_fonts == o.m_fonts; }
 
 private:
     std::vector<Font> m_fonts;

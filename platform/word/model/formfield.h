@@ -19,7 +19,7 @@ public:
     QString defaultText;
     QString helpText;
     QString statusText;
-    QString format;         // \*\ffformat
+    QString format; // \*\ffformat
     QString entryMacro;
     QString exitMacro;
     bool ownHelp = false;
@@ -27,13 +27,13 @@ public:
     bool protectedField = false;
     bool recalc = false;
     bool hasListBox = false;
-    int textType = 0;       // \fftypetxt: 0 regular, 1 number, 2 date, ...
-    int maxLength = 0;      // \ffmaxlen, 0 for unlimited
-    int result = 25;        // \ffres: check-box state or drop-down index; 25 is unset
-    int defaultResult = 0;  // \ffdefres
-    int checkBoxSize = -1;  // \ffhps, -1 when not given
-    int sizeMode = -1;      // \ffsize, -1 when not given
-    QStringList entries;    // drop-down entries (\*\ffl)
+    int textType = 0;      // \fftypetxt: 0 regular, 1 number, 2 date, ...
+    int maxLength = 0;     // \ffmaxlen, 0 for unlimited
+    int result = 25;       // \ffres: check-box state or drop-down index; 25 is unset
+    int defaultResult = 0; // \ffdefres
+    int checkBoxSize = -1; // \ffhps, -1 when not given
+    int sizeMode = -1;     // \ffsize, -1 when not given
+    QStringList entries;   // drop-down entries (\*\ffl)
     RawWords extra;
 
     // A check box is checked by its result, or by its default when the
@@ -42,7 +42,7 @@ public:
     // The drop-down entry shown (its result, else its default), or empty.
     QString selectedEntry() const;
 
-    bool operator==(const FormField& o) const = default;
+    bool operator==(const FormField &o) const = default;
 };
 
 } // namespace word

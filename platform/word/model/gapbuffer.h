@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
-#include <utility>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace word {
@@ -36,21 +36,21 @@ public:
     Index begin() const { return Index{0}; }
     Index end() const { return Index{size()}; }
 
-    const T& operator[](qsizetype i) const { return m_buf[size_t(i < m_gapStart ? i : i + gap())]; }
-    T& operator[](qsizetype i)
+    const T &operator[](qsizetype i) const { return m_buf[size_t(i < m_gapStart ? i : i + gap())]; }
+    T &operator[](qsizetype i)
     {
         changed();
         return m_buf[size_t(i < m_gapStart ? i : i + gap())];
     }
 
     // The elements in one piece.
-    const T* constData() const
+    const T *constData() const
     {
         moveGap(size());
         return m_buf.data();
     }
-    const T* data() const { return constData(); }
-    T* data()
+    const T *data() const { return constData(); }
+    T *data()
     {
         changed();
         moveGap(size());
@@ -69,17 +69,17 @@ public:
         m_gapStart = m_gapEnd = 0;
     }
 
-    void insert(qsizetype pos, const T* values, qsizetype n)
+    void insert(qsizetype pos, const T *values, qsizetype n)
     {
-        T* at = openGap(pos, n);
-        std::memcpy(static_cast<void*>(at), values, size_t(n) * sizeof(T));
+        T *at = openGap(pos, n);
+        std::memcpy(static_cast<void *>(at), values, size_t(n) * sizeof(T));
     }
-    void insert(qsizetype pos, qsizetype n, const T& value) { std::fill_n(openGap(pos, n), n, value); }
-    void insert(qsizetype pos, const T& value) { *openGap(pos, 1) = value; }
-    void insert(Index pos, qsizetype n, const T& value) { insert(pos.at, n, value); }
-    void insert(Index pos, const T& value) { insert(pos.at, value); }
-    void push_back(const T& value) { insert(size(), value); }
-    void append(const T* values, qsizetype n) { insert(size(), values, n); }
+    void insert(qsizetype pos, qsizetype n, const T &value) { std::fill_n(openGap(pos, n), n, value); }
+    void insert(qsizetype pos, const T &value) { *openGap(pos, 1) = value; }
+    void insert(Index pos, qsizetype n, const T &value) { insert(pos.at, n, value); }
+    void insert(Index pos, const T &value) { insert(pos.at, value); }
+    void push_back(const T &value) { insert(size(), value); }
+    void append(const T *values, qsizetype n) { insert(size(), values, n); }
 
     void erase(qsizetype pos, qsizetype n)
     {
@@ -102,14 +102,14 @@ private:
     {
         if (pos == m_gapStart)
             return;
-        T* b = m_buf.data();
+        T *b = m_buf.data();
         if (pos < m_gapStart) {
             const qsizetype count = m_gapStart - pos;
-            std::memmove(static_cast<void*>(b + m_gapEnd - count), b + pos, size_t(count) * sizeof(T));
+            std::memmove(static_cast<void *>(b + m_gapEnd - count), b + pos, size_t(count) * sizeof(T));
             m_gapEnd -= count;
         } else {
             const qsizetype count = pos - m_gapStart;
-            std::memmove(static_cast<void*>(b + m_gapStart), b + m_gapEnd, size_t(count) * sizeof(T));
+            std::memmove(static_cast<void *>(b + m_gapStart), b + m_gapEnd, size_t(count) * sizeof(T));
             m_gapEnd += count;
         }
         m_gapStart = pos;
@@ -126,17 +126,18 @@ private:
         const qsizetype tail = m_buf.size() - m_gapEnd;
         m_buf.resize(capacity);
         if (tail > 0)
-            std::memmove(static_cast<void*>(m_buf.data() + capacity - tail), m_buf.data() + m_gapEnd, size_t(tail) * sizeof(T));
+            std::memmove(static_cast<void *>(m_buf.data() + capacity - tail), m_buf.data() + m_gapEnd,
+                         size_t(tail) * sizeof(T));
         m_gapEnd = capacity - tail;
     }
 
-    T* openGap(qsizetype pos, qsizetype n)
+    T *openGap(qsizetype pos, qsizetype n)
     {
         changed();
         if (gap() < n)
             grow(n);
         moveGap(pos);
-        T* at = m_buf.data() + m_gapStart;
+        T *at = m_buf.data() + m_gapStart;
         m_gapStart += n;
         return at;
     }
@@ -147,10 +148,10 @@ private:
     {
     public:
         Storage() = default;
-        Storage(const Storage&) = delete;
-        Storage& operator=(const Storage&) = delete;
+        Storage(const Storage &) = delete;
+        Storage &operator=(const Storage &) = delete;
         ~Storage() { std::free(m_data); }
-        void swap(Storage& other) noexcept
+        void swap(Storage &other) noexcept
         {
             std::swap(m_data, other.m_data);
             std::swap(m_size, other.m_size);
@@ -158,22 +159,22 @@ private:
         void clear() { Storage().swap(*this); }
         void resize(qsizetype n)
         {
-            T* grown = static_cast<T*>(std::realloc(static_cast<void*>(m_data), size_t(n) * sizeof(T)));
+            T *grown = static_cast<T *>(std::realloc(static_cast<void *>(m_data), size_t(n) * sizeof(T)));
             if (!grown)
                 throw std::bad_alloc();
             m_data = grown;
             m_size = n;
         }
-        T* data() const { return m_data; }
+        T *data() const { return m_data; }
         qsizetype size() const { return m_size; }
-        T& operator[](size_t i) const { return m_data[i]; }
+        T &operator[](size_t i) const { return m_data[i]; }
 
     private:
-        T* m_data = nullptr;
+        T *m_data = nullptr;
         qsizetype m_size = 0;
     };
 
-    mutable Storage m_buf;              // [0, gapStart) and [gapEnd, size) hold the elements
+    mutable Storage m_buf; // [0, gapStart) and [gapEnd, size) hold the elements
     mutable qsizetype m_gapStart = 0;
     mutable qsizetype m_gapEnd = 0;
     quint64 m_version = 0;
@@ -186,18 +187,18 @@ class StoryText : public GapBuffer<QChar>
 {
 public:
     StoryText() = default;
-    StoryText(const StoryText&) = delete;
-    StoryText& operator=(const StoryText&) = delete;
+    StoryText(const StoryText &) = delete;
+    StoryText &operator=(const StoryText &) = delete;
     ~StoryText() = default;
 
-    StoryText& operator+=(QChar c)
+    StoryText &operator+=(QChar c)
     {
         push_back(c);
         return *this;
     }
-    void append(const QString& s) { GapBuffer::append(s.constData(), s.size()); }
+    void append(const QString &s) { GapBuffer::append(s.constData(), s.size()); }
 
-    const QString& string() const
+    const QString &string() const
     {
         if (m_stringVersion != version() || m_string.size() != size()) {
             m_string = QString(constData(), size());
@@ -205,7 +206,7 @@ public:
         }
         return m_string;
     }
-    operator const QString&() const { return string(); }
+    operator const QString &() const { return string(); }
 
 private:
     mutable QString m_string;

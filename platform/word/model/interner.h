@@ -13,7 +13,7 @@ class Interner
 public:
     Interner() { intern(T()); }
 
-    quint32 intern(const T& value)
+    quint32 intern(const T &value)
     {
         const auto it = m_index.constFind(value);
         if (it != m_index.constEnd())
@@ -24,7 +24,7 @@ public:
         return i;
     }
 
-    const T& at(quint32 i) const { return i < m_values.size() ? m_values[i] : m_values[0]; }
+    const T &at(quint32 i) const { return i < m_values.size() ? m_values[i] : m_values[0]; }
     size_t size() const { return m_values.size(); }
 
 private:

@@ -24,8 +24,8 @@ constexpr bool isParagraphEnd(char16_t c)
 
 constexpr bool isMark(char16_t c)
 {
-    return isParagraphEnd(c) || c == PageBreak || c == ColumnBreak || c == LineBreak
-        || c == FieldBegin || c == FieldEnd || c == Object;
+    return isParagraphEnd(c) || c == PageBreak || c == ColumnBreak || c == LineBreak || c == FieldBegin || c == FieldEnd
+           || c == Object;
 }
 
 } // namespace word::marks

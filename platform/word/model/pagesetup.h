@@ -23,7 +23,7 @@ struct PageSetup
     int effectiveMarginTop() const { return marginTop >= 0 ? marginTop : 1440; }
     int effectiveMarginBottom() const { return marginBottom >= 0 ? marginBottom : 1440; }
 
-    bool operator==(const PageSetup& o) const = default;
+    bool operator==(const PageSetup &o) const = default;
 };
 
 } // namespace word

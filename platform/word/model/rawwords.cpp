@@ -10,15 +10,15 @@ namespace {
 
 // The RTF text of a word, built without a string of its own (a format gets
 // words for every run of a file).
-QByteArrayView wordText(QVarLengthArray<char, 64>& out, QByteArrayView name, std::optional<int> param)
+QByteArrayView wordText(QVarLengthArray<char, 64> &out, QByteArrayView name, std::optional<int> param)
 {
     out.clear();
     out.append('\\');
     out.append(name.data(), name.size());
     if (param) {
         char digits[12];
-        char* end = digits + sizeof digits;
-        char* p = end;
+        char *end = digits + sizeof digits;
+        char *p = end;
         const int value = *param;
         unsigned v = value < 0 ? 0u - unsigned(value) : unsigned(value);
         do {
@@ -32,7 +32,10 @@ QByteArrayView wordText(QVarLengthArray<char, 64>& out, QByteArrayView name, std
     return QByteArrayView(out.data(), out.size());
 }
 
-bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 } // namespace
 
@@ -43,13 +46,21 @@ void RawWords::index()
     // symbol, a word runs over its letters, a '-' and digits.
     // (Read through constData: the text is often shared with the format it
     // was copied from and must not be copied for a look.)
-    const char* t = m_text.constData();
+    const char *t = m_text.constData();
     qsizetype i = m_indexed;
     const qsizetype n = m_text.size();
     while (i < n) {
         const char c = t[i];
-        if (c == '{') { ++m_indexDepth; ++i; continue; }
-        if (c == '}') { --m_indexDepth; ++i; continue; }
+        if (c == '{') {
+            ++m_indexDepth;
+            ++i;
+            continue;
+        }
+        if (c == '}') {
+            --m_indexDepth;
+            ++i;
+            continue;
+        }
         if (c == '\\' && i + 1 < n && isLetter(t[i + 1])) {
             qsizetype j = i + 1;
             while (j < n && isLetter(t[j]))
@@ -65,7 +76,7 @@ void RawWords::index()
             continue;
         }
         if (c == '\\' && i + 1 >= n) {
-            m_indexed = i;  // a lone backslash pairs with what comes next
+            m_indexed = i; // a lone backslash pairs with what comes next
             return;
         }
         i += c == '\\' ? 2 : 1;
@@ -80,7 +91,7 @@ void RawWords::set(QByteArrayView name, std::optional<int> param)
     qsizetype found = -1, foundNameEnd = 0;
     qsizetype w = 0;
     for (; w < m_words.size(); ++w) {
-        const Word& word = m_words.at(w);
+        const Word &word = m_words.at(w);
         if (word.nameLength == name.size() && m_text.at(word.at + 1) == name[0]
             && std::memcmp(m_text.constData() + word.at + 1, name.data(), size_t(name.size())) == 0) {
             found = word.at;
@@ -140,7 +151,7 @@ void RawWords::appendRaw(QByteArrayView rtf)
     // scanned again.
     const char first = rtf.isEmpty() ? '\\' : rtf[0];
     if (!m_words.isEmpty() && (isLetter(first) || first == '-' || (first >= '0' && first <= '9'))) {
-        const Word& last = m_words.back();
+        const Word &last = m_words.back();
         qsizetype k = last.at + 1 + last.nameLength;
         if (k < m_text.size() && m_text.at(k) == '-')
             ++k;

@@ -23,10 +23,10 @@ public:
 
     bool isEmpty() const { return m_text.isEmpty(); }
     int count() const { return m_count; }
-    const QByteArray& text() const { return m_text; }
+    const QByteArray &text() const { return m_text; }
     void clear();
 
-    bool operator==(const RawWords& other) const { return m_text == other.m_text; }
+    bool operator==(const RawWords &other) const { return m_text == other.m_text; }
 
     // Limit per list, so hostile input cannot grow one format without bound.
     static constexpr int MaxWords = 512;
@@ -52,6 +52,9 @@ private:
     int m_indexDepth = 0;
 };
 
-inline size_t qHash(const RawWords& w, size_t seed = 0) { return qHash(w.text(), seed); }
+inline size_t qHash(const RawWords &w, size_t seed = 0)
+{
+    return qHash(w.text(), seed);
+}
 
 } // namespace word

@@ -12,7 +12,7 @@ class SectionFormat
 {
 public:
     SectionBreak breakKind = SectionBreak::Page;
-    int pageWidth = 0;      // \pgwsxn, 0 when the document's applies
+    int pageWidth = 0; // \pgwsxn, 0 when the document's applies
     int pageHeight = 0;
     int marginLeft = 0;
     int marginRight = 0;
@@ -20,10 +20,10 @@ public:
     int marginBottom = 0;
     bool landscape = false;
     bool titlePage = false;
-    int columns = 0;        // \cols, 0 when not given
+    int columns = 0; // \cols, 0 when not given
     RawWords extra;
 
-    bool operator==(const SectionFormat& o) const = default;
+    bool operator==(const SectionFormat &o) const = default;
 };
 
 } // namespace word

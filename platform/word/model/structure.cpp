@@ -11,31 +11,31 @@ namespace {
 struct OpenTable
 {
     int table = 0;
-    int row = -1;   // open row, -1 right after a row mark
-    int cell = -1;  // open cell, -1 between cells
+    int row = -1;  // open row, -1 right after a row mark
+    int cell = -1; // open cell, -1 between cells
 };
 
 } // namespace
 
-Structure Structure::build(const Document& doc)
+Structure Structure::build(const Document &doc)
 {
     Structure s;
     const QStringView text(doc.m_text.constData(), doc.m_text.size());
     const int n = int(text.size());
     std::vector<OpenTable> stack;
-    auto fail = [&s](const QString& why) {
+    auto fail = [&s](const QString &why) {
         if (s.valid) {
             s.valid = false;
             s.error = why;
         }
     };
-    auto container = [&]() -> std::vector<Block>& {
+    auto container = [&]() -> std::vector<Block> & {
         if (stack.empty())
             return s.body;
         return s.cells[size_t(stack.back().cell)].blocks;
     };
     auto openRowAndCell = [&](int at) {
-        OpenTable& top = stack.back();
+        OpenTable &top = stack.back();
         if (top.row < 0) {
             Row r;
             r.start = at;
@@ -59,7 +59,7 @@ Structure Structure::build(const Document& doc)
     int start = 0;
     int sectionStart = 0;
     std::vector<int> fieldStack;
-    const char16_t* chars = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t *chars = reinterpret_cast<const char16_t *>(text.constData());
     for (int i = 0; i < n; ++i) {
         // Every mark that shapes the structure is a control character.
         while (i < n && chars[i] >= 0x20)
@@ -91,12 +91,12 @@ Structure Structure::build(const Document& doc)
 
         const int depth = doc.depthAt(i);
         if (c == marks::Row) {
-            if (int(stack.size()) != depth || stack.empty() || stack.back().row < 0
-                || stack.back().cell >= 0 || start != i) {
+            if (int(stack.size()) != depth || stack.empty() || stack.back().row < 0 || stack.back().cell >= 0
+                || start != i) {
                 fail(QStringLiteral("misplaced row mark at %1").arg(i));
             } else {
-                OpenTable& top = stack.back();
-                Row& r = s.rows[size_t(top.row)];
+                OpenTable &top = stack.back();
+                Row &r = s.rows[size_t(top.row)];
                 r.end = i;
                 s.tables[size_t(top.table)].end = i;
                 top.row = -1;
@@ -180,7 +180,7 @@ int Structure::paragraphAt(int pos) const
     if (paragraphs.empty())
         return -1;
     auto it = std::lower_bound(paragraphs.begin(), paragraphs.end(), pos,
-        [](const Paragraph& p, int v) { return p.end < v; });
+                               [](const Paragraph &p, int v) { return p.end < v; });
     if (it == paragraphs.end())
         return int(paragraphs.size()) - 1;
     return int(it - paragraphs.begin());
@@ -202,14 +202,14 @@ int Structure::cellAtDepth(int pos, int depth) const
         const int p = paragraphAt(pos);
         if (p < 0 || paragraphs[size_t(p)].mark != 0x0006 || pos != paragraphs[size_t(p)].end)
             return -1;
-        for (const Row& r : rows)
+        for (const Row &r : rows)
             if (r.end == pos && !r.cells.empty())
                 c = r.cells.back();
         if (c < 0)
             return -1;
     }
     while (c >= 0) {
-        const Table& t = tables[size_t(tableOfCell(c))];
+        const Table &t = tables[size_t(tableOfCell(c))];
         if (t.depth == depth)
             return c;
         if (t.depth < depth)
@@ -223,10 +223,10 @@ int Structure::cell(int table, int row, int column) const
 {
     if (table < 0 || table >= int(tables.size()))
         return -1;
-    const Table& t = tables[size_t(table)];
+    const Table &t = tables[size_t(table)];
     if (row < 0 || row >= int(t.rows.size()))
         return -1;
-    const Row& r = rows[size_t(t.rows[size_t(row)])];
+    const Row &r = rows[size_t(t.rows[size_t(row)])];
     if (column < 0 || column >= int(r.cells.size()))
         return -1;
     return r.cells[size_t(column)];
@@ -236,7 +236,7 @@ int Structure::fieldAt(int pos) const
 {
     int best = -1;
     for (int i = 0; i < int(fields.size()); ++i) {
-        const FieldSpan& f = fields[size_t(i)];
+        const FieldSpan &f = fields[size_t(i)];
         if (f.begin > pos)
             break;
         if (f.begin < pos && pos <= f.end)

@@ -16,20 +16,20 @@ public:
     struct Block
     {
         bool isTable = false;
-        int index = 0;      // into paragraphs or tables
+        int index = 0; // into paragraphs or tables
     };
     struct Paragraph
     {
         int start = 0;
-        int end = 0;        // position of the mark that ends it
+        int end = 0; // position of the mark that ends it
         char16_t mark = 0;
         int depth = 0;
-        int cell = -1;      // innermost cell holding it, -1 outside tables
+        int cell = -1; // innermost cell holding it, -1 outside tables
     };
     struct Cell
     {
         int start = 0;
-        int end = 0;        // position of its cell mark
+        int end = 0; // position of its cell mark
         int row = 0;
         int column = 0;
         std::vector<Block> blocks;
@@ -37,7 +37,7 @@ public:
     struct Row
     {
         int start = 0;
-        int end = 0;        // position of its row mark
+        int end = 0; // position of its row mark
         int table = 0;
         int index = 0;
         std::vector<int> cells;
@@ -45,7 +45,7 @@ public:
     struct Table
     {
         int start = 0;
-        int end = 0;        // position of its last row mark
+        int end = 0; // position of its last row mark
         int depth = 1;
         int parentCell = -1;
         std::vector<int> rows;
@@ -53,15 +53,15 @@ public:
     struct Section
     {
         int start = 0;
-        int end = 0;        // position of its section mark, or of the final mark
+        int end = 0; // position of its section mark, or of the final mark
         bool isFinal = false;
     };
     struct FieldSpan
     {
         int id = 0;
-        int begin = 0;      // position of the FieldBegin mark
-        int end = 0;        // position of the FieldEnd mark
-        int parent = -1;    // enclosing field (index into fields), -1 for none
+        int begin = 0;   // position of the FieldBegin mark
+        int end = 0;     // position of the FieldEnd mark
+        int parent = -1; // enclosing field (index into fields), -1 for none
     };
 
     std::vector<Paragraph> paragraphs;
@@ -70,11 +70,11 @@ public:
     std::vector<Row> rows;
     std::vector<Table> tables;
     std::vector<Section> sections;
-    std::vector<FieldSpan> fields;  // in order of their begin marks
+    std::vector<FieldSpan> fields; // in order of their begin marks
     bool valid = true;
     QString error;
 
-    static Structure build(const Document& doc);
+    static Structure build(const Document &doc);
 
     // Index of the paragraph holding pos (the one whose mark is at or after pos).
     int paragraphAt(int pos) const;

@@ -6,20 +6,16 @@
 
 namespace word {
 
-TrackedRange::TrackedRange(Document* doc, int start, int end)
-    : m_doc(doc)
+TrackedRange::TrackedRange(Document *doc, int start, int end) : m_doc(doc)
 {
     if (m_doc)
         m_doc->attach(this);
     set(start, end);
 }
 
-TrackedRange::TrackedRange(const TrackedRange& other)
-    : TrackedRange(other.m_doc, other.m_start, other.m_end)
-{
-}
+TrackedRange::TrackedRange(const TrackedRange &other) : TrackedRange(other.m_doc, other.m_start, other.m_end) {}
 
-TrackedRange& TrackedRange::operator=(const TrackedRange& other)
+TrackedRange &TrackedRange::operator=(const TrackedRange &other)
 {
     if (this == &other)
         return *this;

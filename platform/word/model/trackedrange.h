@@ -10,19 +10,19 @@ class Document;
 class TrackedRange
 {
 public:
-    explicit TrackedRange(Document* doc, int start = 0, int end = 0);
-    TrackedRange(const TrackedRange& other);
-    TrackedRange& operator=(const TrackedRange& other);
+    explicit TrackedRange(Document *doc, int start = 0, int end = 0);
+    TrackedRange(const TrackedRange &other);
+    TrackedRange &operator=(const TrackedRange &other);
     ~TrackedRange();
 
-    Document* document() const { return m_doc; }
+    Document *document() const { return m_doc; }
     int start() const { return m_start; }
     int end() const { return m_end; }
     void set(int start, int end);
 
 private:
     friend class Document;
-    Document* m_doc = nullptr;
+    Document *m_doc = nullptr;
     int m_start = 0;
     int m_end = 0;
 };

@@ -16,14 +16,14 @@ namespace word {
 class CodePageDecoder
 {
 public:
-    static constexpr int Symbol = 42;   // the symbol character set: bytes map to U+F0xx
+    static constexpr int Symbol = 42; // the symbol character set: bytes map to U+F0xx
 
     CodePageDecoder();
     ~CodePageDecoder();
-    CodePageDecoder(const CodePageDecoder&) = delete;
-    CodePageDecoder& operator=(const CodePageDecoder&) = delete;
+    CodePageDecoder(const CodePageDecoder &) = delete;
+    CodePageDecoder &operator=(const CodePageDecoder &) = delete;
 
-    void decode(int codePage, QByteArrayView bytes, QString& out);
+    void decode(int codePage, QByteArrayView bytes, QString &out);
 
     // The code page of an RTF \fcharset, or -1 when the charset follows the
     // document's code page (1, the default charset, and charsets not known).
@@ -41,11 +41,11 @@ private:
         std::array<char16_t, 256> map{};
         bool usable = false;
     };
-    const Table& table(int codePage);
-    void decodeMultiByte(int codePage, QByteArrayView bytes, QString& out);
+    const Table &table(int codePage);
+    void decodeMultiByte(int codePage, QByteArrayView bytes, QString &out);
 
     std::map<int, std::unique_ptr<Table>> m_tables;
-    std::map<int, void*> m_converters;  // iconv_t per double-byte code page
+    std::map<int, void *> m_converters; // iconv_t per double-byte code page
 };
 
 } // namespace word

@@ -9,33 +9,33 @@ using namespace rtf;
 // interpreting are handled by their kind.
 struct RtfParser::BodyWords
 {
-    using W = const ControlWord&;
+    using W = const ControlWord &;
 
     // ---- Kept as read, by kind ----
 
-    static void docWord(RtfParser& r, W w)
+    static void docWord(RtfParser &r, W w)
     {
         // Inside a field instruction or another destination a document
         // word changes nothing; the group keeps it.
         if (r.inBody())
             appendWord(r.m_prologue, w.name, w.hasParam, w.param);
     }
-    static void paraWord(RtfParser& r, W w)
+    static void paraWord(RtfParser &r, W w)
     {
         r.top().pf.extra.append(w.name, w.optParam());
         if (r.inBody())
             r.startBody();
     }
-    static void sectionWord(RtfParser& r, W w)
+    static void sectionWord(RtfParser &r, W w)
     {
         r.top().sf.extra.append(w.name, w.optParam());
         if (r.inBody())
             r.startBody();
     }
-    static void rowWord(RtfParser& r, W w) { r.rowState().row.extra.append(w.name, w.optParam()); }
-    static void cellWord(RtfParser& r, W w) { r.pendingCell().extra.append(w.name, w.optParam()); }
-    static void borderWord(RtfParser& r, W w) { r.borderWord(w); }
-    static void unknownWord(RtfParser& r, W w)
+    static void rowWord(RtfParser &r, W w) { r.rowState().row.extra.append(w.name, w.optParam()); }
+    static void cellWord(RtfParser &r, W w) { r.pendingCell().extra.append(w.name, w.optParam()); }
+    static void borderWord(RtfParser &r, W w) { r.borderWord(w); }
+    static void unknownWord(RtfParser &r, W w)
     {
         if (!r.m_bodyStarted && r.inBody()) {
             appendWord(r.m_prologue, w.name, w.hasParam, w.param);
@@ -49,26 +49,32 @@ struct RtfParser::BodyWords
 
     // The document's character set and default font are set in its header;
     // later words would change how what came before reads.
-    static void charset(RtfParser& r, W w)
+    static void charset(RtfParser &r, W w)
     {
         if (!r.m_bodyStarted)
             r.m_doc->m_charsetWord = w.name.toByteArray();
     }
-    static void ansiCodePage(RtfParser& r, W w)
+    static void ansiCodePage(RtfParser &r, W w)
     {
         if (w.param > 0 && !r.m_bodyStarted)
             r.m_doc->m_ansiCodePage = std::min(w.param, 99999);
     }
-    static void defaultFont(RtfParser& r, W w)
+    static void defaultFont(RtfParser &r, W w)
     {
         if (!r.m_bodyStarted)
             r.m_doc->m_defaultFont = std::max(w.param, 0);
     }
     template <int PageSetup::*Member>
-    static void pageTwips(RtfParser& r, W w) { r.m_doc->m_pageSetup.*Member = std::clamp(w.param, 0, MaxTwips); }
+    static void pageTwips(RtfParser &r, W w)
+    {
+        r.m_doc->m_pageSetup.*Member = std::clamp(w.param, 0, MaxTwips);
+    }
     template <bool PageSetup::*Member>
-    static void pageFlag(RtfParser& r, W) { r.m_doc->m_pageSetup.*Member = true; }
-    static void fieldFlag(RtfParser& r, W w)
+    static void pageFlag(RtfParser &r, W)
+    {
+        r.m_doc->m_pageSetup.*Member = true;
+    }
+    static void fieldFlag(RtfParser &r, W w)
     {
         if (r.top().role == Role::FieldGroup && !r.m_fieldStack.empty())
             appendWord(r.m_doc->m_fields[size_t(r.m_fieldStack.back().id)].flags, w.name, w.hasParam, w.param, 256);
@@ -77,13 +83,13 @@ struct RtfParser::BodyWords
     // ---- Character format ----
 
     template <bool CharFormat::*Member>
-    static void charFlag(RtfParser& r, W w)
+    static void charFlag(RtfParser &r, W w)
     {
         r.top().cf.*Member = w.on();
         r.charChanged();
     }
     template <int CharFormat::*Member>
-    static void charNumber(RtfParser& r, W w)
+    static void charNumber(RtfParser &r, W w)
     {
         r.top().cf.*Member = std::clamp(w.param, 0, 65535);
         r.charChanged();
@@ -91,14 +97,14 @@ struct RtfParser::BodyWords
     // Every underline word replaces the underline in force, one kept by
     // name included, as \ul and \ulnone do.
     template <Underline Kind>
-    static void underline(RtfParser& r, W w)
+    static void underline(RtfParser &r, W w)
     {
         r.top().cf.underline = w.on() ? Kind : Underline::None;
         r.top().cf.underlineWord.clear();
         r.charChanged();
     }
     template <VerticalPosition Position>
-    static void position(RtfParser& r, W w)
+    static void position(RtfParser &r, W w)
     {
         r.top().cf.position = w.on() ? Position : VerticalPosition::Normal;
         r.charChanged();
@@ -107,30 +113,60 @@ struct RtfParser::BodyWords
     // ---- Paragraph and section formats ----
 
     template <Alignment A>
-    static void alignment(RtfParser& r, W) { r.top().pf.alignment = A; }
+    static void alignment(RtfParser &r, W)
+    {
+        r.top().pf.alignment = A;
+    }
     template <int ParaFormat::*Member>
-    static void paraTwips(RtfParser& r, W w) { r.top().pf.*Member = clampTwips(w.param); }
+    static void paraTwips(RtfParser &r, W w)
+    {
+        r.top().pf.*Member = clampTwips(w.param);
+    }
     template <SectionBreak Kind>
-    static void sectionBreak(RtfParser& r, W) { r.top().sf.breakKind = Kind; }
+    static void sectionBreak(RtfParser &r, W)
+    {
+        r.top().sf.breakKind = Kind;
+    }
     template <int SectionFormat::*Member>
-    static void sectionTwips(RtfParser& r, W w) { r.top().sf.*Member = std::clamp(w.param, 0, MaxTwips); }
+    static void sectionTwips(RtfParser &r, W w)
+    {
+        r.top().sf.*Member = std::clamp(w.param, 0, MaxTwips);
+    }
     template <bool SectionFormat::*Member>
-    static void sectionFlag(RtfParser& r, W w) { r.top().sf.*Member = w.on(); }
+    static void sectionFlag(RtfParser &r, W w)
+    {
+        r.top().sf.*Member = w.on();
+    }
 
     // ---- Rows and cells ----
 
     template <int RowFormat::*Member>
-    static void rowTwips(RtfParser& r, W w) { r.rowState().row.*Member = clampTwips(w.param); }
+    static void rowTwips(RtfParser &r, W w)
+    {
+        r.rowState().row.*Member = clampTwips(w.param);
+    }
     template <bool RowFormat::*Member>
-    static void rowFlag(RtfParser& r, W w) { r.rowState().row.*Member = w.on(); }
+    static void rowFlag(RtfParser &r, W w)
+    {
+        r.rowState().row.*Member = w.on();
+    }
     template <RowAlignment A>
-    static void rowAlignment(RtfParser& r, W) { r.rowState().row.alignment = A; }
+    static void rowAlignment(RtfParser &r, W)
+    {
+        r.rowState().row.alignment = A;
+    }
     template <VerticalAlignment A>
-    static void cellAlignment(RtfParser& r, W) { r.pendingCell().verticalAlignment = A; }
+    static void cellAlignment(RtfParser &r, W)
+    {
+        r.pendingCell().verticalAlignment = A;
+    }
     template <CellMerge CellFormat::*Member, CellMerge Merge>
-    static void cellMerge(RtfParser& r, W) { r.pendingCell().*Member = Merge; }
+    static void cellMerge(RtfParser &r, W)
+    {
+        r.pendingCell().*Member = Merge;
+    }
     template <Border CellFormat::*Member, BorderTarget Target>
-    static void cellBorder(RtfParser& r, W)
+    static void cellBorder(RtfParser &r, W)
     {
         r.pendingCell().*Member = Border{};
         r.top().border = Target;
@@ -139,9 +175,15 @@ struct RtfParser::BodyWords
     // ---- Characters and marks ----
 
     template <char16_t C>
-    static void character(RtfParser& r, W) { r.appendUnicode(C); }
+    static void character(RtfParser &r, W)
+    {
+        r.appendUnicode(C);
+    }
     template <char16_t Mark>
-    static void inlineMark(RtfParser& r, W) { r.inlineMark(Mark); }
+    static void inlineMark(RtfParser &r, W)
+    {
+        r.inlineMark(Mark);
+    }
 
     static constexpr BodyWordTable make();
 };
@@ -169,7 +211,7 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     doc(Kw::Pca, &charset);
     doc(Kw::Ansicpg, &ansiCodePage);
     doc(Kw::Deff, &defaultFont);
-    on(Kw::Uc, [](RtfParser& r, W w) { r.top().uc = std::clamp(w.param, 0, 16); });
+    on(Kw::Uc, [](RtfParser &r, W w) { r.top().uc = std::clamp(w.param, 0, 16); });
     doc(Kw::Paperw, &pageTwips<&PageSetup::paperWidth>);
     doc(Kw::Paperh, &pageTwips<&PageSetup::paperHeight>);
     doc(Kw::Margl, &pageTwips<&PageSetup::marginLeft>);
@@ -183,7 +225,7 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     for (Kw id : {Kw::Flddirty, Kw::Fldedit, Kw::Fldlock, Kw::Fldpriv})
         on(id, &fieldFlag);
 
-    on(Kw::Plain, [](RtfParser& r, W) {
+    on(Kw::Plain, [](RtfParser &r, W) {
         r.top().cf = CharFormat{};
         r.charChanged();
     });
@@ -194,12 +236,12 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::V, &charFlag<&CharFormat::hidden>);
     on(Kw::Caps, &charFlag<&CharFormat::caps>);
     on(Kw::Scaps, &charFlag<&CharFormat::smallCaps>);
-    on(Kw::Ul, [](RtfParser& r, W w) {
+    on(Kw::Ul, [](RtfParser &r, W w) {
         r.top().cf.underline = w.on() ? Underline::Single : Underline::None;
         r.top().cf.underlineWord.clear();
         r.charChanged();
     });
-    on(Kw::Ulnone, [](RtfParser& r, W) {
+    on(Kw::Ulnone, [](RtfParser &r, W) {
         r.top().cf.underline = Underline::None;
         r.top().cf.underlineWord.clear();
         r.charChanged();
@@ -210,31 +252,32 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Ulth, &underline<Underline::Thick>);
     on(Kw::Ulw, &underline<Underline::Words>);
     on(Kw::Ulwave, &underline<Underline::Wave>);
-    on(Kw::UlOther, [](RtfParser& r, W w) {
+    on(Kw::UlOther, [](RtfParser &r, W w) {
         r.top().cf.underline = w.on() ? Underline::Other : Underline::None;
         r.top().cf.underlineWord = w.on() ? w.name.toByteArray() : QByteArray();
         r.charChanged();
     });
     on(Kw::Super, &position<VerticalPosition::Superscript>);
     on(Kw::Sub, &position<VerticalPosition::Subscript>);
-    on(Kw::Nosupersub, [](RtfParser& r, W) {
+    on(Kw::Nosupersub, [](RtfParser &r, W) {
         r.top().cf.position = VerticalPosition::Normal;
         r.charChanged();
     });
-    on(Kw::F, [](RtfParser& r, W w) {
+    on(Kw::F, [](RtfParser &r, W w) {
         r.top().cf.font = w.hasParam ? std::clamp(w.param, 0, 65535) : 0;
         r.charChanged();
     });
-    on(Kw::Fs, [](RtfParser& r, W w) {
-        r.top().cf.sizeHalfPoints = (w.hasParam && w.param > 0) ? std::clamp(w.param, 2, 3276) : CharFormat::DefaultSize;
+    on(Kw::Fs, [](RtfParser &r, W w) {
+        r.top().cf.sizeHalfPoints = (w.hasParam && w.param > 0) ? std::clamp(w.param, 2, 3276)
+                                                                : CharFormat::DefaultSize;
         r.charChanged();
     });
     on(Kw::Cf, &charNumber<&CharFormat::color>);
     on(Kw::Highlight, &charNumber<&CharFormat::highlight>);
     on(Kw::Cs, &charNumber<&CharFormat::charStyle>);
 
-    on(Kw::Pard, [](RtfParser& r, W) {
-        State& s = r.top();
+    on(Kw::Pard, [](RtfParser &r, W) {
+        State &s = r.top();
         s.pf = ParaFormat{};
         s.intbl = false;
         s.itap = 0;
@@ -253,12 +296,12 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Sb, &paraTwips<&ParaFormat::spaceBefore>);
     on(Kw::Sa, &paraTwips<&ParaFormat::spaceAfter>);
     on(Kw::Sl, &paraTwips<&ParaFormat::lineSpacing>);
-    on(Kw::Slmult, [](RtfParser& r, W w) { r.top().pf.lineMultiple = w.on(); });
-    on(Kw::S, [](RtfParser& r, W w) { r.top().pf.style = std::clamp(w.param, 0, 65535); });
-    on(Kw::Intbl, [](RtfParser& r, W w) { r.top().intbl = w.on(); });
-    on(Kw::Itap, [](RtfParser& r, W w) { r.top().itap = std::clamp(w.param, 0, Document::MaxTableDepth); });
+    on(Kw::Slmult, [](RtfParser &r, W w) { r.top().pf.lineMultiple = w.on(); });
+    on(Kw::S, [](RtfParser &r, W w) { r.top().pf.style = std::clamp(w.param, 0, 65535); });
+    on(Kw::Intbl, [](RtfParser &r, W w) { r.top().intbl = w.on(); });
+    on(Kw::Itap, [](RtfParser &r, W w) { r.top().itap = std::clamp(w.param, 0, Document::MaxTableDepth); });
 
-    on(Kw::Sectd, [](RtfParser& r, W) {
+    on(Kw::Sectd, [](RtfParser &r, W) {
         r.top().sf = SectionFormat{};
         if (r.inBody())
             r.startBody();
@@ -276,9 +319,9 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Margbsxn, &sectionTwips<&SectionFormat::marginBottom>);
     on(Kw::Lndscpsxn, &sectionFlag<&SectionFormat::landscape>);
     on(Kw::Titlepg, &sectionFlag<&SectionFormat::titlePage>);
-    on(Kw::Cols, [](RtfParser& r, W w) { r.top().sf.columns = std::clamp(w.param, 0, 100); });
+    on(Kw::Cols, [](RtfParser &r, W w) { r.top().sf.columns = std::clamp(w.param, 0, 100); });
 
-    on(Kw::Trowd, [](RtfParser& r, W) {
+    on(Kw::Trowd, [](RtfParser &r, W) {
         r.top().row = std::make_shared<RowState>();
         r.top().border = BorderTarget::None;
     });
@@ -290,7 +333,7 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Trqr, &rowAlignment<RowAlignment::Right>);
     on(Kw::Trhdr, &rowFlag<&RowFormat::header>);
     on(Kw::Trkeep, &rowFlag<&RowFormat::keep>);
-    on(Kw::Cellx, [](RtfParser& r, W w) { r.cellx(w.param); });
+    on(Kw::Cellx, [](RtfParser &r, W w) { r.cellx(w.param); });
     on(Kw::Clvertalt, &cellAlignment<VerticalAlignment::Top>);
     on(Kw::Clvertalc, &cellAlignment<VerticalAlignment::Center>);
     on(Kw::Clvertalb, &cellAlignment<VerticalAlignment::Bottom>);
@@ -302,20 +345,20 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Clbrdrl, &cellBorder<&CellFormat::left, BorderTarget::CellLeft>);
     on(Kw::Clbrdrb, &cellBorder<&CellFormat::bottom, BorderTarget::CellBottom>);
     on(Kw::Clbrdrr, &cellBorder<&CellFormat::right, BorderTarget::CellRight>);
-    on(Kw::ParaBorder, [](RtfParser& r, W w) {
+    on(Kw::ParaBorder, [](RtfParser &r, W w) {
         r.top().border = BorderTarget::Para;
         r.top().pf.extra.append(w.name, w.optParam());
     });
-    on(Kw::RowBorder, [](RtfParser& r, W w) {
+    on(Kw::RowBorder, [](RtfParser &r, W w) {
         r.top().border = BorderTarget::Row;
         r.rowState().row.extra.append(w.name, w.optParam());
     });
-    on(Kw::CharBorder, [](RtfParser& r, W w) {
+    on(Kw::CharBorder, [](RtfParser &r, W w) {
         r.top().border = BorderTarget::Char;
         r.top().cf.extra.append(w.name, w.optParam());
         r.charChanged();
     });
-    on(Kw::PageBorder, [](RtfParser& r, W w) {
+    on(Kw::PageBorder, [](RtfParser &r, W w) {
         r.top().border = BorderTarget::Page;
         r.top().sf.extra.append(w.name, w.optParam());
     });
@@ -323,16 +366,16 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Brdrcf, &borderWord);
     on(Kw::Brsp, &borderWord);
 
-    on(Kw::Par, [](RtfParser& r, W) { r.endParagraph(marks::Paragraph, r.stateDepth()); });
-    on(Kw::Sect, [](RtfParser& r, W) { r.sectionBreak(); });
+    on(Kw::Par, [](RtfParser &r, W) { r.endParagraph(marks::Paragraph, r.stateDepth()); });
+    on(Kw::Sect, [](RtfParser &r, W) { r.sectionBreak(); });
     on(Kw::Page, &inlineMark<marks::PageBreak>);
     on(Kw::Column, &inlineMark<marks::ColumnBreak>);
     on(Kw::Line, &inlineMark<marks::LineBreak>);
     on(Kw::Tab, &inlineMark<u'\t'>);
-    on(Kw::Cell, [](RtfParser& r, W) { r.endParagraph(marks::Cell, 1); });
-    on(Kw::Nestcell, [](RtfParser& r, W) { r.endParagraph(marks::Cell, std::max(2, r.stateDepth())); });
-    on(Kw::Row, [](RtfParser& r, W) { r.endRow(1); });
-    on(Kw::Nestrow, [](RtfParser& r, W) { r.endRow(std::max(2, r.stateDepth())); });
+    on(Kw::Cell, [](RtfParser &r, W) { r.endParagraph(marks::Cell, 1); });
+    on(Kw::Nestcell, [](RtfParser &r, W) { r.endParagraph(marks::Cell, std::max(2, r.stateDepth())); });
+    on(Kw::Row, [](RtfParser &r, W) { r.endRow(1); });
+    on(Kw::Nestrow, [](RtfParser &r, W) { r.endRow(std::max(2, r.stateDepth())); });
     on(Kw::Emdash, &character<0x2014>);
     on(Kw::Endash, &character<0x2013>);
     on(Kw::Emspace, &character<0x2003>);
@@ -347,13 +390,13 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     on(Kw::Zwnj, &character<0x200C>);
     on(Kw::Ltrmark, &character<0x200E>);
     on(Kw::Rtlmark, &character<0x200F>);
-    on(Kw::U, [](RtfParser& r, W w) { r.unicodeWord(w.param); });
-    on(Kw::Bin, [](RtfParser& r, W w) {
+    on(Kw::U, [](RtfParser &r, W w) { r.unicodeWord(w.param); });
+    on(Kw::Bin, [](RtfParser &r, W w) {
         // Binary data is skipped, never beyond what is left.
         const qint64 len = w.hasParam && w.param > 0 ? std::min<qint64>(w.param, r.n - r.pos) : 0;
         r.pos += qsizetype(len);
     });
-    on(Kw::AutoChar, [](RtfParser& r, W w) {
+    on(Kw::AutoChar, [](RtfParser &r, W w) {
         QByteArray raw;
         appendWord(raw, w.name, w.hasParam, w.param);
         raw += ' ';
@@ -363,21 +406,21 @@ constexpr RtfParser::BodyWordTable RtfParser::BodyWords::make()
     return t;
 }
 
-const RtfParser::BodyWordTable& RtfParser::bodyWords()
+const RtfParser::BodyWordTable &RtfParser::bodyWords()
 {
     static constexpr BodyWordTable table = BodyWords::make();
     return table;
 }
 
-void RtfParser::bodyWord(const ControlWord& w)
+void RtfParser::bodyWord(const ControlWord &w)
 {
-    const BodyWordTable& table = bodyWords();
+    const BodyWordTable &table = bodyWords();
     if (w.kw.kind != KeywordKind::Handled) {
         if (const WordHandler handle = table.byKind[size_t(w.kw.kind)])
             handle(*this, w);
         return;
     }
-    const BodyEntry& entry = table.handled[size_t(w.kw.id)];
+    const BodyEntry &entry = table.handled[size_t(w.kw.id)];
     if (entry.handle && (!entry.bodyOnly || inBody()))
         entry.handle(*this, w);
 }

@@ -53,7 +53,7 @@ void RtfParser::keepGroup(KeywordKind kind, QByteArrayView name)
         warn(QStringLiteral("the file ends inside a group"));
         return;
     }
-    State& parent = top();
+    State &parent = top();
     if (parent.dest == Dest::FontTable) {
         if (m_fontActive)
             m_font.extra += raw;
@@ -82,7 +82,7 @@ void RtfParser::keepGroup(KeywordKind kind, QByteArrayView name)
     appendStory(marks::Object, cfIndex(parent), quint32(m_doc->m_opaque.size() - 1));
 }
 
-void RtfParser::keepInline(OpaqueKind kind, const QByteArray& rtf, QByteArrayView name)
+void RtfParser::keepInline(OpaqueKind kind, const QByteArray &rtf, QByteArrayView name)
 {
     if (!inBody())
         return;
@@ -112,7 +112,7 @@ void RtfParser::discardGroup()
 
 // ---- Opening a destination -----------------------------------------------------
 
-bool RtfParser::startDestination(const ControlWord& w)
+bool RtfParser::startDestination(const ControlWord &w)
 {
     const DestinationHandler open = destinations()[size_t(w.kw.id)];
     if (!open)
@@ -127,19 +127,19 @@ int RtfParser::newCollector()
     return int(m_collectors.size()) - 1;
 }
 
-const RtfParser::DestinationTable& RtfParser::destinations()
+const RtfParser::DestinationTable &RtfParser::destinations()
 {
     // Tables inside an instruction or another destination are that group's
     // text, kept with it; they do not change the document's. Nor does a
     // table after the text has begun: it would change how that text reads.
-    static constexpr auto tableAllowed = [](RtfParser& r, QByteArrayView name) {
+    static constexpr auto tableAllowed = [](RtfParser &r, QByteArrayView name) {
         if (r.inBody() && !r.m_bodyStarted)
             return true;
         qCDebug(lcWord) << "a" << name << "table where it cannot change the document's is skipped";
         r.discardGroup();
         return false;
     };
-    static constexpr auto bookmark = [](RtfParser& r, State& s, Role role) {
+    static constexpr auto bookmark = [](RtfParser &r, State &s, Role role) {
         // A bookmark mark inside an instruction stays there, with the
         // instruction kept as read; a form field's own bookmark is made
         // around the whole field.
@@ -151,7 +151,7 @@ const RtfParser::DestinationTable& RtfParser::destinations()
         s.role = role;
         s.collector = r.newCollector();
     };
-    static constexpr auto formFieldText = [](RtfParser& r, State& s, FfText which) {
+    static constexpr auto formFieldText = [](RtfParser &r, State &s, FfText which) {
         if (s.dest != Dest::FormField) {
             r.discardGroup();
             return;
@@ -163,14 +163,14 @@ const RtfParser::DestinationTable& RtfParser::destinations()
     };
     static constexpr DestinationTable table = [] {
         DestinationTable t{};
-        auto at = [&t](Kw id) -> DestinationHandler& { return t[size_t(id)]; };
-        at(Kw::Fonttbl) = [](RtfParser& r, State& s) {
+        auto at = [&t](Kw id) -> DestinationHandler & { return t[size_t(id)]; };
+        at(Kw::Fonttbl) = [](RtfParser &r, State &s) {
             if (!tableAllowed(r, "font"))
                 return;
             s.dest = Dest::FontTable;
             s.role = Role::FontTable;
         };
-        at(Kw::Colortbl) = [](RtfParser& r, State& s) {
+        at(Kw::Colortbl) = [](RtfParser &r, State &s) {
             if (!tableAllowed(r, "colour"))
                 return;
             s.dest = Dest::ColorTable;
@@ -178,9 +178,9 @@ const RtfParser::DestinationTable& RtfParser::destinations()
             r.m_color = ColorEntry{};
             r.m_colorSeen = false;
         };
-        at(Kw::Field) = [](RtfParser& r, State& s) {
+        at(Kw::Field) = [](RtfParser &r, State &s) {
             if (s.instruction)
-                return;     // a field inside an instruction is part of its text
+                return; // a field inside an instruction is part of its text
             if (s.dest != Dest::Body || s.collector >= 0) {
                 r.discardGroup();
                 return;
@@ -192,7 +192,7 @@ const RtfParser::DestinationTable& RtfParser::destinations()
             s.dest = Dest::Field;
             s.role = Role::FieldGroup;
         };
-        at(Kw::Fldinst) = [](RtfParser& r, State& s) {
+        at(Kw::Fldinst) = [](RtfParser &r, State &s) {
             if (s.instruction)
                 return;
             // Only a field's first instruction counts.
@@ -207,7 +207,7 @@ const RtfParser::DestinationTable& RtfParser::destinations()
             s.role = Role::FieldInst;
             s.collector = r.newCollector();
         };
-        at(Kw::Fldrslt) = [](RtfParser& r, State& s) {
+        at(Kw::Fldrslt) = [](RtfParser &r, State &s) {
             if (s.instruction)
                 return;
             if (s.dest == Dest::Field && !r.m_fieldStack.empty()) {
@@ -215,9 +215,9 @@ const RtfParser::DestinationTable& RtfParser::destinations()
                 s.dest = Dest::Body;
             }
         };
-        at(Kw::Bkmkstart) = [](RtfParser& r, State& s) { bookmark(r, s, Role::BookmarkStart); };
-        at(Kw::Bkmkend) = [](RtfParser& r, State& s) { bookmark(r, s, Role::BookmarkEnd); };
-        at(Kw::Formfield) = [](RtfParser& r, State& s) {
+        at(Kw::Bkmkstart) = [](RtfParser &r, State &s) { bookmark(r, s, Role::BookmarkStart); };
+        at(Kw::Bkmkend) = [](RtfParser &r, State &s) { bookmark(r, s, Role::BookmarkEnd); };
+        at(Kw::Formfield) = [](RtfParser &r, State &s) {
             if (!s.instruction || r.m_fieldStack.empty()) {
                 r.discardGroup();
                 return;
@@ -225,18 +225,18 @@ const RtfParser::DestinationTable& RtfParser::destinations()
             r.currentFormField();
             s.dest = Dest::FormField;
         };
-        at(Kw::Ffname) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::Name); };
-        at(Kw::Ffdeftext) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::DefText); };
-        at(Kw::Ffhelptext) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::HelpText); };
-        at(Kw::Ffstattext) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::StatText); };
-        at(Kw::Ffformat) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::Format); };
-        at(Kw::Ffentrymcr) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::EntryMacro); };
-        at(Kw::Ffexitmcr) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::ExitMacro); };
-        at(Kw::Ffl) = [](RtfParser& r, State& s) { formFieldText(r, s, FfText::ListEntry); };
-        at(Kw::Datafield) = [](RtfParser& r, State&) { r.discardGroup(); };
-        at(Kw::Nonesttables) = [](RtfParser& r, State&) { r.discardGroup(); };
-        at(Kw::Nesttableprops) = [](RtfParser&, State&) {};
-        at(Kw::Upr) = [](RtfParser&, State& s) {
+        at(Kw::Ffname) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::Name); };
+        at(Kw::Ffdeftext) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::DefText); };
+        at(Kw::Ffhelptext) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::HelpText); };
+        at(Kw::Ffstattext) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::StatText); };
+        at(Kw::Ffformat) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::Format); };
+        at(Kw::Ffentrymcr) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::EntryMacro); };
+        at(Kw::Ffexitmcr) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::ExitMacro); };
+        at(Kw::Ffl) = [](RtfParser &r, State &s) { formFieldText(r, s, FfText::ListEntry); };
+        at(Kw::Datafield) = [](RtfParser &r, State &) { r.discardGroup(); };
+        at(Kw::Nonesttables) = [](RtfParser &r, State &) { r.discardGroup(); };
+        at(Kw::Nesttableprops) = [](RtfParser &, State &) {};
+        at(Kw::Upr) = [](RtfParser &, State &s) {
             s.uprParent = s.dest;
             s.dest = Dest::Upr;
             s.role = Role::UprSelf;
@@ -248,18 +248,18 @@ const RtfParser::DestinationTable& RtfParser::destinations()
 
 // ---- Closing a destination ---------------------------------------------------
 
-const RtfParser::RoleTable& RtfParser::roleClosers()
+const RtfParser::RoleTable &RtfParser::roleClosers()
 {
     static constexpr RoleTable table = [] {
         RoleTable t{};
-        auto at = [&t](Role role) -> RoleCloser& { return t[size_t(role)]; };
-        at(Role::BookmarkStart) = [](RtfParser& r, State&, const QString& text) { r.closeBookmarkStart(text); };
-        at(Role::BookmarkEnd) = [](RtfParser& r, State&, const QString& text) { r.closeBookmarkEnd(text); };
-        at(Role::FfText) = [](RtfParser& r, State& st, const QString& text) { r.closeFormFieldText(st.ffText, text); };
-        at(Role::FieldInst) = [](RtfParser& r, State& st, const QString& text) { r.closeInstruction(st, text); };
-        at(Role::FieldGroup) = [](RtfParser& r, State& st, const QString&) { r.finishField(st); };
-        at(Role::FontTable) = [](RtfParser& r, State&, const QString&) { r.finishFont(); };
-        at(Role::ColorTable) = [](RtfParser& r, State&, const QString&) {
+        auto at = [&t](Role role) -> RoleCloser & { return t[size_t(role)]; };
+        at(Role::BookmarkStart) = [](RtfParser &r, State &, const QString &text) { r.closeBookmarkStart(text); };
+        at(Role::BookmarkEnd) = [](RtfParser &r, State &, const QString &text) { r.closeBookmarkEnd(text); };
+        at(Role::FfText) = [](RtfParser &r, State &st, const QString &text) { r.closeFormFieldText(st.ffText, text); };
+        at(Role::FieldInst) = [](RtfParser &r, State &st, const QString &text) { r.closeInstruction(st, text); };
+        at(Role::FieldGroup) = [](RtfParser &r, State &st, const QString &) { r.finishField(st); };
+        at(Role::FontTable) = [](RtfParser &r, State &, const QString &) { r.finishFont(); };
+        at(Role::ColorTable) = [](RtfParser &r, State &, const QString &) {
             // An entry without its closing semicolon still counts.
             if (r.m_colorSeen || !r.m_color.extra.isEmpty())
                 r.finishColor();
@@ -269,7 +269,7 @@ const RtfParser::RoleTable& RtfParser::roleClosers()
     return table;
 }
 
-void RtfParser::closeBookmarkStart(const QString& collected)
+void RtfParser::closeBookmarkStart(const QString &collected)
 {
     const QString name = collected.trimmed();
     // A bound on bookmarks left open, against input that only opens them.
@@ -277,7 +277,7 @@ void RtfParser::closeBookmarkStart(const QString& collected)
         m_openBookmarks.insert(name.toCaseFolded(), OpenBookmark{name, int(m_doc->m_text.size()), m_bookmarksOpened++});
 }
 
-void RtfParser::closeBookmarkEnd(const QString& collected)
+void RtfParser::closeBookmarkEnd(const QString &collected)
 {
     const QString key = collected.trimmed().toCaseFolded();
     const auto it = m_openBookmarks.find(key);
@@ -294,29 +294,46 @@ void RtfParser::closeBookmarkEnd(const QString& collected)
     m_openBookmarks.erase(it);
 }
 
-void RtfParser::closeFormFieldText(FfText which, const QString& collected)
+void RtfParser::closeFormFieldText(FfText which, const QString &collected)
 {
-    FormField* ff = currentFormField();
+    FormField *ff = currentFormField();
     if (!ff)
         return;
     switch (which) {
-    case FfText::Name: ff->name = collected.trimmed(); break;
-    case FfText::DefText: ff->defaultText = collected; break;
-    case FfText::HelpText: ff->helpText = collected; break;
-    case FfText::StatText: ff->statusText = collected; break;
-    case FfText::Format: ff->format = collected; break;
-    case FfText::EntryMacro: ff->entryMacro = collected; break;
-    case FfText::ExitMacro: ff->exitMacro = collected; break;
-    case FfText::ListEntry: ff->entries.append(collected); break;
-    case FfText::None: break;
+    case FfText::Name:
+        ff->name = collected.trimmed();
+        break;
+    case FfText::DefText:
+        ff->defaultText = collected;
+        break;
+    case FfText::HelpText:
+        ff->helpText = collected;
+        break;
+    case FfText::StatText:
+        ff->statusText = collected;
+        break;
+    case FfText::Format:
+        ff->format = collected;
+        break;
+    case FfText::EntryMacro:
+        ff->entryMacro = collected;
+        break;
+    case FfText::ExitMacro:
+        ff->exitMacro = collected;
+        break;
+    case FfText::ListEntry:
+        ff->entries.append(collected);
+        break;
+    case FfText::None:
+        break;
     }
 }
 
-void RtfParser::closeInstruction(const State& st, const QString& collected)
+void RtfParser::closeInstruction(const State &st, const QString &collected)
 {
     if (m_fieldStack.empty())
         return;
-    Field& f = m_doc->m_fields[size_t(m_fieldStack.back().id)];
+    Field &f = m_doc->m_fields[size_t(m_fieldStack.back().id)];
     f.instruction = collected;
     // pos is just past the closing brace.
     // An instruction cut off by the end of the file is not kept as
@@ -331,11 +348,11 @@ void RtfParser::closeInstruction(const State& st, const QString& collected)
 
 // ---- Fields ---------------------------------------------------------------------
 
-FormField* RtfParser::currentFormField()
+FormField *RtfParser::currentFormField()
 {
     if (m_fieldStack.empty())
         return nullptr;
-    Field& f = m_doc->m_fields[size_t(m_fieldStack.back().id)];
+    Field &f = m_doc->m_fields[size_t(m_fieldStack.back().id)];
     if (!f.formField)
         f.formField = FormField{};
     return &*f.formField;
@@ -350,7 +367,7 @@ void RtfParser::ensureFieldBegin()
     appendStory(marks::FieldBegin, cfIndex(top()), quint32(m_fieldStack.back().id));
 }
 
-void RtfParser::finishField(State& st)
+void RtfParser::finishField(State &st)
 {
     if (m_fieldStack.empty())
         return;
@@ -361,7 +378,7 @@ void RtfParser::finishField(State& st)
     const int id = m_fieldStack.back().id;
     appendStory(marks::FieldEnd, cfIndex(st), quint32(id));
     m_fieldStack.pop_back();
-    Field& f = m_doc->m_fields[size_t(id)];
+    Field &f = m_doc->m_fields[size_t(id)];
     const QString type = f.type();
     if (!f.formField) {
         if (type == QLatin1String("FORMTEXT"))
@@ -374,7 +391,7 @@ void RtfParser::finishField(State& st)
             f.formField->type = FormFieldType::DropDown;
         }
     } else if (type != QLatin1String("FORMTEXT") && type != QLatin1String("FORMCHECKBOX")
-        && type != QLatin1String("FORMDROPDOWN")) {
+               && type != QLatin1String("FORMDROPDOWN")) {
         // Form-field data on a field of another kind is not a form field.
         f.formField.reset();
     }
@@ -426,7 +443,7 @@ void RtfParser::finishColor()
 
 // ---- Words of the font, colour and form-field tables ------------------------------
 
-void RtfParser::fontWord(const ControlWord& w)
+void RtfParser::fontWord(const ControlWord &w)
 {
     if (w.kw.id == Kw::F) {
         if (m_fontActive)
@@ -440,14 +457,24 @@ void RtfParser::fontWord(const ControlWord& w)
     }
     collectIntoFont();
     switch (w.kw.id) {
-    case Kw::Fcharset: m_font.charset = std::clamp(w.param, 0, 255); return;
+    case Kw::Fcharset:
+        m_font.charset = std::clamp(w.param, 0, 255);
+        return;
     case Kw::Cpg:
         if (w.param > 0)
             m_font.codePage = std::min(w.param, 99999);
         return;
-    case Kw::Fprq: m_font.pitch = std::clamp(w.param, 0, 2); return;
-    case Kw::Fnil: case Kw::Froman: case Kw::Fswiss: case Kw::Fmodern: case Kw::Fscript:
-    case Kw::Fdecor: case Kw::Ftech: case Kw::Fbidi:
+    case Kw::Fprq:
+        m_font.pitch = std::clamp(w.param, 0, 2);
+        return;
+    case Kw::Fnil:
+    case Kw::Froman:
+    case Kw::Fswiss:
+    case Kw::Fmodern:
+    case Kw::Fscript:
+    case Kw::Fdecor:
+    case Kw::Ftech:
+    case Kw::Fbidi:
         m_font.family = w.name.toByteArray();
         return;
     case Kw::U: {
@@ -458,40 +485,57 @@ void RtfParser::fontWord(const ControlWord& w)
         m_skip = top().uc;
         return;
     }
-    case Kw::Uc: top().uc = std::clamp(w.param, 0, 16); return;
+    case Kw::Uc:
+        top().uc = std::clamp(w.param, 0, 16);
+        return;
     default:
         break;
     }
     appendWord(m_font.extra, w.name, w.hasParam, w.param, 4096);
 }
 
-void RtfParser::colorWord(const ControlWord& w)
+void RtfParser::colorWord(const ControlWord &w)
 {
     switch (w.kw.id) {
-    case Kw::Red: m_color.red = std::clamp(w.param, 0, 255); m_colorSeen = true; return;
-    case Kw::Green: m_color.green = std::clamp(w.param, 0, 255); m_colorSeen = true; return;
-    case Kw::Blue: m_color.blue = std::clamp(w.param, 0, 255); m_colorSeen = true; return;
-    default: break;
+    case Kw::Red:
+        m_color.red = std::clamp(w.param, 0, 255);
+        m_colorSeen = true;
+        return;
+    case Kw::Green:
+        m_color.green = std::clamp(w.param, 0, 255);
+        m_colorSeen = true;
+        return;
+    case Kw::Blue:
+        m_color.blue = std::clamp(w.param, 0, 255);
+        m_colorSeen = true;
+        return;
+    default:
+        break;
     }
     appendWord(m_color.extra, w.name, w.hasParam, w.param, 1024);
 }
 
 namespace {
 
-using FormFieldWord = void (*)(FormField&, const ControlWord&);
+using FormFieldWord = void (*)(FormField &, const ControlWord &);
 
 template <int FormField::*Member>
-void formFieldNumber(FormField& ff, const ControlWord& w) { ff.*Member = w.param; }
+void formFieldNumber(FormField &ff, const ControlWord &w)
+{
+    ff.*Member = w.param;
+}
 
 template <bool FormField::*Member>
-void formFieldFlag(FormField& ff, const ControlWord& w) { ff.*Member = w.on(); }
+void formFieldFlag(FormField &ff, const ControlWord &w)
+{
+    ff.*Member = w.on();
+}
 
 constexpr auto formFieldWords = [] {
     std::array<FormFieldWord, size_t(Kw::Count)> t{};
-    auto at = [&t](Kw id) -> FormFieldWord& { return t[size_t(id)]; };
-    at(Kw::Fftype) = [](FormField& ff, const ControlWord& w) {
-        ff.type = w.param == 1 ? FormFieldType::CheckBox
-            : w.param == 2 ? FormFieldType::DropDown : FormFieldType::Text;
+    auto at = [&t](Kw id) -> FormFieldWord & { return t[size_t(id)]; };
+    at(Kw::Fftype) = [](FormField &ff, const ControlWord &w) {
+        ff.type = w.param == 1 ? FormFieldType::CheckBox : w.param == 2 ? FormFieldType::DropDown : FormFieldType::Text;
     };
     at(Kw::Ffres) = &formFieldNumber<&FormField::result>;
     at(Kw::Ffdefres) = &formFieldNumber<&FormField::defaultResult>;
@@ -505,15 +549,15 @@ constexpr auto formFieldWords = [] {
     at(Kw::Ffrecalc) = &formFieldFlag<&FormField::recalc>;
     at(Kw::Ffhaslistbox) = &formFieldFlag<&FormField::hasListBox>;
     // Unicode words mean nothing in the form-field data.
-    at(Kw::U) = at(Kw::Uc) = [](FormField&, const ControlWord&) {};
+    at(Kw::U) = at(Kw::Uc) = [](FormField &, const ControlWord &) {};
     return t;
 }();
 
 } // namespace
 
-void RtfParser::formFieldWord(const ControlWord& w)
+void RtfParser::formFieldWord(const ControlWord &w)
 {
-    FormField* ff = currentFormField();
+    FormField *ff = currentFormField();
     if (!ff)
         return;
     if (const FormFieldWord handle = formFieldWords[size_t(w.kw.id)])

@@ -28,13 +28,22 @@ namespace rtf {
 constexpr int MaxTwips = 1000000;
 constexpr int MaxNameLength = 32;
 
-inline int clampTwips(int v) { return std::clamp(v, -MaxTwips, MaxTwips); }
-inline bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
-inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+inline int clampTwips(int v)
+{
+    return std::clamp(v, -MaxTwips, MaxTwips);
+}
+inline bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+inline bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 // Appends a control word as it was read (backslash, name, parameter) to
 // kept text, up to a bound so that hostile input cannot grow it without end.
-void appendWord(QByteArray& kept, QByteArrayView name, bool hasParam, int param, qsizetype limit = -1);
+void appendWord(QByteArray &kept, QByteArrayView name, bool hasParam, int param, qsizetype limit = -1);
 
 // A control word as read: what the keyword table says of it, its name and
 // its parameter.
@@ -57,15 +66,9 @@ struct ControlWord
 class Q_DECL_HIDDEN RtfParser
 {
 public:
-    RtfParser(const QByteArray& data, const RtfReader::Limits& limits, QString& error, QStringList& warnings)
-        : m_data(data)
-        , d(data.constData())
-        , n(data.size())
-        , m_limits(limits)
-        , m_error(error)
-        , m_warnings(warnings)
-    {
-    }
+    RtfParser(const QByteArray &data, const RtfReader::Limits &limits, QString &error, QStringList &warnings)
+        : m_data(data), d(data.constData()), n(data.size()), m_limits(limits), m_error(error), m_warnings(warnings)
+    {}
 
     std::unique_ptr<Document> run();
 
@@ -73,12 +76,20 @@ private:
     using ControlWord = rtf::ControlWord;
 
     enum class Dest : quint8 { Body, FontTable, ColorTable, Field, FormField, Collect, Upr };
-    enum class Role : quint8 { None, FieldGroup, FieldInst, FontTable, ColorTable, BookmarkStart,
-        BookmarkEnd, FfText, UprSelf, Count };
-    enum class FfText : quint8 { None, Name, DefText, HelpText, StatText, Format, EntryMacro,
-        ExitMacro, ListEntry };
-    enum class BorderTarget : quint8 { None, CellTop, CellLeft, CellBottom, CellRight, Row, Para,
-        Char, Page };
+    enum class Role : quint8 {
+        None,
+        FieldGroup,
+        FieldInst,
+        FontTable,
+        ColorTable,
+        BookmarkStart,
+        BookmarkEnd,
+        FfText,
+        UprSelf,
+        Count
+    };
+    enum class FfText : quint8 { None, Name, DefText, HelpText, StatText, Format, EntryMacro, ExitMacro, ListEntry };
+    enum class BorderTarget : quint8 { None, CellTop, CellLeft, CellBottom, CellRight, Row, Para, Char, Page };
 
     struct RowState
     {
@@ -125,16 +136,16 @@ private:
     {
         QString name;
         int start = 0;
-        quint64 opened = 0;     // when it was opened: the order of those never ended
+        quint64 opened = 0; // when it was opened: the order of those never ended
     };
 
     // The handler tables: a control word's id (or, for words the reader
     // keeps without interpreting, its kind) indexes its handler directly.
-    using WordHandler = void (*)(RtfParser&, const ControlWord&);
+    using WordHandler = void (*)(RtfParser &, const ControlWord &);
     struct BodyEntry
     {
         WordHandler handle = nullptr;
-        bool bodyOnly = false;  // a document word: nothing inside a destination or an instruction
+        bool bodyOnly = false; // a document word: nothing inside a destination or an instruction
     };
     static constexpr size_t KindCount = size_t(KeywordKind::InlineDestination) + 1;
     struct BodyWordTable
@@ -143,32 +154,32 @@ private:
         std::array<WordHandler, KindCount> byKind{};
     };
     // Opens the destination the word names in the group it starts.
-    using DestinationHandler = void (*)(RtfParser&, State&);
+    using DestinationHandler = void (*)(RtfParser &, State &);
     using DestinationTable = std::array<DestinationHandler, size_t(Kw::Count)>;
     // Takes what a group of that role collected when it closes.
-    using RoleCloser = void (*)(RtfParser&, State&, const QString& collected);
+    using RoleCloser = void (*)(RtfParser &, State &, const QString &collected);
     using RoleTable = std::array<RoleCloser, size_t(Role::Count)>;
 
-    struct BodyWords;   // the handlers of the story's words (rtfbodywords.cpp)
-    static const BodyWordTable& bodyWords();
-    static const DestinationTable& destinations();
-    static const RoleTable& roleClosers();
+    struct BodyWords; // the handlers of the story's words (rtfbodywords.cpp)
+    static const BodyWordTable &bodyWords();
+    static const DestinationTable &destinations();
+    static const RoleTable &roleClosers();
 
     static constexpr int BodyTarget = -1;
     static constexpr int NoTarget = -2;
 
-    State& top() { return m_states.back(); }
-    const State& top() const { return m_states.back(); }
+    State &top() { return m_states.back(); }
+    const State &top() const { return m_states.back(); }
 
     // rtfreader.cpp: tokens, groups and text
     void pushGroup();
     void popGroup();
-    qsizetype scanGroupEnd(qsizetype from, bool* truncated);
+    qsizetype scanGroupEnd(qsizetype from, bool *truncated);
     bool parseControl();
     void handleWord(QByteArrayView name, bool hasParam, int param);
     void handleSymbol(char c);
-    void hexByte(State& s);
-    void handleText(const char* p, qsizetype len);
+    void hexByte(State &s);
+    void handleText(const char *p, qsizetype len);
     int currentTarget() const;
     int currentCodePage() const;
     int documentCodePage() const;
@@ -176,33 +187,33 @@ private:
     void appendBytes(QByteArrayView bytes);
     void appendUnicode(char16_t c);
     void flushText();
-    void deliver(const QString& text, int target);
-    void deliverToCollector(const QString& text, int target);
-    quint32 cfIndex(State& s);
+    void deliver(const QString &text, int target);
+    void deliverToCollector(const QString &text, int target);
+    quint32 cfIndex(State &s);
     void finish();
     void finishStory();
     void finishBookmarks();
     bool inBody() const { return top().dest == Dest::Body && !top().instruction && top().collector < 0; }
     void startBody() { m_bodyStarted = true; }
     int stateDepth() const { return std::max(top().itap, top().intbl ? 1 : 0); }
-    void warn(const QString& warning);
+    void warn(const QString &warning);
 
     // rtfdestinations.cpp: destinations, fields, fonts, colours, form fields
-    bool startDestination(const ControlWord& w);
+    bool startDestination(const ControlWord &w);
     void keepGroup(KeywordKind kind, QByteArrayView name);
-    void keepInline(OpaqueKind kind, const QByteArray& rtf, QByteArrayView name);
+    void keepInline(OpaqueKind kind, const QByteArray &rtf, QByteArrayView name);
     void discardGroup();
     int newCollector();
-    void closeBookmarkStart(const QString& collected);
-    void closeBookmarkEnd(const QString& collected);
-    void closeFormFieldText(FfText which, const QString& collected);
-    void closeInstruction(const State& st, const QString& collected);
-    FormField* currentFormField();
+    void closeBookmarkStart(const QString &collected);
+    void closeBookmarkEnd(const QString &collected);
+    void closeFormFieldText(FfText which, const QString &collected);
+    void closeInstruction(const State &st, const QString &collected);
+    FormField *currentFormField();
     void ensureFieldBegin();
-    void finishField(State& st);
-    void fontWord(const ControlWord& w);
-    void colorWord(const ControlWord& w);
-    void formFieldWord(const ControlWord& w);
+    void finishField(State &st);
+    void fontWord(const ControlWord &w);
+    void colorWord(const ControlWord &w);
+    void formFieldWord(const ControlWord &w);
     void collectIntoFont();
     void finishFont();
     void finishColor();
@@ -217,24 +228,24 @@ private:
     void closeLevelsTo(int depth);
     void closeOpenCell(int level);
     void inlineMark(char16_t c);
-    RowState& rowState();
-    CellFormat& pendingCell() { return rowState().pending; }
+    RowState &rowState();
+    CellFormat &pendingCell() { return rowState().pending; }
     void cellx(int param);
-    void borderWord(const ControlWord& w);
-    Border* currentBorder(const ControlWord& w);
+    void borderWord(const ControlWord &w);
+    Border *currentBorder(const ControlWord &w);
 
     // rtfbodywords.cpp: the words of the story
-    void bodyWord(const ControlWord& w);
+    void bodyWord(const ControlWord &w);
     void charChanged();
     void unicodeWord(int param);
 
-    const QByteArray& m_data;
-    const char* d;
+    const QByteArray &m_data;
+    const char *d;
     const qsizetype n;
     qsizetype pos = 0;
     RtfReader::Limits m_limits;
-    QString& m_error;
-    QStringList& m_warnings;
+    QString &m_error;
+    QStringList &m_warnings;
     bool m_failed = false;
 
     std::unique_ptr<Document> m_doc;
@@ -252,9 +263,9 @@ private:
     int m_paraStart = 0;
     std::vector<Level> m_levels;
     std::vector<FieldCtx> m_fieldStack;
-    QHash<QString, OpenBookmark> m_openBookmarks;   // by case-folded name
+    QHash<QString, OpenBookmark> m_openBookmarks; // by case-folded name
     quint64 m_bookmarksOpened = 0;
-    QHash<QString, size_t> m_bookmarkIndex;         // into the document's bookmarks
+    QHash<QString, size_t> m_bookmarkIndex; // into the document's bookmarks
     QByteArray m_prologue;
 
     bool m_fontActive = false;

@@ -26,7 +26,7 @@ int hexValue(char c)
 
 } // namespace
 
-void rtf::appendWord(QByteArray& kept, QByteArrayView name, bool hasParam, int param, qsizetype limit)
+void rtf::appendWord(QByteArray &kept, QByteArrayView name, bool hasParam, int param, qsizetype limit)
 {
     if (limit >= 0 && kept.size() >= limit)
         return;
@@ -36,7 +36,7 @@ void rtf::appendWord(QByteArray& kept, QByteArrayView name, bool hasParam, int p
         kept += QByteArray::number(param);
 }
 
-void RtfParser::warn(const QString& warning)
+void RtfParser::warn(const QString &warning)
 {
     m_warnings << warning;
     qCWarning(lcWord) << warning;
@@ -63,7 +63,7 @@ void RtfParser::pushGroup()
         m_states.back().fresh = false;
         m_states.push_back(m_states.back());
     }
-    State& s = top();
+    State &s = top();
     s.fresh = true;
     s.role = Role::None;
     s.groupOpen = pos;
@@ -83,8 +83,8 @@ void RtfParser::popGroup()
         const QString collected = st.collector >= 0 ? m_collectors[size_t(st.collector)] : QString();
         close(*this, st, collected);
     }
-    if (st.dest == Dest::FontTable && st.role != Role::FontTable && m_fontActive
-        && m_fontCollector >= 0 && !m_collectors[size_t(m_fontCollector)].trimmed().isEmpty()) {
+    if (st.dest == Dest::FontTable && st.role != Role::FontTable && m_fontActive && m_fontCollector >= 0
+        && !m_collectors[size_t(m_fontCollector)].trimmed().isEmpty()) {
         // A font entry in its own group without a closing semicolon.
         finishFont();
     }
@@ -96,7 +96,7 @@ void RtfParser::popGroup()
     }
 }
 
-qsizetype RtfParser::scanGroupEnd(qsizetype from, bool* truncated)
+qsizetype RtfParser::scanGroupEnd(qsizetype from, bool *truncated)
 {
     int depth = 1;
     qsizetype i = from;
@@ -135,8 +135,7 @@ qsizetype RtfParser::scanGroupEnd(qsizetype from, bool* truncated)
         if (c == '{') {
             ++depth;
             if (depth + int(m_states.size()) > m_limits.maxDepth) {
-                m_error = QStringLiteral("RTF groups are nested deeper than %1 levels")
-                              .arg(m_limits.maxDepth);
+                m_error = QStringLiteral("RTF groups are nested deeper than %1 levels").arg(m_limits.maxDepth);
                 m_failed = true;
                 return n;
             }
@@ -152,7 +151,7 @@ qsizetype RtfParser::scanGroupEnd(qsizetype from, bool* truncated)
 
 // ---- Text ---------------------------------------------------------------------
 
-quint32 RtfParser::cfIndex(State& s)
+quint32 RtfParser::cfIndex(State &s)
 {
     if (!s.cfValid) {
         s.cfIndex = m_doc->m_charFormats.intern(s.cf);
@@ -163,7 +162,7 @@ quint32 RtfParser::cfIndex(State& s)
 
 int RtfParser::currentTarget() const
 {
-    const State& s = top();
+    const State &s = top();
     if (s.collector >= 0)
         return s.collector;
     if (s.dest == Dest::Body && !s.instruction)
@@ -240,15 +239,15 @@ void RtfParser::flushText()
         return;
     QString text;
     m_decoder.decode(m_pendingCodePage, m_pending, text);
-    m_pending.resize(0);  // keeps its room for the next run
+    m_pending.resize(0); // keeps its room for the next run
     deliver(text, m_pendingTarget);
 }
 
 // A collector (a name, an instruction, a form field's text) takes printable
 // text up to a bound.
-void RtfParser::deliverToCollector(const QString& text, int target)
+void RtfParser::deliverToCollector(const QString &text, int target)
 {
-    QString& c = m_collectors[size_t(target)];
+    QString &c = m_collectors[size_t(target)];
     for (QChar ch : text) {
         if (c.size() >= 65536)
             break;
@@ -262,7 +261,7 @@ namespace {
 // Whether no character of the run is dropped or replaced on its way into the
 // story (control characters but the tab, DEL, the kept-content mark): the
 // usual case, checked eight characters at a time where SSE2 is there.
-bool isPlainText(const char16_t* p, qsizetype n)
+bool isPlainText(const char16_t *p, qsizetype n)
 {
     qsizetype i = 0;
 #ifdef __SSE2__
@@ -272,8 +271,9 @@ bool isPlainText(const char16_t* p, qsizetype n)
     const __m128i object = _mm_set1_epi16(short(marks::Object));
     const __m128i zero = _mm_setzero_si128();
     for (; i + 8 <= n; i += 8) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
-        const __m128i control = _mm_andnot_si128(_mm_cmpeq_epi16(v, tab), _mm_cmpeq_epi16(_mm_subs_epu16(v, below), zero));
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        const __m128i control = _mm_andnot_si128(_mm_cmpeq_epi16(v, tab),
+                                                 _mm_cmpeq_epi16(_mm_subs_epu16(v, below), zero));
         const __m128i bad = _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi16(v, del), _mm_cmpeq_epi16(v, object)));
         if (_mm_movemask_epi8(bad))
             return false;
@@ -287,7 +287,7 @@ bool isPlainText(const char16_t* p, qsizetype n)
 
 } // namespace
 
-void RtfParser::deliver(const QString& text, int target)
+void RtfParser::deliver(const QString &text, int target)
 {
     if (target >= 0) {
         deliverToCollector(text, target);
@@ -296,11 +296,11 @@ void RtfParser::deliver(const QString& text, int target)
     if (target != BodyTarget)
         return;
     const quint32 fmt = cfIndex(top());
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     // The run goes in at once; only a run with characters to drop or
     // replace is filtered character by character.
     const qsizetype before = doc.m_text.size();
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t *in = reinterpret_cast<const char16_t *>(text.constData());
     const qsizetype n = text.size();
     if (isPlainText(in, n)) {
         doc.m_text.append(text);
@@ -323,7 +323,7 @@ void RtfParser::deliver(const QString& text, int target)
     startBody();
 }
 
-void RtfParser::handleText(const char* p, qsizetype len)
+void RtfParser::handleText(const char *p, qsizetype len)
 {
     top().fresh = false;
     m_star = false;
@@ -335,7 +335,7 @@ void RtfParser::handleText(const char* p, qsizetype len)
         if (len == 0)
             return;
     }
-    State& s = top();
+    State &s = top();
     if (s.dest == Dest::FontTable) {
         for (qsizetype i = 0; i < len; ++i) {
             if (p[i] == ';') {
@@ -400,7 +400,7 @@ bool RtfParser::parseControl()
 
 void RtfParser::handleSymbol(char c)
 {
-    State& s = top();
+    State &s = top();
     if (c == '*') {
         m_star = true;
         return;
@@ -422,17 +422,28 @@ void RtfParser::handleSymbol(char c)
         handleText(&byte, 1);
         break;
     }
-    case '~': appendUnicode(0x00A0); break;
-    case '-': appendUnicode(0x00AD); break;
-    case '_': appendUnicode(0x2011); break;
+    case '~':
+        appendUnicode(0x00A0);
+        break;
+    case '-':
+        appendUnicode(0x00AD);
+        break;
+    case '_':
+        appendUnicode(0x2011);
+        break;
     case '\r':
-    case '\n': endParagraph(marks::Paragraph, stateDepth()); break;
-    case '\t': inlineMark(u'\t'); break;
-    default: break;
+    case '\n':
+        endParagraph(marks::Paragraph, stateDepth());
+        break;
+    case '\t':
+        inlineMark(u'\t');
+        break;
+    default:
+        break;
     }
 }
 
-void RtfParser::hexByte(State& s)
+void RtfParser::hexByte(State &s)
 {
     // Take the hex digits there are, up to two.
     int value = 0;
@@ -465,7 +476,7 @@ void RtfParser::handleWord(QByteArrayView name, bool hasParam, int param)
 {
     // Text read so far belongs to the state before this word.
     flushText();
-    State& s = top();
+    State &s = top();
     const bool wasFresh = s.fresh;
     s.fresh = false;
     const bool starred = m_star;
@@ -506,11 +517,20 @@ void RtfParser::handleWord(QByteArrayView name, bool hasParam, int param)
     }
 
     switch (top().dest) {
-    case Dest::FontTable: fontWord(w); return;
-    case Dest::ColorTable: colorWord(w); return;
-    case Dest::FormField: formFieldWord(w); return;
-    case Dest::Upr: return;
-    default: bodyWord(w); return;
+    case Dest::FontTable:
+        fontWord(w);
+        return;
+    case Dest::ColorTable:
+        colorWord(w);
+        return;
+    case Dest::FormField:
+        formFieldWord(w);
+        return;
+    case Dest::Upr:
+        return;
+    default:
+        bodyWord(w);
+        return;
     }
 }
 
@@ -536,10 +556,10 @@ void RtfParser::finish()
 // Closes the last paragraph and every table still open, at top level.
 void RtfParser::finishStory()
 {
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     m_states.clear();
     m_states.emplace_back();
-    State& s = top();
+    State &s = top();
     s.sf = m_rootSection;
     s.pf = m_rootPara;
     s.row = m_lastRow ? m_lastRow : std::make_shared<RowState>();
@@ -560,18 +580,18 @@ void RtfParser::finishStory()
 // run to run); every bookmark lies within the story.
 void RtfParser::finishBookmarks()
 {
-    Document& doc = *m_doc;
-    std::vector<const OpenBookmark*> neverEnded;
+    Document &doc = *m_doc;
+    std::vector<const OpenBookmark *> neverEnded;
     for (auto it = m_openBookmarks.cbegin(); it != m_openBookmarks.cend(); ++it) {
         if (!m_bookmarkIndex.contains(it.key()))
             neverEnded.push_back(&*it);
     }
     std::sort(neverEnded.begin(), neverEnded.end(),
-        [](const OpenBookmark* a, const OpenBookmark* b) { return a->opened < b->opened; });
-    for (const OpenBookmark* b : neverEnded)
+              [](const OpenBookmark *a, const OpenBookmark *b) { return a->opened < b->opened; });
+    for (const OpenBookmark *b : neverEnded)
         doc.m_bookmarks.push_back(Bookmark{b->name, b->start, b->start});
     const int last = int(doc.m_text.size()) - 1;
-    for (Bookmark& b : doc.m_bookmarks) {
+    for (Bookmark &b : doc.m_bookmarks) {
         b.start = std::clamp(b.start, 0, last);
         b.end = std::clamp(b.end, b.start, last + 1);
     }
@@ -590,7 +610,7 @@ std::unique_ptr<Document> RtfParser::run()
         return nullptr;
     }
     m_doc = std::make_unique<Document>();
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     // A read document has only the tables its file gives.
     doc.m_text.clear();
     doc.m_fmt.clear();
@@ -648,12 +668,9 @@ std::unique_ptr<Document> RtfParser::run()
 
 RtfReader::RtfReader() = default;
 
-RtfReader::RtfReader(const Limits& limits)
-    : m_limits(limits)
-{
-}
+RtfReader::RtfReader(const Limits &limits) : m_limits(limits) {}
 
-std::unique_ptr<Document> RtfReader::read(const QByteArray& rtf)
+std::unique_ptr<Document> RtfReader::read(const QByteArray &rtf)
 {
     m_error.clear();
     m_warnings.clear();

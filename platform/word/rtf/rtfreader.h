@@ -19,18 +19,18 @@ class RtfReader
 public:
     struct Limits
     {
-        int maxDepth = 512;     // group nesting
+        int maxDepth = 512; // group nesting
     };
 
     RtfReader();
-    explicit RtfReader(const Limits& limits);
+    explicit RtfReader(const Limits &limits);
 
     // The document, or null with errorString() set. Truncated or unbalanced
     // input gives a best-effort document and a warning.
-    std::unique_ptr<Document> read(const QByteArray& rtf);
+    std::unique_ptr<Document> read(const QByteArray &rtf);
 
-    const QString& errorString() const { return m_error; }
-    const QStringList& warnings() const { return m_warnings; }
+    const QString &errorString() const { return m_error; }
+    const QStringList &warnings() const { return m_warnings; }
 
 private:
     Limits m_limits;

@@ -10,7 +10,7 @@ using namespace rtf;
 
 void RtfParser::appendStory(char16_t c, quint32 fmt, quint32 aux)
 {
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     doc.m_text += QChar(c);
     doc.m_fmt.push_back(fmt);
     doc.m_aux.push_back(aux);
@@ -18,14 +18,14 @@ void RtfParser::appendStory(char16_t c, quint32 fmt, quint32 aux)
 
 void RtfParser::insertStory(int at, char16_t c, quint32 fmt, quint32 aux)
 {
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     doc.m_text.insert(at, QChar(c));
     doc.m_fmt.insert(doc.m_fmt.begin() + at, fmt);
     doc.m_aux.insert(doc.m_aux.begin() + at, aux);
     // Bookmarks are added as they end, so their ends never decrease: from
     // the back, the first one ending before `at` ends the work.
     for (auto it = doc.m_bookmarks.rbegin(); it != doc.m_bookmarks.rend(); ++it) {
-        Bookmark& b = *it;
+        Bookmark &b = *it;
         if (b.end < at)
             break;
         if (b.start >= at) {
@@ -35,7 +35,7 @@ void RtfParser::insertStory(int at, char16_t c, quint32 fmt, quint32 aux)
             b.end += 1;
         }
     }
-    for (OpenBookmark& b : m_openBookmarks)
+    for (OpenBookmark &b : m_openBookmarks)
         if (b.start >= at)
             b.start += 1;
 }
@@ -49,7 +49,7 @@ quint32 RtfParser::paraIndex(int depth)
 
 void RtfParser::closeOpenCell(int level)
 {
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     const int at = m_paraStart;
     if (at > 0 && doc.m_text[at - 1] == QChar(marks::Paragraph) && doc.depthAt(at - 1) == level) {
         doc.m_text[at - 1] = QChar(marks::Cell);
@@ -58,13 +58,13 @@ void RtfParser::closeOpenCell(int level)
     ParaFormat pf;
     pf.depth = level;
     insertStory(at, marks::Cell, doc.m_fmt.empty() ? 0 : doc.m_fmt[size_t(std::max(0, at - 1))],
-        doc.m_paraFormats.intern(pf));
+                doc.m_paraFormats.intern(pf));
     ++m_paraStart;
 }
 
 void RtfParser::closeLevelsTo(int depth)
 {
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     while (int(m_levels.size()) > depth) {
         const int level = int(m_levels.size());
         Level lv = m_levels.back();
@@ -92,13 +92,13 @@ void RtfParser::endParagraph(char16_t mark, int depth)
         mark = marks::Paragraph;
     closeLevelsTo(depth);
     while (int(m_levels.size()) < depth) {
-        for (Level& lv : m_levels)
+        for (Level &lv : m_levels)
             lv.openCell = true;
         m_levels.push_back(Level{});
     }
-    for (Level& lv : m_levels)
+    for (Level &lv : m_levels)
         lv.openCell = true;
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     const quint32 fmt = cfIndex(top());
     if (mark == marks::Section) {
         doc.m_sections.push_back(Document::SectionRecord{top().sf, paraIndex(0)});
@@ -119,7 +119,7 @@ void RtfParser::endRow(int depth)
         return;
     flushText();
     depth = std::clamp(depth, 1, Document::MaxTableDepth);
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     if (int(doc.m_text.size()) > m_paraStart) {
         endParagraph(marks::Cell, depth);
     } else if (int(m_levels.size()) >= depth) {
@@ -144,7 +144,7 @@ void RtfParser::sectionBreak()
     if (!inBody())
         return;
     flushText();
-    Document& doc = *m_doc;
+    Document &doc = *m_doc;
     const int len = int(doc.m_text.size());
     const int depth = stateDepth();
     if (len == m_paraStart && depth == 0 && m_levels.empty() && len > 0
@@ -174,9 +174,9 @@ void RtfParser::inlineMark(char16_t c)
     appendStory(c, cfIndex(top()), 0);
 }
 
-RtfParser::RowState& RtfParser::rowState()
+RtfParser::RowState &RtfParser::rowState()
 {
-    State& s = top();
+    State &s = top();
     if (!s.row)
         s.row = std::make_shared<RowState>();
     else if (s.row.use_count() > 1)
@@ -188,7 +188,7 @@ RtfParser::RowState& RtfParser::rowState()
 
 void RtfParser::cellx(int param)
 {
-    RowState& r = rowState();
+    RowState &r = rowState();
     r.pending.rightEdge = clampTwips(param);
     if (r.row.cells.size() < 1024)
         r.row.cells.push_back(r.pending);
@@ -209,11 +209,11 @@ struct BorderStyleWord
 // Border style words kept by name. Words that begin with one of the
 // families after them are styles the model does not draw itself.
 constexpr BorderStyleWord borderStyleWords[] = {
-    {"brdrnil", BorderStyle::None}, {"brdrnone", BorderStyle::None}, {"brdrtbl", BorderStyle::None},
-    {"brdrs", BorderStyle::Single}, {"brdrsh", BorderStyle::Single}, {"brdrth", BorderStyle::Thick},
-    {"brdrdb", BorderStyle::Double}, {"brdrdot", BorderStyle::Dotted}, {"brdrdash", BorderStyle::Dashed},
+    {"brdrnil", BorderStyle::None},      {"brdrnone", BorderStyle::None},    {"brdrtbl", BorderStyle::None},
+    {"brdrs", BorderStyle::Single},      {"brdrsh", BorderStyle::Single},    {"brdrth", BorderStyle::Thick},
+    {"brdrdb", BorderStyle::Double},     {"brdrdot", BorderStyle::Dotted},   {"brdrdash", BorderStyle::Dashed},
     {"brdrhair", BorderStyle::Hairline}, {"brdremboss", BorderStyle::Other}, {"brdrengrave", BorderStyle::Other},
-    {"brdrinset", BorderStyle::Other}, {"brdroutset", BorderStyle::Other}, {"brdrframe", BorderStyle::Other},
+    {"brdrinset", BorderStyle::Other},   {"brdroutset", BorderStyle::Other}, {"brdrframe", BorderStyle::Other},
     {"brdrdashsm", BorderStyle::Other},
 };
 constexpr std::string_view otherBorderStyleFamilies[] = {"brdrtnth", "brdrthtn", "brdrtriple", "brdrdash", "brdrwavy"};
@@ -221,7 +221,7 @@ constexpr std::string_view otherBorderStyleFamilies[] = {"brdrtnth", "brdrthtn",
 std::optional<BorderStyle> borderStyleOf(QByteArrayView name)
 {
     const std::string_view word(name.data(), size_t(name.size()));
-    for (const BorderStyleWord& s : borderStyleWords)
+    for (const BorderStyleWord &s : borderStyleWords)
         if (s.name == word)
             return s.style;
     for (std::string_view family : otherBorderStyleFamilies)
@@ -234,17 +234,27 @@ std::optional<BorderStyle> borderStyleOf(QByteArrayView name)
 
 // The border the last border word named, or null where the border's words
 // are kept with the format they belong to (which this does).
-Border* RtfParser::currentBorder(const ControlWord& w)
+Border *RtfParser::currentBorder(const ControlWord &w)
 {
-    State& s = top();
+    State &s = top();
     switch (s.border) {
-    case BorderTarget::CellTop: return &pendingCell().top;
-    case BorderTarget::CellLeft: return &pendingCell().left;
-    case BorderTarget::CellBottom: return &pendingCell().bottom;
-    case BorderTarget::CellRight: return &pendingCell().right;
-    case BorderTarget::Row: rowState().row.extra.append(w.name, w.optParam()); return nullptr;
-    case BorderTarget::Para: s.pf.extra.append(w.name, w.optParam()); return nullptr;
-    case BorderTarget::Page: s.sf.extra.append(w.name, w.optParam()); return nullptr;
+    case BorderTarget::CellTop:
+        return &pendingCell().top;
+    case BorderTarget::CellLeft:
+        return &pendingCell().left;
+    case BorderTarget::CellBottom:
+        return &pendingCell().bottom;
+    case BorderTarget::CellRight:
+        return &pendingCell().right;
+    case BorderTarget::Row:
+        rowState().row.extra.append(w.name, w.optParam());
+        return nullptr;
+    case BorderTarget::Para:
+        s.pf.extra.append(w.name, w.optParam());
+        return nullptr;
+    case BorderTarget::Page:
+        s.sf.extra.append(w.name, w.optParam());
+        return nullptr;
     case BorderTarget::Char:
     case BorderTarget::None:
         s.cf.extra.append(w.name, w.optParam());
@@ -254,16 +264,23 @@ Border* RtfParser::currentBorder(const ControlWord& w)
     return nullptr;
 }
 
-void RtfParser::borderWord(const ControlWord& w)
+void RtfParser::borderWord(const ControlWord &w)
 {
-    Border* b = currentBorder(w);
+    Border *b = currentBorder(w);
     if (!b)
         return;
     switch (w.kw.id) {
-    case Kw::Brdrw: b->width = std::clamp(w.param, 0, 1000); return;
-    case Kw::Brdrcf: b->color = std::clamp(w.param, 0, 65535); return;
-    case Kw::Brsp: b->space = std::clamp(w.param, 0, 10000); return;
-    default: break;
+    case Kw::Brdrw:
+        b->width = std::clamp(w.param, 0, 1000);
+        return;
+    case Kw::Brdrcf:
+        b->color = std::clamp(w.param, 0, 65535);
+        return;
+    case Kw::Brsp:
+        b->space = std::clamp(w.param, 0, 10000);
+        return;
+    default:
+        break;
     }
     if (const std::optional<BorderStyle> style = borderStyleOf(w.name)) {
         b->style = *style;

@@ -16,14 +16,14 @@ class RtfWriter
 public:
     struct Options
     {
-        bool regenerate = false;    // write from the model even when unchanged
+        bool regenerate = false; // write from the model even when unchanged
     };
 
-    static QByteArray write(const Document& doc);
-    static QByteArray write(const Document& doc, const Options& options);
+    static QByteArray write(const Document &doc);
+    static QByteArray write(const Document &doc, const Options &options);
     // Writes to a file through a temporary file and a rename; false with
     // *error set when the file cannot be written.
-    static bool writeFile(const Document& doc, const QString& path, QString* error = nullptr);
+    static bool writeFile(const Document &doc, const QString &path, QString *error = nullptr);
 };
 
 } // namespace word

@@ -3,22 +3,22 @@
 
 #include "platform/word/tests/wordtestsupport.h"
 
-#include <gtest/gtest.h>
 #include <climits>
+#include <gtest/gtest.h>
 
 using namespace word;
 using namespace word::test;
 
 namespace {
 
-std::unique_ptr<Document> docFrom(const char* rtf)
+std::unique_ptr<Document> docFrom(const char *rtf)
 {
     auto doc = readRtf(QByteArray(rtf));
     EXPECT_TRUE(doc);
     return doc;
 }
 
-void expectValid(const Document& doc)
+void expectValid(const Document &doc)
 {
     QString why;
     EXPECT_TRUE(doc.checkInvariants(&why)) << qPrintable(why);
@@ -40,7 +40,7 @@ TEST(Document, InsertTextSplitsParagraphsAndKeepsTheirFormat)
     auto doc = docFrom(R"({\rtf1\pard\qc ab\par})");
     doc->insertText(1, QStringLiteral("1\r2\r\n3\n4\v5\f6\x01"), CharFormat{});
     EXPECT_EQ(textOf(*doc), QStringLiteral("a1\n2\n3\n4\v5\f6b\n"));
-    for (const Structure::Paragraph& p : doc->structure().paragraphs)
+    for (const Structure::Paragraph &p : doc->structure().paragraphs)
         EXPECT_EQ(doc->paraFormatAt(p.end).alignment, Alignment::Center);
     EXPECT_TRUE(doc->isModified());
     expectValid(*doc);
@@ -48,7 +48,8 @@ TEST(Document, InsertTextSplitsParagraphsAndKeepsTheirFormat)
 
 TEST(Document, RemoveJoinsParagraphsButKeepsTableStructure)
 {
-    auto doc = docFrom(R"({\rtf1 one\par two\par\trowd\cellx1000\cellx2000\pard\intbl A1\par A2\cell B\cell\row\pard end\par})");
+    auto doc = docFrom(
+        R"({\rtf1 one\par two\par\trowd\cellx1000\cellx2000\pard\intbl A1\par A2\cell B\cell\row\pard end\par})");
     // Across a paragraph mark: the paragraphs join.
     doc->remove(2, 5);
     EXPECT_EQ(textOf(*doc), QStringLiteral("onwo\nA1\nA2|B||end\n"));
@@ -59,7 +60,7 @@ TEST(Document, RemoveJoinsParagraphsButKeepsTableStructure)
     EXPECT_EQ(textOf(*doc), QStringLiteral("onwo\nA|||end\n"));
     expectValid(*doc);
     // A whole row goes with its marks.
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     const Structure::Row row = s.rows[0];
     doc->remove(row.start, row.end + 1);
     EXPECT_EQ(textOf(*doc), QStringLiteral("onwo\nend\n"));
@@ -78,7 +79,7 @@ TEST(Document, BookmarksFollowEditsAroundThem)
     ASSERT_TRUE(doc.addBookmark(QStringLiteral("Empty"), 8, 8));
     struct Step
     {
-        const char* what;
+        const char *what;
         std::function<void()> edit;
         QString mark;
         int emptyAt;
@@ -91,7 +92,7 @@ TEST(Document, BookmarksFollowEditsAroundThem)
         {"insert at the empty one", [&] { doc.insertText(14, QStringLiteral("Z"), {}); }, QStringLiteral("34in5"), 15},
         {"delete across its start", [&] { doc.remove(4, 8); }, QStringLiteral("in5"), 11},
     };
-    for (const Step& step : steps) {
+    for (const Step &step : steps) {
         step.edit();
         const auto mark = doc.bookmark(QStringLiteral("mark"));
         ASSERT_TRUE(mark) << step.what;
@@ -166,7 +167,7 @@ TEST(Document, CheckBoxesAndDropDownsCountAsFormFields)
 TEST(Document, RemovingPartOfAFieldRemovesAllOfIt)
 {
     auto doc = docFrom(R"({\rtf1 a{\field{\*\fldinst PAGE}{\fldrslt 12}}b\par})");
-    doc->remove(2, 5);  // from inside the result to past its end mark
+    doc->remove(2, 5); // from inside the result to past its end mark
     EXPECT_EQ(textOf(*doc), QStringLiteral("ab\n"));
     EXPECT_TRUE(doc->fieldSpans().empty());
     expectValid(*doc);
@@ -180,32 +181,32 @@ TEST(Document, TablesColumnsAndBorders)
     ASSERT_EQ(first, 8);
     expectValid(doc);
     EXPECT_EQ(textOf(doc), QStringLiteral("before \n") + QString(15, QLatin1Char('|')) + QStringLiteral("after\n"));
-    const Structure& s = doc.structure();
+    const Structure &s = doc.structure();
     ASSERT_EQ(s.tables.size(), 1u);
     EXPECT_EQ(s.tables[0].rows.size(), 3u);
     EXPECT_EQ(s.rows[0].cells.size(), 4u);
     ASSERT_TRUE(doc.setColumnWidth(0, 1, 500));
     for (int r = 0; r < 3; ++r) {
-        const RowFormat& row = doc.rowFormatAt(doc.structure().rows[size_t(r)].end);
+        const RowFormat &row = doc.rowFormatAt(doc.structure().rows[size_t(r)].end);
         EXPECT_EQ(row.cellWidth(0), 2000);
         EXPECT_EQ(row.cellWidth(1), 500);
         EXPECT_EQ(row.cellWidth(2), 2000);
     }
     ASSERT_TRUE(doc.setOutsideBorders(0, 0, 2, 0, 3, Border::single(15)));
-    const RowFormat& top = doc.rowFormatAt(doc.structure().rows[0].end);
+    const RowFormat &top = doc.rowFormatAt(doc.structure().rows[0].end);
     EXPECT_EQ(top.cells[1].top.style, BorderStyle::Single);
     EXPECT_EQ(top.cells[1].bottom.style, BorderStyle::None);
     EXPECT_EQ(top.cells[0].left.width, 15);
     EXPECT_EQ(top.cells[1].left.style, BorderStyle::None);
-    const RowFormat& bottom = doc.rowFormatAt(doc.structure().rows[2].end);
+    const RowFormat &bottom = doc.rowFormatAt(doc.structure().rows[2].end);
     EXPECT_EQ(bottom.cells[3].bottom.style, BorderStyle::Single);
     EXPECT_EQ(bottom.cells[3].right.style, BorderStyle::Single);
     // Text goes into a cell before its mark.
     const int c = doc.structure().cell(0, 1, 2);
     doc.insertText(doc.cellContent(c).second, QStringLiteral("x"), CharFormat{});
     EXPECT_EQ(doc.plainText(doc.cellContent(doc.structure().cell(0, 1, 2)).first,
-                  doc.cellContent(doc.structure().cell(0, 1, 2)).second),
-        QStringLiteral("x"));
+                            doc.cellContent(doc.structure().cell(0, 1, 2)).second),
+              QStringLiteral("x"));
     EXPECT_EQ(doc.insertText(doc.structure().rows[0].end, QStringLiteral("no"), CharFormat{}), 0);
     expectValid(doc);
 }
@@ -228,9 +229,9 @@ TEST(Document, FindWithOptions)
     back.forward = false;
     FindOptions noWrap;
     noWrap.wrap = false;
-    const Case cases[] = {{FindOptions{}, 0, 0}, {FindOptions{}, 1, 5}, {caseSensitive, 1, 5},
-        {whole, 6, 19}, {back, 10, 5}, {FindOptions{}, 20, 0}, {noWrap, 20, -1}};
-    for (const Case& c : cases) {
+    const Case cases[] = {{FindOptions{}, 0, 0}, {FindOptions{}, 1, 5},  {caseSensitive, 1, 5}, {whole, 6, 19},
+                          {back, 10, 5},         {FindOptions{}, 20, 0}, {noWrap, 20, -1}};
+    for (const Case &c : cases) {
         const auto hit = doc.find(QStringLiteral("term"), c.from, c.options);
         EXPECT_EQ(hit ? hit->first : -1, c.expected) << c.from;
     }
@@ -240,7 +241,7 @@ TEST(Document, ParagraphFormatKeepsTableDepth)
 {
     Document doc;
     doc.insertTable(0, 1, 2);
-    doc.applyParaFormat(0, doc.length() - 1, [](ParaFormat& f) {
+    doc.applyParaFormat(0, doc.length() - 1, [](ParaFormat &f) {
         f.alignment = Alignment::Right;
         f.depth = 0;
     });
@@ -296,15 +297,15 @@ TEST(RawWords, SetReplacesTheFirstTopLevelWordOfItsName)
 {
     struct Step
     {
-        char op;            // s: set, a: append, r: appendRaw
-        const char* text;   // name, or the raw text
-        int param;          // INT_MIN: none
+        char op;          // s: set, a: append, r: appendRaw
+        const char *text; // name, or the raw text
+        int param;        // INT_MIN: none
     };
     struct Case
     {
-        const char* name;
+        const char *name;
         std::vector<Step> steps;
-        const char* expected;
+        const char *expected;
     };
     constexpr int none = INT_MIN;
     const std::vector<Case> cases = {
@@ -317,14 +318,16 @@ TEST(RawWords, SetReplacesTheFirstTopLevelWordOfItsName)
         {"after a control symbol", {{'r', "\\~", 0}, {'s', "b", 1}, {'s', "b", 0}}, "\\~\\b0"},
         {"append keeps earlier ones", {{'a', "tx", 100}, {'a', "tx", 200}, {'s', "tx", 5}}, "\\tx5\\tx200"},
         {"raw digits lengthen the last word", {{'s', "f", 1}, {'r', "2", 0}, {'s', "f", 3}}, "\\f3"},
-        {"raw letters lengthen the last name", {{'s', "f", none}, {'r', "s", 0}, {'s', "fs", 4}, {'s', "f", 1}},
+        {"raw letters lengthen the last name",
+         {{'s', "f", none}, {'r', "s", 0}, {'s', "fs", 4}, {'s', "f", 1}},
          "\\fs4\\f1"},
-        {"text after a word", {{'s', "a", 1}, {'r', " x", 0}, {'s', "b", 2}, {'s', "a", 22}, {'s', "b", 3}},
+        {"text after a word",
+         {{'s', "a", 1}, {'r', " x", 0}, {'s', "b", 2}, {'s', "a", 22}, {'s', "b", 3}},
          "\\a22 x\\b3"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         RawWords w;
-        for (const Step& s : c.steps) {
+        for (const Step &s : c.steps) {
             const std::optional<int> param = s.param == none ? std::nullopt : std::optional<int>(s.param);
             if (s.op == 's')
                 w.set(s.text, param);
@@ -366,8 +369,8 @@ TEST(Document, BookmarksMovedLaterEndWhereTheyWouldHaveBeen)
     // starts, the empty one and beyond all of them, then a deletion and
     // more typing.
     const std::pair<int, int> runs[] = {{10, 3}, {5, 2}, {40, 4}, {20, 2}, {0, 1}, {13, 5}, {38, 2}};
-    auto edit = [&](Document& doc, bool look) {
-        for (const auto& [at, count] : runs) {
+    auto edit = [&](Document &doc, bool look) {
+        for (const auto &[at, count] : runs) {
             for (int k = 0; k < count; ++k) {
                 doc.insertText(at + k, QStringLiteral("x"), CharFormat{});
                 if (look)
@@ -393,7 +396,7 @@ TEST(Document, BookmarksMovedLaterEndWhereTheyWouldHaveBeen)
     // ASCII or not.
     ASSERT_TRUE(notLooked->addBookmark(QStringLiteral("\u212Aey"), 1, 2));
     EXPECT_EQ(notLooked->bookmark(QStringLiteral("key")).has_value(),
-        QStringLiteral("\u212Aey").compare(QStringLiteral("key"), Qt::CaseInsensitive) == 0);
+              QStringLiteral("\u212Aey").compare(QStringLiteral("key"), Qt::CaseInsensitive) == 0);
     EXPECT_TRUE(notLooked->bookmark(QStringLiteral("LATE")));
     EXPECT_TRUE(notLooked->bookmark(QStringLiteral("\u212AEY")));
     expectValid(*notLooked);
@@ -417,7 +420,7 @@ TEST(GapBuffer, KeepsTheElementsOfAPlainArray)
             const qsizetype at = qsizetype(next(quint32(size) + 1));
             const qsizetype n = 1 + qsizetype(next(op == 0 ? 200 : 4));
             std::vector<quint32> values(static_cast<size_t>(n));
-            for (quint32& v : values)
+            for (quint32 &v : values)
                 v = next(1000000);
             buffer.insert(at, values.data(), n);
             plain.insert(plain.begin() + at, values.begin(), values.end());

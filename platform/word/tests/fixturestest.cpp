@@ -15,36 +15,46 @@ namespace {
 class Fixture : public ::testing::Test
 {
 protected:
-    std::unique_ptr<Document> load(const QString& name)
+    std::unique_ptr<Document> load(const QString &name)
     {
         QString error;
         auto doc = readRtf(fileBytes(rtfFixture(name)), &error);
         EXPECT_TRUE(doc) << qPrintable(name) << ": " << qPrintable(error);
         return doc;
     }
-    void SetUp() override
-    {
-        TARVEL_REQUIRE_FIXTURES(dir, RtfFixtures);
-    }
+    void SetUp() override { TARVEL_REQUIRE_FIXTURES(dir, RtfFixtures); }
 };
 
-QString cellText(const Document& doc, int cell)
+QString cellText(const Document &doc, int cell)
 {
     const auto [start, end] = doc.cellContent(cell);
     return doc.plainText(start, end);
 }
 
-const char* const allFixtures[] = {
-    "tdf152839_formtext.rtf", "FORMDROPDOWN.rtf", "fdo44984.rtf", "tdf96326.rtf", "bookmark.rtf",
-    "tdf98806.rtf", "fdo86750.rtf", "tdf117268.rtf", "fdo68779.rtf", "cont-section-pagebreak.rtf",
-    "fdo68076.rtf", "testRTFWordPadCzechCharacters.rtf", "fdo85889-pc.rtf", "test950Encoding.rtf",
-    "fdo64671.rtf", "tdf137683_charHighlightNone.rtf", "invalid-hex.rtf", "bin-skipping.rtf",
+const char *const allFixtures[] = {
+    "tdf152839_formtext.rtf",
+    "FORMDROPDOWN.rtf",
+    "fdo44984.rtf",
+    "tdf96326.rtf",
+    "bookmark.rtf",
+    "tdf98806.rtf",
+    "fdo86750.rtf",
+    "tdf117268.rtf",
+    "fdo68779.rtf",
+    "cont-section-pagebreak.rtf",
+    "fdo68076.rtf",
+    "testRTFWordPadCzechCharacters.rtf",
+    "fdo85889-pc.rtf",
+    "test950Encoding.rtf",
+    "fdo64671.rtf",
+    "tdf137683_charHighlightNone.rtf",
+    "invalid-hex.rtf",
+    "bin-skipping.rtf",
     "sf_2063317381c4a46d642c79a4b1817dc0-101375-minimized.rtf",
 };
 
-class EveryFixture : public Fixture, public ::testing::WithParamInterface<const char*>
-{
-};
+class EveryFixture : public Fixture, public ::testing::WithParamInterface<const char *>
+{};
 
 } // namespace
 
@@ -66,14 +76,13 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, EveryFixture, ::testing::ValuesIn(allFixtures
 
 struct TextCase
 {
-    const char* file;
-    const char16_t* expected;   // substring of the text
+    const char *file;
+    const char16_t *expected; // substring of the text
     bool startsWith;
 };
 
 class FixtureText : public Fixture, public ::testing::WithParamInterface<TextCase>
-{
-};
+{};
 
 TEST_P(FixtureText, ShowsTheManifestText)
 {
@@ -87,19 +96,19 @@ TEST_P(FixtureText, ShowsTheManifestText)
         EXPECT_TRUE(text.contains(expected)) << qPrintable(text.left(200));
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, FixtureText,
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, FixtureText,
     ::testing::Values(TextCase{"fdo64671.rtf", u"\u017D", true},
-        TextCase{"fdo85889-pc.rtf", u"\u00B1\u2265\u2264", true},
-        TextCase{"fdo68076.rtf", u"\u041E\u0431\u044A\u0435\u043A\u0442 \u2013 \u0443", true},
-        TextCase{"testRTFWordPadCzechCharacters.rtf", u"\u010Cl\u00E1nek t\u00FDdne", true},
-        TextCase{"testRTFWordPadCzechCharacters.rtf", u"mo\u0159e", false},
-        TextCase{"testRTFWordPadCzechCharacters.rtf", u"Izaj\u00E1\u0161", false},
-        TextCase{"test950Encoding.rtf", u"Test Text\n", true},
-        TextCase{"test950Encoding.rtf", u"2004-2013 Test Project", false},
-        TextCase{"bookmark.rtf", u"Hello world!\n", true},
-        TextCase{"invalid-hex.rtf", u"x\u0159", true},
-        TextCase{"fdo86750.rtf", u"click\ntarget\n", true},
-        TextCase{"tdf137683_charHighlightNone.rtf", u"A white background is so nice.", true}));
+                      TextCase{"fdo85889-pc.rtf", u"\u00B1\u2265\u2264", true},
+                      TextCase{"fdo68076.rtf", u"\u041E\u0431\u044A\u0435\u043A\u0442 \u2013 \u0443", true},
+                      TextCase{"testRTFWordPadCzechCharacters.rtf", u"\u010Cl\u00E1nek t\u00FDdne", true},
+                      TextCase{"testRTFWordPadCzechCharacters.rtf", u"mo\u0159e", false},
+                      TextCase{"testRTFWordPadCzechCharacters.rtf", u"Izaj\u00E1\u0161", false},
+                      TextCase{"test950Encoding.rtf", u"Test Text\n", true},
+                      TextCase{"test950Encoding.rtf", u"2004-2013 Test Project", false},
+                      TextCase{"bookmark.rtf", u"Hello world!\n", true}, TextCase{"invalid-hex.rtf", u"x\u0159", true},
+                      TextCase{"fdo86750.rtf", u"click\ntarget\n", true},
+                      TextCase{"tdf137683_charHighlightNone.rtf", u"A white background is so nice.", true}));
 
 TEST_F(Fixture, BinaryDataInAnUnknownDestinationIsSkipped)
 {
@@ -129,11 +138,11 @@ TEST_F(Fixture, TextFormFieldsInTableCells)
     ASSERT_TRUE(doc);
     const auto fields = doc->formFields();
     ASSERT_EQ(fields.size(), 2u);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     const QString names[] = {QStringLiteral("Text1"), QString()};
     const int columns[] = {0, 3};
     for (int i = 0; i < 2; ++i) {
-        const Field& f = doc->field(fields[size_t(i)].id);
+        const Field &f = doc->field(fields[size_t(i)].id);
         EXPECT_EQ(f.formField->type, FormFieldType::Text);
         EXPECT_EQ(f.formField->name, names[i]);
         EXPECT_EQ(doc->fieldResult(fields[size_t(i)].id), Document::emptyTextResult());
@@ -149,7 +158,7 @@ TEST_F(Fixture, TextFormFieldsInTableCells)
     EXPECT_EQ(b->end, fields[0].end + 1);
     // Cell borders: 30 twips single on the first cell of row 2.
     const int rowMark = s.rows[size_t(s.tables[0].rows[1])].end;
-    const RowFormat& row = doc->rowFormatAt(rowMark);
+    const RowFormat &row = doc->rowFormatAt(rowMark);
     ASSERT_EQ(row.cells.size(), 4u);
     EXPECT_EQ(row.cells[0].top.style, BorderStyle::Single);
     EXPECT_EQ(row.cells[0].top.width, 30);
@@ -164,7 +173,7 @@ TEST_F(Fixture, DropDownWithItsBookmarkAcrossGroups)
     ASSERT_TRUE(doc);
     const auto fields = doc->formFields();
     ASSERT_EQ(fields.size(), 1u);
-    const FormField& ff = *doc->field(fields[0].id).formField;
+    const FormField &ff = *doc->field(fields[0].id).formField;
     EXPECT_EQ(ff.type, FormFieldType::DropDown);
     EXPECT_EQ(ff.name, QStringLiteral("Dropdown1"));
     EXPECT_EQ(ff.entries, QStringList({QStringLiteral("x"), QStringLiteral("v"), QStringLiteral("d")}));
@@ -184,12 +193,12 @@ TEST_F(Fixture, CheckBoxes)
     ASSERT_TRUE(doc);
     auto fields = doc->formFields();
     ASSERT_EQ(fields.size(), 1u);
-    const FormField& ff = *doc->field(fields[0].id).formField;
+    const FormField &ff = *doc->field(fields[0].id).formField;
     EXPECT_EQ(ff.type, FormFieldType::CheckBox);
     EXPECT_EQ(ff.name, QString::fromUtf16(u"Kontrollk\u00E4stchen1"));
     EXPECT_FALSE(ff.isChecked());
     EXPECT_EQ(ff.checkBoxSize, 20);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     const int cell = s.cellAt(fields[0].begin);
     ASSERT_GE(cell, 0);
     EXPECT_EQ(s.cells[size_t(cell)].column, 0);
@@ -208,13 +217,14 @@ TEST_F(Fixture, Bookmarks)
 {
     struct Case
     {
-        const char* file;
-        const char* name;
-        const char* encloses;
+        const char *file;
+        const char *name;
+        const char *encloses;
     };
     const Case cases[] = {{"bookmark.rtf", "firstword", "Hello"},
-        {"tdf98806.rtf", "bookmark", "BBB"}, {"fdo86750.rtf", "anchor", "target"}};
-    for (const Case& c : cases) {
+                          {"tdf98806.rtf", "bookmark", "BBB"},
+                          {"fdo86750.rtf", "anchor", "target"}};
+    for (const Case &c : cases) {
         auto doc = load(QString::fromLatin1(c.file));
         ASSERT_TRUE(doc);
         ASSERT_EQ(doc->bookmarkCount(), 1) << c.file;
@@ -223,7 +233,7 @@ TEST_F(Fixture, Bookmarks)
         EXPECT_EQ(doc->plainText(b->start, b->end), QString::fromLatin1(c.encloses)) << c.file;
     }
     auto doc = load(QStringLiteral("tdf98806.rtf"));
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     const int cell = s.cellAt(doc->bookmark(QStringLiteral("bookmark"))->start);
     EXPECT_EQ(s.cells[size_t(cell)].column, 1);
     EXPECT_EQ(cellText(*doc, cell), QStringLiteral("AAABBBCCC"));
@@ -244,19 +254,19 @@ TEST_F(Fixture, NestedTables)
 {
     auto doc = load(QStringLiteral("tdf117268.rtf"));
     ASSERT_TRUE(doc);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     ASSERT_EQ(s.tables.size(), 3u);
     int topLevel = 0;
-    for (const Structure::Block& b : s.body)
+    for (const Structure::Block &b : s.body)
         topLevel += b.isTable ? 1 : 0;
     EXPECT_EQ(topLevel, 2);
-    const Structure::Table& first = s.tables[0];
+    const Structure::Table &first = s.tables[0];
     ASSERT_EQ(first.rows.size(), 1u);
     EXPECT_EQ(cellText(*doc, s.cell(0, 0, 0)), QStringLiteral("Text 1"));
-    const Structure::Table& outer = s.tables[1];
+    const Structure::Table &outer = s.tables[1];
     ASSERT_EQ(outer.rows.size(), 2u);
     EXPECT_EQ(cellText(*doc, s.cell(1, 0, 0)), QStringLiteral("Text 2"));
-    const Structure::Table& nested = s.tables[2];
+    const Structure::Table &nested = s.tables[2];
     EXPECT_EQ(nested.depth, 2);
     EXPECT_EQ(nested.parentCell, s.cell(1, 1, 0));
     EXPECT_EQ(cellText(*doc, s.cell(2, 0, 0)), QStringLiteral("Text 3"));
@@ -267,39 +277,38 @@ TEST_F(Fixture, CellBordersWithoutWidth)
 {
     auto doc = load(QStringLiteral("fdo68779.rtf"));
     ASSERT_TRUE(doc);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     ASSERT_EQ(s.tables.size(), 4u);
-    const BorderStyle styles[] = {BorderStyle::Single, BorderStyle::Dotted, BorderStyle::Double,
-        BorderStyle::Other};
+    const BorderStyle styles[] = {BorderStyle::Single, BorderStyle::Dotted, BorderStyle::Double, BorderStyle::Other};
     for (int t = 0; t < 4; ++t) {
-        const RowFormat& row = doc->rowFormatAt(s.rows[size_t(s.tables[size_t(t)].rows[0])].end);
+        const RowFormat &row = doc->rowFormatAt(s.rows[size_t(s.tables[size_t(t)].rows[0])].end);
         ASSERT_EQ(row.cells.size(), 1u);
-        for (const Border* b : {&row.cells[0].top, &row.cells[0].left, &row.cells[0].bottom, &row.cells[0].right}) {
+        for (const Border *b : {&row.cells[0].top, &row.cells[0].left, &row.cells[0].bottom, &row.cells[0].right}) {
             EXPECT_EQ(b->style, styles[t]);
             EXPECT_EQ(b->width, 0);
         }
         EXPECT_EQ(cellText(*doc, s.cell(t, 0, 0)), QStringLiteral("foo"));
     }
     EXPECT_EQ(doc->rowFormatAt(s.rows[size_t(s.tables[3].rows[0])].end).cells[0].top.styleWord,
-        QByteArray("brdrtnthmg"));
+              QByteArray("brdrtnthmg"));
 }
 
 TEST_F(Fixture, SectionsAndPageBreaksKeptApart)
 {
     auto doc = load(QStringLiteral("cont-section-pagebreak.rtf"));
     ASSERT_TRUE(doc);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     QStringList paragraphs;
     int sectionMarks = 0;
     int pageBreaks = 0;
-    for (const Structure::Paragraph& p : s.paragraphs) {
+    for (const Structure::Paragraph &p : s.paragraphs) {
         paragraphs << doc->plainText(p.start, p.end).remove(QLatin1Char('\f'));
         sectionMarks += p.mark == marks::Section ? 1 : 0;
         for (int i = p.start; i < p.end; ++i)
             pageBreaks += doc->charAt(i) == marks::PageBreak ? 1 : 0;
     }
     EXPECT_EQ(paragraphs, QStringList({QStringLiteral("FIRST"), QStringLiteral("SECOND"), QString(),
-                              QStringLiteral("THIRD"), QString()}));
+                                       QStringLiteral("THIRD"), QString()}));
     EXPECT_EQ(sectionMarks, 3);
     EXPECT_EQ(pageBreaks, 1);
     EXPECT_EQ(doc->sectionFormatAt(s.paragraphs[0].end).breakKind, SectionBreak::None);

@@ -27,9 +27,9 @@ namespace {
 // What one flat ODT file shows: its text, tables, bookmarks and fieldmarks.
 struct OdtContent
 {
-    QString text;                   // paragraphs joined by "\n"
+    QString text; // paragraphs joined by "\n"
     int tables = 0;
-    QStringList cells;              // text of every table cell, in order
+    QStringList cells; // text of every table cell, in order
     QStringList bookmarks;
     struct Fieldmark
     {
@@ -40,7 +40,7 @@ struct OdtContent
     std::vector<Fieldmark> fieldmarks;
 };
 
-OdtContent parseFlatOdt(const QByteArray& xml)
+OdtContent parseFlatOdt(const QByteArray &xml)
 {
     OdtContent out;
     QXmlStreamReader r(xml);
@@ -106,7 +106,7 @@ OdtContent parseFlatOdt(const QByteArray& xml)
 
 // The widths of the columns of every table in a flat ODT file, in twips, in
 // the order the tables open.
-std::vector<std::vector<int>> tableColumnWidths(const QByteArray& xml)
+std::vector<std::vector<int>> tableColumnWidths(const QByteArray &xml)
 {
     QHash<QString, int> styleWidth;
     std::vector<std::vector<int>> tables;
@@ -115,9 +115,11 @@ std::vector<std::vector<int>> tableColumnWidths(const QByteArray& xml)
     bool inBody = false;
     QXmlStreamReader r(xml);
     const auto twips = [](QStringView length) {
-        static const std::pair<const char*, double> units[] = {{"in", 1440.0}, {"cm", 1440.0 / 2.54},
-            {"mm", 144.0 / 2.54}, {"pt", 20.0}};
-        for (const auto& [unit, factor] : units)
+        static const std::pair<const char *, double> units[] = {{"in", 1440.0},
+                                                                {"cm", 1440.0 / 2.54},
+                                                                {"mm", 144.0 / 2.54},
+                                                                {"pt", 20.0}};
+        for (const auto &[unit, factor] : units)
             if (length.endsWith(QLatin1String(unit)))
                 return int(std::lround(length.chopped(int(qstrlen(unit))).toDouble() * factor));
         return -1;
@@ -158,11 +160,11 @@ QByteArray wordProcessorTable()
     const QByteArray first = "\\trowd\\trgaph70\\trleft-70\\trftsWidth3\\trwWidth14240\\trftsWidthA3\\trwWidthA11405"
                              "\\clftsWidth3\\clwWidth2835\\cellx2765";
     QByteArray second = "\\trowd\\trgaph70\\trleft-70\\trftsWidth3\\trwWidth14240";
-    for (const auto& [width, edge] : {std::pair{1701, 4466}, {2835, 7301}, {4399, 11700}, {2470, 14170}})
+    for (const auto &[width, edge] : {std::pair{1701, 4466}, {2835, 7301}, {4399, 11700}, {2470, 14170}})
         second += "\\clftsWidth3\\clwWidth" + QByteArray::number(width) + "\\cellx" + QByteArray::number(edge);
     return "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\paperw16838\\paperh11906\\margl1134\\margr1134\r\n"
-        + first + "\\pard\\intbl A\\cell\\pard\\intbl{" + first + "\\row}\r\n"
-        + second + "\\pard\\intbl B\\cell C\\cell D\\cell E\\cell\\pard\\intbl{" + second + "\\row}\r\n\\pard\\par}";
+           + first + "\\pard\\intbl A\\cell\\pard\\intbl{" + first + "\\row}\r\n" + second
+           + "\\pard\\intbl B\\cell C\\cell D\\cell E\\cell\\pard\\intbl{" + second + "\\row}\r\n\\pard\\par}";
 }
 // The grid of that table: every cell edge of both rows makes a column.
 const std::vector<int> WordProcessorTableColumns{2835, 1701, 2835, 4399, 2470};
@@ -171,12 +173,14 @@ const std::vector<int> WordProcessorTableColumns{2835, 1701, 2835, 4399, 2470};
 // charset's code page and the document's (1251).
 QByteArray charsetDocument()
 {
-    static const std::pair<int, const char*> lines[] = {{0, "\\'c0\\'a9"}, {77, "\\'8e\\'a9"}, {128, "\\'82\\'a0"},
-        {129, "\\'b0\\'a1"}, {134, "\\'d6\\'d0"}, {136, "\\'a4\\'a4"}, {161, "\\'e1"}, {162, "\\'f0"},
-        {177, "\\'e0"}, {178, "\\'c7"}, {186, "\\'e0"}, {204, "\\'c0"}, {222, "\\'a1"}, {238, "\\'c8"},
-        {254, "\\'9b"}, {255, "\\'9b"}};
+    static const std::pair<int, const char *> lines[] = {{0, "\\'c0\\'a9"},   {77, "\\'8e\\'a9"},  {128, "\\'82\\'a0"},
+                                                         {129, "\\'b0\\'a1"}, {134, "\\'d6\\'d0"}, {136, "\\'a4\\'a4"},
+                                                         {161, "\\'e1"},      {162, "\\'f0"},      {177, "\\'e0"},
+                                                         {178, "\\'c7"},      {186, "\\'e0"},      {204, "\\'c0"},
+                                                         {222, "\\'a1"},      {238, "\\'c8"},      {254, "\\'9b"},
+                                                         {255, "\\'9b"}};
     QByteArray fonts, body;
-    for (const auto& [charset, bytes] : lines) {
+    for (const auto &[charset, bytes] : lines) {
         const QByteArray n = QByteArray::number(charset);
         fonts += "{\\f" + n + "\\fcharset" + n + " F" + n + ";}";
         body += "\\pard\\f" + n + ' ' + bytes + "\\par\r\n";
@@ -184,7 +188,7 @@ QByteArray charsetDocument()
     return "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl" + fonts + "}\r\n" + body + "}";
 }
 
-void writeBytes(const QString& path, const QByteArray& bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile f(path);
     if (f.open(QIODevice::WriteOnly))
@@ -228,7 +232,7 @@ std::unique_ptr<Document> interopDocument()
     sel.insertText(QStringLiteral(" approved"));
     sel.insertParagraph();
     sel.insertTable(2, 2, 6000);
-    const char* cells[] = {"Name", "Value", "Total", "42"};
+    const char *cells[] = {"Name", "Value", "Total", "42"};
     for (int i = 0; i < 4; ++i) {
         sel.insertText(QString::fromLatin1(cells[i]));
         sel.moveCells(1);
@@ -258,7 +262,7 @@ protected:
         QStringList inputs{dir + QStringLiteral("/ours/interop.rtf")};
         // Files as other word processors write them, and the same read and
         // written anew by us, go the same way.
-        const auto writtenAnew = [&](const QByteArray& rtf, const QString& name) {
+        const auto writtenAnew = [&](const QByteArray &rtf, const QString &name) {
             auto doc = readRtf(rtf);
             if (!doc)
                 return;
@@ -276,7 +280,7 @@ protected:
         inputs << dir + QStringLiteral("/theirs/table.rtf") << dir + QStringLiteral("/theirs/charsets.rtf");
         writtenAnew(wordProcessorTable(), QStringLiteral("table-ours.rtf"));
         s_converted = convert(QStringLiteral("fodt"), dir + QStringLiteral("/odt"), inputs)
-            && convert(QStringLiteral("rtf"), dir + QStringLiteral("/rtf"), inputs);
+                      && convert(QStringLiteral("rtf"), dir + QStringLiteral("/rtf"), inputs);
     }
 
     static void TearDownTestSuite()
@@ -285,12 +289,16 @@ protected:
         s_dir.reset();
     }
 
-    static bool convert(const QString& format, const QString& outDir, const QStringList& inputs)
+    static bool convert(const QString &format, const QString &outDir, const QStringList &inputs)
     {
         QProcess p;
         QStringList args{QStringLiteral("-env:UserInstallation=file://") + s_dir->path() + QStringLiteral("/profile"),
-            QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"), format,
-            QStringLiteral("--outdir"), outDir};
+                         QStringLiteral("--headless"),
+                         QStringLiteral("--norestore"),
+                         QStringLiteral("--convert-to"),
+                         format,
+                         QStringLiteral("--outdir"),
+                         outDir};
         args << inputs;
         p.setProcessChannelMode(QProcess::MergedChannels);
         p.start(s_soffice, args);
@@ -311,7 +319,7 @@ protected:
         ASSERT_TRUE(s_converted) << qPrintable(s_log);
     }
 
-    static QString path(const QString& relative) { return s_dir->path() + QLatin1Char('/') + relative; }
+    static QString path(const QString &relative) { return s_dir->path() + QLatin1Char('/') + relative; }
 
     static inline QString s_soffice;
     static inline std::unique_ptr<QTemporaryDir> s_dir;
@@ -332,25 +340,25 @@ TEST_F(LibreOffice, OpensOurTextTablesBookmarksAndFormFields)
     EXPECT_TRUE(odt.text.contains(QLatin1String("Closing line.")));
     EXPECT_EQ(odt.tables, 1);
     EXPECT_EQ(odt.cells, QStringList({QStringLiteral("Name"), QStringLiteral("Value"), QStringLiteral("Total"),
-                             QStringLiteral("42")}));
+                                      QStringLiteral("42")}));
     EXPECT_TRUE(odt.bookmarks.contains(QStringLiteral("Intro"))) << qPrintable(odt.bookmarks.join(QLatin1Char(',')));
 
-    auto fieldmark = [&odt](const QString& name) -> const OdtContent::Fieldmark* {
-        for (const auto& f : odt.fieldmarks)
+    auto fieldmark = [&odt](const QString &name) -> const OdtContent::Fieldmark * {
+        for (const auto &f : odt.fieldmarks)
             if (f.name == name)
                 return &f;
         return nullptr;
     };
-    const auto* client = fieldmark(QStringLiteral("b000101120000"));
+    const auto *client = fieldmark(QStringLiteral("b000101120000"));
     ASSERT_TRUE(client);
     EXPECT_EQ(client->type, QStringLiteral("vnd.oasis.opendocument.field.FORMTEXT"));
     EXPECT_EQ(client->result, QStringLiteral("Acme Ltd"));
-    const auto* empty = fieldmark(QStringLiteral("EmptyField"));
+    const auto *empty = fieldmark(QStringLiteral("EmptyField"));
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->result, Document::emptyTextResult());
     // A check box comes through as a check-box fieldmark inside a bookmark of its name.
     int boxes = 0;
-    for (const auto& f : odt.fieldmarks)
+    for (const auto &f : odt.fieldmarks)
         boxes += f.type == QLatin1String("vnd.oasis.opendocument.field.FORMCHECKBOX") ? 1 : 0;
     EXPECT_EQ(boxes, 1);
     EXPECT_TRUE(odt.bookmarks.contains(QStringLiteral("Check1")));
@@ -363,7 +371,7 @@ TEST_F(LibreOffice, OpensAFixtureWeWroteAnew)
     EXPECT_EQ(odt.tables, 1);
     EXPECT_TRUE(odt.text.contains(QLatin1String("Ablage am:")));
     int formText = 0;
-    for (const auto& f : odt.fieldmarks)
+    for (const auto &f : odt.fieldmarks)
         formText += f.type == QLatin1String("vnd.oasis.opendocument.field.FORMTEXT") ? 1 : 0;
     EXPECT_EQ(formText, 2);
 }
@@ -372,10 +380,10 @@ TEST_F(LibreOffice, OpensAFixtureWeWroteAnew)
 // before and after it goes through the engine.
 TEST_F(LibreOffice, TablesWeWriteAnewKeepTheirColumns)
 {
-    const auto columns = [](const QString& name) {
+    const auto columns = [](const QString &name) {
         return tableColumnWidths(fileBytes(path(QStringLiteral("odt/") + name + QStringLiteral(".fodt"))));
     };
-    const auto near = [](const std::vector<int>& a, const std::vector<int>& b) {
+    const auto near = [](const std::vector<int> &a, const std::vector<int> &b) {
         if (a.size() != b.size())
             return false;
         for (size_t i = 0; i < a.size(); ++i)
@@ -383,7 +391,7 @@ TEST_F(LibreOffice, TablesWeWriteAnewKeepTheirColumns)
                 return false;
         return true;
     };
-    for (const QString& name : {QStringLiteral("table"), QStringLiteral("table-ours")}) {
+    for (const QString &name : {QStringLiteral("table"), QStringLiteral("table-ours")}) {
         const auto tables = columns(name);
         ASSERT_EQ(tables.size(), 1u) << qPrintable(name) << qPrintable(s_log);
         EXPECT_TRUE(near(tables[0], WordProcessorTableColumns))
@@ -422,7 +430,7 @@ TEST_F(LibreOffice, WhatItWritesAsRtfReadsBack)
     EXPECT_TRUE(text.contains(QString::fromUtf16(u"Hello reader, caf\u00E9 \u20AC5 {braces}.")));
     EXPECT_TRUE(text.contains(QLatin1String("Acme Ltd")));
     EXPECT_TRUE(text.contains(QLatin1String("Closing line.")));
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     ASSERT_EQ(s.tables.size(), 1u);
     EXPECT_EQ(s.tables[0].rows.size(), 2u);
     const auto cellText = [&](int r, int c) {

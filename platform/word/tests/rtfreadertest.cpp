@@ -16,15 +16,14 @@ namespace {
 
 struct TextCase
 {
-    const char* what;
-    const char* rtf;
-    const char16_t* text;
+    const char *what;
+    const char *rtf;
+    const char16_t *text;
 };
 TARVEL_PRINT_BY_WHAT(TextCase)
 
 class ReaderText : public ::testing::TestWithParam<TextCase>
-{
-};
+{};
 
 } // namespace
 
@@ -46,7 +45,8 @@ TEST_P(ReaderText, DecodesTheTextAndKeepsIt)
     EXPECT_EQ(back->plainText(), doc->plainText()) << written.constData();
 }
 
-INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
+INSTANTIATE_TEST_SUITE_P(
+    Reader, ReaderText,
     ::testing::Values(
         TextCase{"Escapes", R"({\rtf1 a\\b\{c\}d\par})", u"a\\b{c}d\n"},
         TextCase{"UnicodeWithFallback", R"({\rtf1\uc1 \u8364?\u-3913?x\par})", u"\u20AC\uF0B7x\n"},
@@ -54,7 +54,9 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
         TextCase{"NoFallback", R"({\rtf1\uc0 \u8364 y\par})", u"\u20ACy\n"},
         TextCase{"FallbackEndsAtGroup", R"({\rtf1\uc3 {\u8364 a}b\par})", u"\u20ACb\n"},
         TextCase{"HexInAnsiCodePage", R"({\rtf1\ansi\ansicpg1252 caf\'e9\par})", u"caf\u00E9\n"},
-        TextCase{"FontCharsetWins", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset238 A;}{\f1\fcharset204 B;}}\f0\'c8 \f1\'c8\par})", u"\u010C \u0418\n"},
+        TextCase{"FontCharsetWins",
+                 R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset238 A;}{\f1\fcharset204 B;}}\f0\'c8 \f1\'c8\par})",
+                 u"\u010C \u0418\n"},
         TextCase{"ShiftJis", R"({\rtf1\ansi\ansicpg932 \'82\'a0\'82\'a2\par})", u"\u3042\u3044\n"},
         TextCase{"Big5", R"({\rtf1\ansi{\fonttbl{\f0\fcharset136 M;}}\f0 \'a4\'a4\'a4\'e5\par})", u"\u4E2D\u6587\n"},
         TextCase{"LoneLeadByte", R"({\rtf1\ansi\ansicpg950 \'a9 x\par})", u"\uFFFD x\n"},
@@ -63,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
         TextCase{"Vietnamese", R"({\rtf1\ansi\ansicpg1258 Vi\'ea\'d2t x\par})", u"Vi\u00EA\u0309t x\n"},
         TextCase{"MacCodePage", R"({\rtf1\mac \'8e\par})", u"\u00E9\n"},
         TextCase{"SymbolFont", R"({\rtf1{\fonttbl{\f0\fcharset2 Symbol;}}\f0\'b7\par})", u"\uF0B7\n"},
-        TextCase{"ControlSymbols", R"({\rtf1 a\~b\-c\_d\emdash\endash\bullet\lquote\rdblquote\par})", u"a\u00A0b\u00ADc\u2011d\u2014\u2013\u2022\u2018\u201D\n"},
+        TextCase{"ControlSymbols", R"({\rtf1 a\~b\-c\_d\emdash\endash\bullet\lquote\rdblquote\par})",
+                 u"a\u00A0b\u00ADc\u2011d\u2014\u2013\u2022\u2018\u201D\n"},
         TextCase{"Breaks", R"({\rtf1 a\line b\tab c\page d\par})", u"a\vb\tc\fd\n"},
         TextCase{"BackslashNewlineIsParagraph", "{\\rtf1 a\\\nb}", u"a\nb\n"},
         TextCase{"UnknownDestinationSkipped", R"({\rtf1 a{\*\foo hidden {\b deep}}b\par})", u"ab\n"},
@@ -71,9 +74,13 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
         TextCase{"BinInBodySkipped", R"({\rtf1 a\bin3 }{zb\par})", u"ab\n"},
         TextCase{"BinLongerThanInput", R"({\rtf1 a\bin999999999 xyz})", u"a\n"},
         TextCase{"HugeNumbers", R"({\rtf1\fs99999999999999999999 a\u99999999999 b\li-99999999999\par})", u"a\uFFFF\n"},
-        TextCase{"FieldResultOnly", R"({\rtf1 {\field{\*\fldinst INCLUDETEXT "c:\\\\secret.txt"}{\fldrslt shown}}\par})", u"shown\n"},
+        TextCase{"FieldResultOnly",
+                 R"({\rtf1 {\field{\*\fldinst INCLUDETEXT "c:\\\\secret.txt"}{\fldrslt shown}}\par})", u"shown\n"},
         TextCase{"DdeFieldNotRun", R"({\rtf1 {\field{\*\fldinst DDEAUTO excel "x" }{\fldrslt old}}\par})", u"old\n"},
-        TextCase{"ObjectKeptOpaque", R"({\rtf1 a{\object\objemb{\*\objclass Word.Document.8}{\*\objdata 0102}{\result{\pict\wmetafile8 00}}}b\par})", u"a\uFFFCb\n"},
+        TextCase{
+            "ObjectKeptOpaque",
+            R"({\rtf1 a{\object\objemb{\*\objclass Word.Document.8}{\*\objdata 0102}{\result{\pict\wmetafile8 00}}}b\par})",
+            u"a\uFFFCb\n"},
         TextCase{"UprTakesUnicode", R"({\rtf1 {\upr{ansi}{\*\ud{\u20320?}}}\par})", u"\u4F60\n"},
         TextCase{"ControlCharactersDropped", R"({\rtf1 a\'07\'01b\par})", u"ab\n"},
         TextCase{"TruncatedGroups", R"({\rtf1 {\b bold {\i more)", u"bold more\n"},
@@ -84,10 +91,12 @@ INSTANTIATE_TEST_SUITE_P(Reader, ReaderText,
 // A font that declares its charset is read in that charset's code page,
 // ANSI (0) as Windows-1252; \ansicpg is for fonts that declare none. Each
 // document's own code page differs from its font's.
-INSTANTIATE_TEST_SUITE_P(Charsets, ReaderText,
+INSTANTIATE_TEST_SUITE_P(
+    Charsets, ReaderText,
     ::testing::Values(
         TextCase{"Ansi", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset0 F;}}\f0\'c0\'a9\par})", u"\u00C0\u00A9\n"},
-        TextCase{"AnsiInABig5Document", R"({\rtf1\ansi\ansicpg950{\fonttbl\f0\fnil\fcharset0 X;}\f0 A\'a9 B\par})", u"A\u00A9 B\n"},
+        TextCase{"AnsiInABig5Document", R"({\rtf1\ansi\ansicpg950{\fonttbl\f0\fnil\fcharset0 X;}\f0 A\'a9 B\par})",
+                 u"A\u00A9 B\n"},
         TextCase{"Symbol", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset2 F;}}\f0\'c0\par})", u"\uF0C0\n"},
         TextCase{"Mac", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset77 F;}}\f0\'8e\'a9\par})", u"\u00E9\u00A9\n"},
         TextCase{"ShiftJis", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset128 F;}}\f0\'82\'a0\par})", u"\u3042\n"},
@@ -103,11 +112,15 @@ INSTANTIATE_TEST_SUITE_P(Charsets, ReaderText,
         TextCase{"Thai", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset222 F;}}\f0\'a1\par})", u"\u0E01\n"},
         TextCase{"EastEurope", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset238 F;}}\f0\'c8\par})", u"\u010C\n"},
         TextCase{"Oem", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset255 F;}}\f0\'9b\par})", u"\u00F8\n"},
-        TextCase{"DefaultCharsetFollowsTheDocument", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset1 F;}}\f0\'c0\par})", u"\u0410\n"},
+        TextCase{"DefaultCharsetFollowsTheDocument",
+                 R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0\fcharset1 F;}}\f0\'c0\par})", u"\u0410\n"},
         TextCase{"NoCharsetFollowsTheDocument", R"({\rtf1\ansi\ansicpg1251{\fonttbl{\f0 F;}}\f0\'c0\par})", u"\u0410\n"},
-        TextCase{"DefaultFontWithoutCharset", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0 F;}}\'c0\par})", u"\u0410\n"},
-        TextCase{"DefaultFontWithAnsi", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset0 F;}}\'c0\par})", u"\u00C0\n"},
-        TextCase{"CodePageOverCharset", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0\cpg1251 F;}}\f0\'c0\par})", u"\u0410\n"}),
+        TextCase{"DefaultFontWithoutCharset", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0 F;}}\'c0\par})",
+                 u"\u0410\n"},
+        TextCase{"DefaultFontWithAnsi", R"({\rtf1\ansi\ansicpg1251\deff0{\fonttbl{\f0\fcharset0 F;}}\'c0\par})",
+                 u"\u00C0\n"},
+        TextCase{"CodePageOverCharset", R"({\rtf1\ansi\ansicpg1252{\fonttbl{\f0\fcharset0\cpg1251 F;}}\f0\'c0\par})",
+                 u"\u0410\n"}),
     TARVEL_CASE_NAMES);
 
 TEST(Reader, RejectsWhatIsNotRtf)
@@ -115,10 +128,10 @@ TEST(Reader, RejectsWhatIsNotRtf)
     struct Case
     {
         QByteArray input;
-        const char* message;
+        const char *message;
     };
     const Case cases[] = {{QByteArray(), "empty"}, {"plain text", "not an RTF"}, {"{\\rt", "not an RTF"}};
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         QString error;
         EXPECT_FALSE(readRtf(c.input, &error));
         EXPECT_TRUE(error.contains(QLatin1String(c.message))) << qPrintable(error);
@@ -152,7 +165,7 @@ namespace {
 
 QStringList g_logged;
 
-void keepWordMessages(QtMsgType, const QMessageLogContext& context, const QString& message)
+void keepWordMessages(QtMsgType, const QMessageLogContext &context, const QString &message)
 {
     if (context.category && QByteArrayView(context.category) == "tarvel.word")
         g_logged << message;
@@ -181,11 +194,12 @@ TEST(Reader, WarningsGoToTheWordLoggingCategoryWhenEnabled)
 
 TEST(Reader, CharacterAndParagraphFormats)
 {
-    auto doc = readRtf(R"({\rtf1{\fonttbl{\f0 Arial;}{\f3 Courier New;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;}
+    auto doc = readRtf(
+        R"({\rtf1{\fonttbl{\f0 Arial;}{\f3 Courier New;}}{\colortbl;\red255\green0\blue0;\red0\green255\blue0;}
 \pard\qc\li720\sb120 {\b\i\ul\f3\fs28\cf1\highlight2 x}{\uldb y}{\strike\super z}\par
 \pard\qr r\par\pard\qj j\par})");
     ASSERT_TRUE(doc);
-    const CharFormat& x = doc->charFormatAt(0);
+    const CharFormat &x = doc->charFormatAt(0);
     EXPECT_TRUE(x.bold);
     EXPECT_TRUE(x.italic);
     EXPECT_EQ(x.underline, Underline::Single);
@@ -197,7 +211,7 @@ TEST(Reader, CharacterAndParagraphFormats)
     EXPECT_FALSE(doc->charFormatAt(1).bold);
     EXPECT_TRUE(doc->charFormatAt(2).strike);
     EXPECT_EQ(doc->charFormatAt(2).position, VerticalPosition::Superscript);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     ASSERT_EQ(s.paragraphs.size(), 3u);
     EXPECT_EQ(doc->paraFormatAt(s.paragraphs[0].end).alignment, Alignment::Center);
     EXPECT_EQ(doc->paraFormatAt(s.paragraphs[0].end).leftIndent, 720);
@@ -213,9 +227,9 @@ TEST(Reader, TablesWithWidthsBordersAndNesting)
 \pard\intbl A\cell \pard\intbl\itap2 inner\nestcell{\*\nesttableprops\trowd\cellx900\nestrow}{\nonesttables\par}\pard\intbl after\cell\row
 \pard next\par})");
     ASSERT_TRUE(doc);
-    const Structure& s = doc->structure();
+    const Structure &s = doc->structure();
     ASSERT_EQ(s.tables.size(), 2u);
-    const RowFormat& row = doc->rowFormatAt(s.rows[size_t(s.tables[0].rows[0])].end);
+    const RowFormat &row = doc->rowFormatAt(s.rows[size_t(s.tables[0].rows[0])].end);
     ASSERT_EQ(row.cells.size(), 2u);
     EXPECT_EQ(row.cellWidth(0), 2108);
     EXPECT_EQ(row.cellWidth(1), 3000);
@@ -230,14 +244,14 @@ TEST(Reader, TablesWithWidthsBordersAndNesting)
 
 TEST(Reader, RowsMissingTheirMarksAreClosed)
 {
-    const char* cases[] = {
+    const char *cases[] = {
         R"({\rtf1\trowd\cellx1000\cellx2000\pard\intbl a\cell b\row\pard c\par})",
         R"({\rtf1\trowd\cellx1000\pard\intbl a\par b\pard c\par})",
         R"({\rtf1\trowd\cellx1000\pard\intbl a\cell})",
         R"({\rtf1\pard\intbl\itap3 deep\nestcell\pard x\par})",
         R"({\rtf1\row\cell\nestrow\nestcell x\par})",
     };
-    for (const char* rtf : cases) {
+    for (const char *rtf : cases) {
         auto doc = readRtf(QByteArray(rtf));
         ASSERT_TRUE(doc) << rtf;
         QString why;
@@ -255,20 +269,16 @@ TEST(Reader, WrittenAndReadAgainGivesTheSameModel)
 {
     struct Case
     {
-        const char* rtf;
-        const char16_t* text;
+        const char *rtf;
+        const char16_t *text;
     };
     const Case cases[] = {
-        {R"({\rtf{{ }\noqfpromote})", u" \n"},
-        {R"({\rtf1{{x}\info}})", u"x\n"},
-        {R"({\rtf1{{x}\header}})", u"x\n"},
-        {R"({\rtf1{{x}\pict}})", u"x\n"},
-        {R"({\rtf1{{x}\stylesheet}})", u"x\n"},
-        {R"({\rtf1{{\*\madeup k}{x}\info y}})", u"xy\n"},
-        {R"({\rtf1\ulthd\uld x})", u"x\n"},
-        {R"({\rtf1\ulthd\ulwave0 x})", u"x\n"},
+        {R"({\rtf{{ }\noqfpromote})", u" \n"},  {R"({\rtf1{{x}\info}})", u"x\n"},
+        {R"({\rtf1{{x}\header}})", u"x\n"},     {R"({\rtf1{{x}\pict}})", u"x\n"},
+        {R"({\rtf1{{x}\stylesheet}})", u"x\n"}, {R"({\rtf1{{\*\madeup k}{x}\info y}})", u"xy\n"},
+        {R"({\rtf1\ulthd\uld x})", u"x\n"},     {R"({\rtf1\ulthd\ulwave0 x})", u"x\n"},
     };
-    for (const Case& c : cases) {
+    for (const Case &c : cases) {
         auto doc = readRtf(QByteArray(c.rtf));
         ASSERT_TRUE(doc) << c.rtf;
         EXPECT_EQ(textOf(*doc), QString::fromUtf16(c.text)) << c.rtf;
@@ -309,11 +319,12 @@ TEST(Reader, BookmarksLeftOpenKeepTheOrderTheyWereOpened)
 
 TEST(Reader, FormFieldOptions)
 {
-    auto doc = readRtf(R"({\rtf1 {\*\bkmkstart Name1}{\field\flddirty{\*\fldinst { FORMTEXT }{\*\formfield{\fftype0\ffownhelp\ffownstat\fftypetxt0\ffmaxlen20{\*\ffname Name1}{\*\ffdeftext Your name}{\*\ffhelptext Type it}{\*\ffstattext Status}}}}{\fldrslt {first\par second}}}{\*\bkmkend Name1} tail\par})");
+    auto doc = readRtf(
+        R"({\rtf1 {\*\bkmkstart Name1}{\field\flddirty{\*\fldinst { FORMTEXT }{\*\formfield{\fftype0\ffownhelp\ffownstat\fftypetxt0\ffmaxlen20{\*\ffname Name1}{\*\ffdeftext Your name}{\*\ffhelptext Type it}{\*\ffstattext Status}}}}{\fldrslt {first\par second}}}{\*\bkmkend Name1} tail\par})");
     ASSERT_TRUE(doc);
     const auto fields = doc->formFields();
     ASSERT_EQ(fields.size(), 1u);
-    const FormField& ff = *doc->field(fields[0].id).formField;
+    const FormField &ff = *doc->field(fields[0].id).formField;
     EXPECT_EQ(ff.name, QStringLiteral("Name1"));
     EXPECT_EQ(ff.defaultText, QStringLiteral("Your name"));
     EXPECT_EQ(ff.helpText, QStringLiteral("Type it"));
@@ -344,7 +355,8 @@ TEST(Reader, BookmarkStartingInsideAFieldAndEndingAfterIt)
 
 TEST(Reader, KeptContentStaysInPlace)
 {
-    auto doc = readRtf(R"({\rtf1{\stylesheet{\s1 Heading;}}{\info{\title T}}\sectd{\header {\pard head\par}}\pard a{\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8 0102}}b{\footnote note}\par})");
+    auto doc = readRtf(
+        R"({\rtf1{\stylesheet{\s1 Heading;}}{\info{\title T}}\sectd{\header {\pard head\par}}\pard a{\*\shppict{\pict\pngblip 89504e47}}{\nonshppict{\pict\wmetafile8 0102}}b{\footnote note}\par})");
     ASSERT_TRUE(doc);
     EXPECT_EQ(textOf(*doc), QString::fromUtf16(u"a\uFFFCb\uFFFC\n"));
     EXPECT_TRUE(doc->prologue().contains("{\\stylesheet{\\s1 Heading;}}"));

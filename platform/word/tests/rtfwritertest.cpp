@@ -132,9 +132,10 @@ TEST(Writer, RowsAreDefinedBeforeTheirCellsAndAgainBeforeTheirEnd)
     const QByteArray out = RtfWriter::write(*doc);
     EXPECT_EQ(out.count("\\trwWidthA900"), 2) << out.constData();
     EXPECT_EQ(out.count("\\trowd"), 4) << out.constData();
-    const QRegularExpression rowEnd(QStringLiteral(R"(\{\\trowd[^{}]*\\cellx1000\\row\}.*)"
-                                                   R"(\\cellx1500\r\n\\pard.*b.*c.*\{\\trowd[^{}]*\\cellx500\\cellx1500\\row\})"),
-        QRegularExpression::DotMatchesEverythingOption);
+    const QRegularExpression rowEnd(QStringLiteral(
+                                        R"(\{\\trowd[^{}]*\\cellx1000\\row\}.*)"
+                                        R"(\\cellx1500\r\n\\pard.*b.*c.*\{\\trowd[^{}]*\\cellx500\\cellx1500\\row\})"),
+                                    QRegularExpression::DotMatchesEverythingOption);
     EXPECT_TRUE(rowEnd.match(QString::fromLatin1(out)).hasMatch()) << out.constData();
     auto back = readRtf(out);
     ASSERT_TRUE(back);
@@ -149,13 +150,13 @@ TEST(Writer, KeptContentIsWrittenBackInItsPlace)
     const QByteArray unknown = "{\\*\\madeup {\\deep \\'e9 \\bin2 }{}}";
     const QByteArray field = "{\\*\\fldinst { PAGE \\\\* MERGEFORMAT }}";
     const QByteArray rtf = "{\\rtf1\\ansi\\ansicpg1252" + style + "{\\info{\\author A}}\\deflang1033\\sectd" + header
-        + "\\pard\\s1 a" + pict + "b" + unknown + "{\\field" + field + "{\\fldrslt 1}}\\par}";
+                           + "\\pard\\s1 a" + pict + "b" + unknown + "{\\field" + field + "{\\fldrslt 1}}\\par}";
     auto doc = readRtf(rtf);
     ASSERT_TRUE(doc);
     doc->insertText(0, QStringLiteral("changed "), CharFormat{});
     const QByteArray out = RtfWriter::write(*doc);
-    for (const QByteArray& part : {pict, header, style, unknown, field, QByteArray("{\\info{\\author A}}"),
-             QByteArray("\\deflang1033"), QByteArray("\\ansicpg1252")})
+    for (const QByteArray &part : {pict, header, style, unknown, field, QByteArray("{\\info{\\author A}}"),
+                                   QByteArray("\\deflang1033"), QByteArray("\\ansicpg1252")})
         EXPECT_TRUE(out.contains(part)) << part.constData() << "\n" << out.constData();
     EXPECT_LT(out.indexOf(pict), out.indexOf("b" + unknown));
     auto back = readRtf(out);
@@ -211,7 +212,8 @@ TEST(Writer, TextTypedInAnyFontReadsBackAsTyped)
 {
     // Fonts whose code pages hold characters back (1258) or do not keep
     // ASCII (an EBCDIC \cpg, not taken) still read back what was typed.
-    auto doc = readRtf(R"({\rtf1{\fonttbl{\f0\fcharset163 V;}{\f1\cpg1026 E;}{\f2\fcharset2 Symbol;}{\f3\fcharset136 B;}}\f0 a\f1 b\f2 c\f3 d\par})");
+    auto doc = readRtf(
+        R"({\rtf1{\fonttbl{\f0\fcharset163 V;}{\f1\cpg1026 E;}{\f2\fcharset2 Symbol;}{\f3\fcharset136 B;}}\f0 a\f1 b\f2 c\f3 d\par})");
     ASSERT_TRUE(doc);
     for (int pos : {0, 1, 2, 3})
         doc->insertText(pos * 2 + 1, QStringLiteral("xyz"), doc->charFormatAt(pos * 4));

@@ -14,7 +14,7 @@ using namespace word::test;
 
 namespace {
 
-QString cell(const Document& doc, int table, int row, int column)
+QString cell(const Document &doc, int table, int row, int column)
 {
     const int c = doc.structure().cell(table, row, column);
     if (c < 0)
@@ -25,7 +25,10 @@ QString cell(const Document& doc, int table, int row, int column)
 
 // One WordBasic "Bold": toggles the format of the selection or of what is
 // typed next.
-void toggleBold(Selection& sel) { sel.setBold(!sel.charFormat().bold); }
+void toggleBold(Selection &sel)
+{
+    sel.setBold(!sel.charFormat().bold);
+}
 
 } // namespace
 
@@ -45,7 +48,7 @@ TEST(Selection, HeadingLinesFormattedAfterTyping)
     EXPECT_EQ(sel.moveLines(1), 1);
     EXPECT_TRUE(sel.isEmpty());
     sel.insertText(QStringLiteral("Performance Appraisal"));
-    const Structure& s = doc.structure();
+    const Structure &s = doc.structure();
     ASSERT_EQ(s.paragraphs.size(), 2u);
     EXPECT_TRUE(doc.charFormatAt(0).bold);
     EXPECT_EQ(doc.charFormatAt(0).sizeHalfPoints, 24);
@@ -84,9 +87,9 @@ TEST(Selection, TwoColumnDetailsTableFilledByWordAndLineMoves)
     Document doc;
     Selection sel(doc);
     ASSERT_TRUE(sel.insertTable(7, 2));
-    const char* labels[] = {"Employee Name:", "Job Title:", "Department:", "Appraisal Form Name:",
-        "Review Period:", "Reviewer Title:", "Salary Increase:"};
-    const char* values[] = {"Ann Smith", "Clerk", "Sales", "Standard", "1/1 to 2/2", "Manager", ""};
+    const char *labels[] = {"Employee Name:", "Job Title:",      "Department:",     "Appraisal Form Name:",
+                            "Review Period:", "Reviewer Title:", "Salary Increase:"};
+    const char *values[] = {"Ann Smith", "Clerk", "Sales", "Standard", "1/1 to 2/2", "Manager", ""};
     for (int r = 0; r < 7; ++r) {
         sel.insertText(QString::fromLatin1(labels[r]));
         EXPECT_EQ(sel.moveWords(1), 1);
@@ -148,9 +151,9 @@ TEST(Selection, RatingGridWithOutsideBorder)
     EXPECT_EQ(block->firstColumn, 0);
     EXPECT_EQ(block->lastColumn, 6);
     ASSERT_TRUE(sel.setOutsideBorders(Border::single()));
-    const Structure& s = doc.structure();
-    const RowFormat& top = doc.rowFormatAt(s.rows[0].end);
-    const RowFormat& bottom = doc.rowFormatAt(s.rows[size_t(questions)].end);
+    const Structure &s = doc.structure();
+    const RowFormat &top = doc.rowFormatAt(s.rows[0].end);
+    const RowFormat &bottom = doc.rowFormatAt(s.rows[size_t(questions)].end);
     EXPECT_EQ(top.cells[3].top.style, BorderStyle::Single);
     EXPECT_EQ(top.cells[0].left.style, BorderStyle::Single);
     EXPECT_EQ(top.cells[6].right.style, BorderStyle::Single);
@@ -262,8 +265,8 @@ TEST(Selection, FormFieldsBookmarksAndSearch)
     EXPECT_FALSE(sel.find(QStringLiteral("absent")));
     ASSERT_TRUE(sel.addBookmark(QStringLiteral("greeting")));
     EXPECT_EQ(doc.plainText(doc.bookmark(QStringLiteral("greeting"))->start,
-                  doc.bookmark(QStringLiteral("greeting"))->end),
-        QStringLiteral("welcome"));
+                            doc.bookmark(QStringLiteral("greeting"))->end),
+              QStringLiteral("welcome"));
 }
 
 TEST(Selection, SelectionFollowsEditsMadeThroughTheDocument)
@@ -284,7 +287,7 @@ namespace {
 class FourPerLine : public LineMetrics
 {
 public:
-    std::vector<int> lineStarts(const Document&, int start, int mark) const override
+    std::vector<int> lineStarts(const Document &, int start, int mark) const override
     {
         std::vector<int> out;
         for (int p = start; p < mark || p == start; p += 4)
@@ -308,9 +311,9 @@ TEST(Selection, LinesFollowTheViewsLayout)
     sel.moveToLineEnd(MoveMode::Extend);
     EXPECT_EQ(sel.text(), QStringLiteral("fg"));
     EXPECT_EQ(sel.moveLines(2), 2);
-    EXPECT_EQ(sel.position(), 13);   // "xy" is shorter: its end
+    EXPECT_EQ(sel.position(), 13); // "xy" is shorter: its end
     EXPECT_EQ(sel.moveLines(-1), 1);
-    EXPECT_EQ(sel.position(), 10);   // the end of "ij", short of the column kept
+    EXPECT_EQ(sel.position(), 10); // the end of "ij", short of the column kept
     sel.setLineMetrics(nullptr);
     sel.moveToLineStart();
     EXPECT_EQ(sel.position(), 0);
@@ -327,11 +330,11 @@ TEST(Selection, ParagraphMovesAndDeletingCharacters)
     sel.moveCharacters(2);
     EXPECT_EQ(sel.moveParagraphs(-1), 1);
     EXPECT_EQ(sel.position(), 8);
-    sel.deleteCharacter(false);   // joins "two" and "three"
+    sel.deleteCharacter(false); // joins "two" and "three"
     EXPECT_EQ(textOf(doc), QStringLiteral("one\ntwothree\n"));
     sel.deleteCharacter(true);
     EXPECT_EQ(textOf(doc), QStringLiteral("one\ntwohree\n"));
     sel.moveToStoryEnd();
-    sel.deleteCharacter(true);   // the final paragraph mark stays
+    sel.deleteCharacter(true); // the final paragraph mark stays
     EXPECT_EQ(textOf(doc), QStringLiteral("one\ntwohree\n"));
 }

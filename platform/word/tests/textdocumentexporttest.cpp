@@ -36,13 +36,13 @@ TEST(TextDocumentExport, ParagraphsRunsTablesAndFormFields)
     for (auto it = second.begin(); !it.atEnd(); ++it)
         if (it.fragment().text() == QLatin1String("red"))
             sawRed = it.fragment().charFormat().fontItalic()
-                && it.fragment().charFormat().foreground().color() == QColor(255, 0, 0);
+                     && it.fragment().charFormat().foreground().color() == QColor(255, 0, 0);
     EXPECT_TRUE(sawRed);
     // Two tables: the outer one and the one nested in its second cell.
     int tables = 0;
-    QTextTable* outer = nullptr;
-    for (QTextFrame* f : out.rootFrame()->childFrames()) {
-        if (auto* t = qobject_cast<QTextTable*>(f)) {
+    QTextTable *outer = nullptr;
+    for (QTextFrame *f : out.rootFrame()->childFrames()) {
+        if (auto *t = qobject_cast<QTextTable *>(f)) {
             ++tables;
             outer = t;
             tables += int(t->childFrames().size());

@@ -21,12 +21,12 @@ namespace word::test {
 inline const QString RtfFixtures = QStringLiteral("rtf");
 
 // A file of the shared RTF fixtures, or an empty text when it is absent.
-inline QString rtfFixture(const QString& name)
+inline QString rtfFixture(const QString &name)
 {
     return testsupport::fixtureFile(RtfFixtures + QLatin1Char('/') + name);
 }
 
-inline QByteArray fileBytes(const QString& path)
+inline QByteArray fileBytes(const QString &path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
@@ -34,7 +34,7 @@ inline QByteArray fileBytes(const QString& path)
     return f.readAll();
 }
 
-inline std::unique_ptr<Document> readRtf(const QByteArray& rtf, QString* error = nullptr)
+inline std::unique_ptr<Document> readRtf(const QByteArray &rtf, QString *error = nullptr)
 {
     RtfReader reader;
     auto doc = reader.read(rtf);
@@ -43,9 +43,12 @@ inline std::unique_ptr<Document> readRtf(const QByteArray& rtf, QString* error =
     return doc;
 }
 
-inline std::unique_ptr<Document> readFile(const QString& path) { return readRtf(fileBytes(path)); }
+inline std::unique_ptr<Document> readFile(const QString &path)
+{
+    return readRtf(fileBytes(path));
+}
 
-inline QByteArray regenerate(const Document& doc)
+inline QByteArray regenerate(const Document &doc)
 {
     RtfWriter::Options o;
     o.regenerate = true;
@@ -53,13 +56,13 @@ inline QByteArray regenerate(const Document& doc)
 }
 
 // Reads what the writer makes of doc and returns that document.
-inline std::unique_ptr<Document> roundTrip(const Document& doc)
+inline std::unique_ptr<Document> roundTrip(const Document &doc)
 {
     return readRtf(regenerate(doc));
 }
 
 // The visible text with paragraph marks as "\n" and cell marks as "|".
-inline QString textOf(const Document& doc)
+inline QString textOf(const Document &doc)
 {
     QString t = doc.plainText();
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

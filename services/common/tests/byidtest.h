@@ -27,10 +27,7 @@ protected:
             return;
         automation::registerServerLibrary(library());
     }
-    static QString library()
-    {
-        return automation::LibraryLoader::programsFolder() + u'/' + QString::fromLatin1(File);
-    }
+    static QString library() { return automation::LibraryLoader::programsFolder() + u'/' + QString::fromLatin1(File); }
     static automation::Object create(const QUuid &classId) { return automation::Object::create(classId); }
 };
 

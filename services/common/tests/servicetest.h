@@ -2,13 +2,13 @@
 
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
-#include "platform/automation/variant.h"
 #include "platform/automation/threadslots.h"
+#include "platform/automation/variant.h"
 #include "testsupport/automation/quietfailures.h"
 #include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
-#include "testsupport/database/schemadatasource.h"
 #include "testsupport/core/tempdir.h"
+#include "testsupport/database/schemadatasource.h"
 #include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
@@ -46,8 +46,9 @@ protected:
             TARVEL_MISSING(testsupport::TempDataSource::engineName(GetParam())
                            << " is not available: " << m_source->unavailableReason());
         if (GetParam() == ado::Engine::PostgreSQL)
-            m_registry.registry().writeValue(registry::Hive::LocalMachine, QStringLiteral("Software\\TarvelV2\\Database"),
-                                             QStringLiteral("Password"), qEnvironmentVariable("TARVEL_PG_PASSWORD"));
+            m_registry.registry().writeValue(registry::Hive::LocalMachine,
+                                             QStringLiteral("Software\\TarvelV2\\Database"), QStringLiteral("Password"),
+                                             qEnvironmentVariable("TARVEL_PG_PASSWORD"));
         m_previousFolder = QDir::currentPath();
         QDir::setCurrent(m_folder.path());
         automation::ThreadSlots::clearCurrentThread();
@@ -89,10 +90,10 @@ protected:
     {
         return scalar(QStringLiteral("Select count(*) From Type Where ") + where)->toInt32();
     }
-    void insertType(qint32 id, qint32 group, const automation::Variant &title, const automation::Variant &code = QString())
+    void insertType(qint32 id, qint32 group, const automation::Variant &title,
+                    const automation::Variant &code = QString())
     {
-        execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Values (?, ?, ?, ?)"),
-                {id, group, title, code});
+        execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Values (?, ?, ?, ?)"), {id, group, title, code});
     }
     // The registry file of the test, where a server library registers.
     testsupport::TempRegistry &tempRegistry() { return m_registry; }
@@ -114,7 +115,7 @@ inline std::string engineName(const ::testing::TestParamInfo<ado::Engine> &info)
 
 } // namespace service::testing
 
-#define SERVICE_ON_EVERY_ENGINE(fixture)                                                                       \
+#define SERVICE_ON_EVERY_ENGINE(fixture) \
     INSTANTIATE_TEST_SUITE_P(Engines, fixture, ::testing::Values(ado::Engine::SQLite, ado::Engine::PostgreSQL), \
                              ::service::testing::engineName)
 #define SERVICE_ON_SQLITE(fixture) \

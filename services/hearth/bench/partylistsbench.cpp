@@ -3,6 +3,7 @@
 // SELECTs through the database layer, in one run on one SQLite data source.
 // A pass before the timings counts the SQL statements one load of the six
 // runs, from the ODBC trace of the service's connection.
+#include "services/common/bench/statementcount.h"
 #include "services/hearth/core/ghearth.h"
 #include "services/hearth/details/clsaccountlist.h"
 #include "services/hearth/details/clsaddresslist.h"
@@ -10,7 +11,6 @@
 #include "services/hearth/details/clsemploymentlist.h"
 #include "services/hearth/details/clsphonelist.h"
 #include "services/hearth/details/clsskilllist.h"
-#include "services/common/bench/statementcount.h"
 #include "services/quarry/bench/benchdatasource.h"
 #include "testsupport/core/tempdir.h"
 
@@ -41,25 +41,30 @@ struct Data : quarrybench::BenchDataSource
         connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (2, 1032, 'Welsh')"));
         for (qint32 id = 1; id <= kRows; ++id) {
             const qint32 type = 1 + id % 3;
-            connection->Execute(QStringLiteral("Insert Into Account (Id, PartyId, Type, Heldat, HeldWith, Title, "
-                                               "Accountnumber, Sortcode) Values (?, ?, ?, 0, 0, 'Current', '1234', '10-20')"),
+            connection->Execute(QStringLiteral(
+                                    "Insert Into Account (Id, PartyId, Type, Heldat, HeldWith, Title, "
+                                    "Accountnumber, Sortcode) Values (?, ?, ?, 0, 0, 'Current', '1234', '10-20')"),
                                 {id, kParty, type});
-            connection->Execute(QStringLiteral("Insert Into Phone (Id, PartyId, Type, AreaCode, LocalNumber, Extension, "
-                                               "InternationalCode) Values (?, ?, ?, '020', '7946 0000', '1', '+44')"),
+            connection->Execute(QStringLiteral(
+                                    "Insert Into Phone (Id, PartyId, Type, AreaCode, LocalNumber, Extension, "
+                                    "InternationalCode) Values (?, ?, ?, '020', '7946 0000', '1', '+44')"),
                                 {id, kParty, type});
             connection->Execute(QStringLiteral("Insert Into CommPath (Id, PartyId, Type, Title) Values (?, ?, ?, "
                                                "'someone@example.org')"),
                                 {id, kParty, type});
-            connection->Execute(QStringLiteral("Insert Into Employment (Id, PartyId, Status, StartDate, EndDate, Salary, "
-                                               "PayFrequency, Grade, Holidays, DrivingLicence, AppraisalFrequency, "
-                                               "AppraisalDate) Values (?, ?, 1, ?, ?, 25000, 1, 1, 20, 1, 1, ?)"),
-                                {id, kParty, automation::Variant::date(40000 + id), automation::Variant::date(41000 + id),
-                                 automation::Variant::date(42000 + id)});
-            connection->Execute(QStringLiteral("Insert Into Address (Id, PartyId, Type, Mailing, PostCode, Country, City, "
-                                               "County, AddressText) Values (?, ?, ?, 0, 'AB1 2CD', 1, 1, 1, "
-                                               "'1 High Street')"),
+            connection->Execute(QStringLiteral(
+                                    "Insert Into Employment (Id, PartyId, Status, StartDate, EndDate, Salary, "
+                                    "PayFrequency, Grade, Holidays, DrivingLicence, AppraisalFrequency, "
+                                    "AppraisalDate) Values (?, ?, 1, ?, ?, 25000, 1, 1, 20, 1, 1, ?)"),
+                                {id, kParty, automation::Variant::date(40000 + id),
+                                 automation::Variant::date(41000 + id), automation::Variant::date(42000 + id)});
+            connection->Execute(QStringLiteral(
+                                    "Insert Into Address (Id, PartyId, Type, Mailing, PostCode, Country, City, "
+                                    "County, AddressText) Values (?, ?, ?, 0, 'AB1 2CD', 1, 1, 1, "
+                                    "'1 High Street')"),
                                 {id, kParty, type});
-            connection->Execute(QStringLiteral("Insert Into Skill (Id, PartyId, Type, SkillList) Values (?, ?, 1032, '1,2')"),
+            connection->Execute(QStringLiteral(
+                                    "Insert Into Skill (Id, PartyId, Type, SkillList) Values (?, ?, 1032, '1,2')"),
                                 {id, kParty});
         }
     }
@@ -91,8 +96,8 @@ qint64 loadAndWalk()
 qint64 loadSix()
 {
     return loadAndWalk<hearth::clsAccountList>() + loadAndWalk<hearth::clsPhoneList>()
-        + loadAndWalk<hearth::clsCommPathList>() + loadAndWalk<hearth::clsEmploymentList>()
-        + loadAndWalk<hearth::clsAddressList>() + loadAndWalk<hearth::clsSkillList>();
+           + loadAndWalk<hearth::clsCommPathList>() + loadAndWalk<hearth::clsEmploymentList>()
+           + loadAndWalk<hearth::clsAddressList>() + loadAndWalk<hearth::clsSkillList>();
 }
 
 void BM_SixListsLoadAndWalk(benchmark::State &state)

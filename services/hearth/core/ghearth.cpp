@@ -123,9 +123,8 @@ qint32 gHearth::GetPartyTypeById(qint32 party)
 bool gHearth::RelationshipExists(qint32 party, qint32 relationship, bool mine)
 {
     return quietResult<bool>(false, [&](bool &result) {
-        const QString sql = mine
-            ? QStringLiteral("Select PartyId2 As Party From PartyRelationShip Where PartyId1 = ")
-            : QStringLiteral("Select PartyId1 As Party From PartyRelationShip Where PartyId2 = ");
+        const QString sql = mine ? QStringLiteral("Select PartyId2 As Party From PartyRelationShip Where PartyId1 = ")
+                                 : QStringLiteral("Select PartyId1 As Party From PartyRelationShip Where PartyId2 = ");
         RunSql(sql + num(party) + QStringLiteral(" And Relationship = ") + num(relationship));
         result = openRow() != nullptr;
         emptySlot();
@@ -149,9 +148,10 @@ void gHearth::DeleteRelationships(qint32 party, qint32 relationship, bool mine)
             throw automation::Error::objectVariableNotSet();
         // The ODBC provider's dialect has no "Delete *"; the Jet one has.
         const QString verb = connection->Provider() == OdbcProvider ? QStringLiteral("Delete From ")
-                                                                     : QStringLiteral("Delete * From ");
-        QString sql = verb + (mine ? QStringLiteral("PartyRelationShip Where PartyId1 = ")
-                                   : QStringLiteral("PartyRelationShip Where PartyId2 = "));
+                                                                    : QStringLiteral("Delete * From ");
+        QString sql = verb
+                      + (mine ? QStringLiteral("PartyRelationShip Where PartyId1 = ")
+                              : QStringLiteral("PartyRelationShip Where PartyId2 = "));
         if (party <= 0)
             return;
         sql += num(party);

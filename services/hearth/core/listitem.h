@@ -41,8 +41,14 @@ inline void loadValue(QString &property, const automation::Variant &v)
     if (!v.isEmptyOrNull())
         property = v.toString();
 }
-inline void loadValue(qint32 &property, const automation::Variant &v) { property = v.toInt32(); }
-inline void loadValue(bool &property, const automation::Variant &v) { property = v.toBool(); }
+inline void loadValue(qint32 &property, const automation::Variant &v)
+{
+    property = v.toInt32();
+}
+inline void loadValue(bool &property, const automation::Variant &v)
+{
+    property = v.toBool();
+}
 inline void loadValue(automation::Currency &property, const automation::Variant &v)
 {
     property = automation::Currency::fromScaled(v.toCurrency());
@@ -53,11 +59,26 @@ inline void loadValue(QDateTime &property, const automation::Variant &v)
         property = v.toDateTime();
 }
 
-inline automation::Variant columnValue(const QString &v) { return automation::Variant(v); }
-inline automation::Variant columnValue(qint32 v) { return automation::Variant(v); }
-inline automation::Variant columnValue(bool v) { return automation::Variant(v); }
-inline automation::Variant columnValue(automation::Currency v) { return automation::Variant(v); }
-inline automation::Variant columnValue(const QDateTime &v) { return automation::Variant::fromDateTime(v); }
+inline automation::Variant columnValue(const QString &v)
+{
+    return automation::Variant(v);
+}
+inline automation::Variant columnValue(qint32 v)
+{
+    return automation::Variant(v);
+}
+inline automation::Variant columnValue(bool v)
+{
+    return automation::Variant(v);
+}
+inline automation::Variant columnValue(automation::Currency v)
+{
+    return automation::Variant(v);
+}
+inline automation::Variant columnValue(const QDateTime &v)
+{
+    return automation::Variant::fromDateTime(v);
+}
 
 // One column of a per-party table and the item's property it holds: how a
 // load reads it, what Add and the row writer write, and whether the row

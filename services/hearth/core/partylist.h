@@ -181,8 +181,8 @@ protected:
     void loadSteps()
     {
         const QString sql = QStringLiteral("Select * From ") + QString::fromUtf16(Derived::tableName)
-            + QStringLiteral(" Where PartyId = ") + QString::number(m_party) + QStringLiteral(" Order by ")
-            + QString::fromUtf16(Derived::loadOrder);
+                            + QStringLiteral(" Where PartyId = ") + QString::number(m_party)
+                            + QStringLiteral(" Order by ") + QString::fromUtf16(Derived::loadOrder);
         const auto &columns = Element::columns();
         std::vector<service::Column> readers;
         readers.reserve(columns.size());
@@ -194,7 +194,8 @@ protected:
             // a list never created, or a second Load whose first row is held.
             if (!this->m_items.exists() || this->m_items.ItemByKey(Protocol::keyOf(e.Id())))
                 throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
-                                        QStringLiteral("This key is already associated with an element of this collection"));
+                                        QStringLiteral(
+                                            "This key is already associated with an element of this collection"));
             e.setParty(party.number(rs));
             for (size_t i = 0; i < columns.size(); ++i)
                 columns[i].read(e, readers[i].value(rs));

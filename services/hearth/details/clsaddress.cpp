@@ -50,9 +50,9 @@ const std::vector<ColumnBinding<clsAddress>> &clsAddress::columns()
 {
     using C = ColumnBinding<clsAddress>;
     static const std::vector<C> columns{
-        C::of<&clsAddress::m_type>("Type"),       C::of<&clsAddress::m_mailing>("Mailing"),
+        C::of<&clsAddress::m_type>("Type"),         C::of<&clsAddress::m_mailing>("Mailing"),
         C::of<&clsAddress::m_postCode>("PostCode"), C::of<&clsAddress::m_country>("Country"),
-        C::of<&clsAddress::m_city>("City"),       C::of<&clsAddress::m_county>("County"),
+        C::of<&clsAddress::m_city>("City"),         C::of<&clsAddress::m_county>("County"),
     };
     return columns;
 }

@@ -15,22 +15,23 @@ const QString kLineBreak = QStringLiteral("\r\n");
 
 const automation::ClassInfo &clsAddressList::automationClass()
 {
-    static const automation::ClassInfo info(
-        typeLibrary(), u"clsAddressList",
-        service::memberTable({
-            L::createDestroy(),
-            partyMembers(),
-            L::add("objAddress"),
-            L::remove("objAddress"),
-            L::count(),
-            itemMember(),
-            L::load(),
-            Members::method("GetLines", &clsAddressList::GetLines, {"varText"}),
-            Members::method("IsValidType", &clsAddressList::IsValidType, {"lngType", "strText"}),
-            Members::method("IsLikelyPostCode", &clsAddressList::IsLikelyPostCode, {"strPostCode"}),
-            plainNewEnum(),
-        }),
-        {Members::implements<_clsAddressList>()});
+    static const automation::ClassInfo info(typeLibrary(), u"clsAddressList",
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                partyMembers(),
+                                                L::add("objAddress"),
+                                                L::remove("objAddress"),
+                                                L::count(),
+                                                itemMember(),
+                                                L::load(),
+                                                Members::method("GetLines", &clsAddressList::GetLines, {"varText"}),
+                                                Members::method("IsValidType", &clsAddressList::IsValidType,
+                                                                {"lngType", "strText"}),
+                                                Members::method("IsLikelyPostCode", &clsAddressList::IsLikelyPostCode,
+                                                                {"strPostCode"}),
+                                                plainNewEnum(),
+                                            }),
+                                            {Members::implements<_clsAddressList>()});
     return info;
 }
 

@@ -33,7 +33,8 @@ const automation::ClassInfo &clsEmployment::automationClass()
                                                 P::writeThrough<&clsEmployment::m_startDate>("StartDate"),
                                                 P::writeThrough<&clsEmployment::m_endDate>("EndDate"),
                                                 P::writeThrough<&clsEmployment::m_appraisalDate>("AppraisalDate"),
-                                                P::writeThrough<&clsEmployment::m_appraisalFrequency>("AppraisalFrequency"),
+                                                P::writeThrough<&clsEmployment::m_appraisalFrequency>(
+                                                    "AppraisalFrequency"),
                                                 P::writeThrough<&clsEmployment::m_payFrequency>("PayFrequency"),
                                                 P::writeThrough<&clsEmployment::m_grade>("Grade"),
                                                 P::writeThrough<&clsEmployment::m_salary>("Salary"),

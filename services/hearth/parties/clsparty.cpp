@@ -58,71 +58,76 @@ const automation::ClassInfo &clsParty::automationClass()
     using C = clsParty;
     using M = automation::Members<C>;
     // A property of a row: its get and a let that writes the row.
-    auto column = []<auto Field, Row R>(const char *name) {
-        return std::vector<automation::Member>{M::get(name, &C::getField<Field>),
-                                               M::let(name, &C::letColumn<Field, R>)};
+    auto column = []<auto Field, Row R>(const char *name)
+    {
+        return std::vector<automation::Member>{M::get(name, &C::getField<Field>), M::let(name, &C::letColumn<Field, R>)};
     };
-    auto party = [&]<auto Field>(const char *name) { return column.template operator()<Field, Row::Party>(name); };
-    auto individual = [&]<auto Field>(const char *name) {
+    auto party = [&]<auto Field>(const char *name)
+    {
+        return column.template operator()<Field, Row::Party>(name);
+    };
+    auto individual = [&]<auto Field>(const char *name)
+    {
         return column.template operator()<Field, Row::Individual>(name);
     };
-    auto organisation = [&]<auto Field>(const char *name) {
+    auto organisation = [&]<auto Field>(const char *name)
+    {
         return column.template operator()<Field, Row::Organisation>(name);
     };
-    static const automation::ClassInfo info(
-        typeLibrary(), u"clsParty",
-        service::memberTable({
-            M::method("Create", &C::Create),
-            M::method("Destroy", &C::Destroy),
-            M::get("Id", &C::Id),
-            party.operator()<&C::m_status>("Status"),
-            M::get("StatusText", &C::StatusText),
-            M::let("StatusText", &C::letStatusText),
-            column.operator()<&C::m_partyType, Row::None>("PartyType"),
-            individual.operator()<&C::m_individualType>("IndividualType"),
-            organisation.operator()<&C::m_organisationType>("OrganisationType"),
-            party.operator()<&C::m_fullName>("FullName"),
-            party.operator()<&C::m_created>("Created"),
-            party.operator()<&C::m_createdBy>("CreatedBy"),
-            M::get("CreatedByText", &C::CreatedByText),
-            party.operator()<&C::m_lastUpdated>("LastUpdated"),
-            party.operator()<&C::m_lastUpdatedBy>("LastUpdatedBy"),
-            M::get("LastUpdatedByText", &C::LastUpdatedByText),
-            individual.operator()<&C::m_firstName>("FirstName"),
-            individual.operator()<&C::m_middleName>("MiddleName"),
-            individual.operator()<&C::m_lastName>("LastName"),
-            individual.operator()<&C::m_dob>("DOB"),
-            individual.operator()<&C::m_gender>("Gender"),
-            M::get("GenderText", &C::GenderText),
-            individual.operator()<&C::m_title>("Title"),
-            M::get("TitleText", &C::TitleText),
-            individual.operator()<&C::m_nationality>("Nationality"),
-            M::get("NationalityText", &C::NationalityText),
-            individual.operator()<&C::m_jobTitle>("JobTitle"),
-            M::get("JobTitleText", &C::JobTitleText),
-            individual.operator()<&C::m_maritalStatus>("MaritalStatus"),
-            M::get("MaritalStatusText", &C::MaritalStatusText),
-            M::get("EUNational", &C::EUNational),
-            individual.operator()<&C::m_insuranceNumber>("InsuranceNumber"),
-            individual.operator()<&C::m_passportNumber>("PassportNumber"),
-            organisation.operator()<&C::m_creditTerms>("CreditTerms"),
-            organisation.operator()<&C::m_tradingName>("TradingName"),
-            organisation.operator()<&C::m_regNumber>("RegNumber"),
-            organisation.operator()<&C::m_vatNumber>("VatNumber"),
-            organisation.operator()<&C::m_startDate>("StartDate"),
-            organisation.operator()<&C::m_noEmployees>("NoEmployees"),
-            M::get("CreditTermsText", &C::CreditTermsText),
-            M::get("MyRelation", &C::MyRelation, {"lngMyRelation"}),
-            M::get("TheirRelation", &C::TheirRelation, {"lngTheirRelation"}),
-            M::get("AddressList", &C::AddressList),
-            M::get("CommPathList", &C::CommPathList),
-            M::get("AccountList", &C::AccountList),
-            M::get("PhoneList", &C::PhoneList),
-            M::get("SkillList", &C::SkillList),
-            M::get("EmploymentList", &C::EmploymentList),
-            M::method("AddRelationShip", &C::AddRelationShip, {"lngId", "lngRelationship", "blnOneOnly", "blnmine"}),
-            M::method("ExplodeName", &C::ExplodeName),
-        }));
+    static const automation::ClassInfo info(typeLibrary(), u"clsParty",
+                                            service::memberTable({
+                                                M::method("Create", &C::Create),
+                                                M::method("Destroy", &C::Destroy),
+                                                M::get("Id", &C::Id),
+                                                party.operator()<&C::m_status>("Status"),
+                                                M::get("StatusText", &C::StatusText),
+                                                M::let("StatusText", &C::letStatusText),
+                                                column.operator()<&C::m_partyType, Row::None>("PartyType"),
+                                                individual.operator()<&C::m_individualType>("IndividualType"),
+                                                organisation.operator()<&C::m_organisationType>("OrganisationType"),
+                                                party.operator()<&C::m_fullName>("FullName"),
+                                                party.operator()<&C::m_created>("Created"),
+                                                party.operator()<&C::m_createdBy>("CreatedBy"),
+                                                M::get("CreatedByText", &C::CreatedByText),
+                                                party.operator()<&C::m_lastUpdated>("LastUpdated"),
+                                                party.operator()<&C::m_lastUpdatedBy>("LastUpdatedBy"),
+                                                M::get("LastUpdatedByText", &C::LastUpdatedByText),
+                                                individual.operator()<&C::m_firstName>("FirstName"),
+                                                individual.operator()<&C::m_middleName>("MiddleName"),
+                                                individual.operator()<&C::m_lastName>("LastName"),
+                                                individual.operator()<&C::m_dob>("DOB"),
+                                                individual.operator()<&C::m_gender>("Gender"),
+                                                M::get("GenderText", &C::GenderText),
+                                                individual.operator()<&C::m_title>("Title"),
+                                                M::get("TitleText", &C::TitleText),
+                                                individual.operator()<&C::m_nationality>("Nationality"),
+                                                M::get("NationalityText", &C::NationalityText),
+                                                individual.operator()<&C::m_jobTitle>("JobTitle"),
+                                                M::get("JobTitleText", &C::JobTitleText),
+                                                individual.operator()<&C::m_maritalStatus>("MaritalStatus"),
+                                                M::get("MaritalStatusText", &C::MaritalStatusText),
+                                                M::get("EUNational", &C::EUNational),
+                                                individual.operator()<&C::m_insuranceNumber>("InsuranceNumber"),
+                                                individual.operator()<&C::m_passportNumber>("PassportNumber"),
+                                                organisation.operator()<&C::m_creditTerms>("CreditTerms"),
+                                                organisation.operator()<&C::m_tradingName>("TradingName"),
+                                                organisation.operator()<&C::m_regNumber>("RegNumber"),
+                                                organisation.operator()<&C::m_vatNumber>("VatNumber"),
+                                                organisation.operator()<&C::m_startDate>("StartDate"),
+                                                organisation.operator()<&C::m_noEmployees>("NoEmployees"),
+                                                M::get("CreditTermsText", &C::CreditTermsText),
+                                                M::get("MyRelation", &C::MyRelation, {"lngMyRelation"}),
+                                                M::get("TheirRelation", &C::TheirRelation, {"lngTheirRelation"}),
+                                                M::get("AddressList", &C::AddressList),
+                                                M::get("CommPathList", &C::CommPathList),
+                                                M::get("AccountList", &C::AccountList),
+                                                M::get("PhoneList", &C::PhoneList),
+                                                M::get("SkillList", &C::SkillList),
+                                                M::get("EmploymentList", &C::EmploymentList),
+                                                M::method("AddRelationShip", &C::AddRelationShip,
+                                                          {"lngId", "lngRelationship", "blnOneOnly", "blnmine"}),
+                                                M::method("ExplodeName", &C::ExplodeName),
+                                            }));
     return info;
 }
 
@@ -150,12 +155,9 @@ const std::vector<ColumnBinding<clsParty>> &clsParty::organisationColumns()
 {
     using C = clsParty;
     static const std::vector<ColumnBinding<C>> columns{
-        strict<&C::m_tradingName>("TradingName"),
-        strict<&C::m_organisationType>("Type"),
-        strict<&C::m_creditTerms>("CreditTerms"),
-        strict<&C::m_regNumber>("RegNumber"),
-        strict<&C::m_vatNumber>("VatNumber"),
-        strict<&C::m_startDate>("StartDate"),
+        strict<&C::m_tradingName>("TradingName"), strict<&C::m_organisationType>("Type"),
+        strict<&C::m_creditTerms>("CreditTerms"), strict<&C::m_regNumber>("RegNumber"),
+        strict<&C::m_vatNumber>("VatNumber"),     strict<&C::m_startDate>("StartDate"),
         strict<&C::m_noEmployees>("NoEmployees"),
     };
     return columns;
@@ -262,7 +264,8 @@ void clsParty::writeRow(Row row)
 
 QString clsParty::StatusText()
 {
-    return quietResult<QString>(QString(), [&](QString &r) { r = keptTitle(m_statusText, group::PartyStatus, m_status); });
+    return quietResult<QString>(QString(),
+                                [&](QString &r) { r = keptTitle(m_statusText, group::PartyStatus, m_status); });
 }
 
 // The name of an author, looked up only for an id above 0.
@@ -325,8 +328,7 @@ bool clsParty::EUNational() const
     return gHearth::IsEUNational(m_nationality);
 }
 
-std::shared_ptr<clsPartyList> clsParty::relationList(std::shared_ptr<clsPartyList> &held, qint32 relationship,
-                                                     bool mine)
+std::shared_ptr<clsPartyList> clsParty::relationList(std::shared_ptr<clsPartyList> &held, qint32 relationship, bool mine)
 {
     std::shared_ptr<clsPartyList> result;
     quietly([&] {
@@ -372,12 +374,30 @@ std::shared_ptr<List> clsParty::childList(std::shared_ptr<List> &held)
     return held;
 }
 
-std::shared_ptr<clsAddressList> clsParty::AddressList() { return childList(m_addresses); }
-std::shared_ptr<clsCommPathList> clsParty::CommPathList() { return childList(m_commPaths); }
-std::shared_ptr<clsAccountList> clsParty::AccountList() { return childList(m_accounts); }
-std::shared_ptr<clsPhoneList> clsParty::PhoneList() { return childList(m_phones); }
-std::shared_ptr<clsSkillList> clsParty::SkillList() { return childList(m_skills); }
-std::shared_ptr<clsEmploymentList> clsParty::EmploymentList() { return childList(m_employments); }
+std::shared_ptr<clsAddressList> clsParty::AddressList()
+{
+    return childList(m_addresses);
+}
+std::shared_ptr<clsCommPathList> clsParty::CommPathList()
+{
+    return childList(m_commPaths);
+}
+std::shared_ptr<clsAccountList> clsParty::AccountList()
+{
+    return childList(m_accounts);
+}
+std::shared_ptr<clsPhoneList> clsParty::PhoneList()
+{
+    return childList(m_phones);
+}
+std::shared_ptr<clsSkillList> clsParty::SkillList()
+{
+    return childList(m_skills);
+}
+std::shared_ptr<clsEmploymentList> clsParty::EmploymentList()
+{
+    return childList(m_employments);
+}
 
 void clsParty::AddRelationShip(qint32 lngId, qint32 lngRelationship, bool blnOneOnly, bool blnmine)
 {

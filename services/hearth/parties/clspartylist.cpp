@@ -45,32 +45,31 @@ const automation::ClassInfo &clsPartyList::automationClass()
     using C = clsPartyList;
     using M = automation::Members<C>;
     using L = service::ListMembers<C>;
-    static const automation::ClassInfo info(
-        typeLibrary(), u"clsPartyList",
-        service::memberTable({
-            L::createDestroy(),
-            M::get("PartyType", &C::PartyType),
-            M::let("PartyType", &C::letPartyType),
-            M::get("PartySubType", &C::PartySubType),
-            M::let("PartySubType", &C::letPartySubType),
-            M::get("ShowDeleted", &C::ShowDeleted),
-            M::let("ShowDeleted", &C::letShowDeleted),
-            M::get("RelatedParty", &C::RelatedParty),
-            M::let("RelatedParty", &C::letRelatedParty),
-            M::get("MyRelationShipToType", &C::MyRelationShipToType),
-            M::let("MyRelationShipToType", &C::letMyRelationShipToType),
-            M::get("TheirRelationshipToMeType", &C::TheirRelationshipToMeType),
-            M::let("TheirRelationshipToMeType", &C::letTheirRelationshipToMeType),
-            L::count(),
-            L::add("NewobjParty"),
-            L::remove("objParty"),
-            M::method("SoftDelete", &C::SoftDelete, {"objParty"}),
-            M::get("Item", &C::Item, {"varItem"}),
-            L::load(),
-            L::newEnum(),
-            M::method("GetPartyType", &C::GetPartyType, {"lngParty"}),
-            M::method("GetPartyText", &C::GetPartyText, {"lngPartyType"}),
-        }));
+    static const automation::ClassInfo info(typeLibrary(), u"clsPartyList",
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                M::get("PartyType", &C::PartyType),
+                                                M::let("PartyType", &C::letPartyType),
+                                                M::get("PartySubType", &C::PartySubType),
+                                                M::let("PartySubType", &C::letPartySubType),
+                                                M::get("ShowDeleted", &C::ShowDeleted),
+                                                M::let("ShowDeleted", &C::letShowDeleted),
+                                                M::get("RelatedParty", &C::RelatedParty),
+                                                M::let("RelatedParty", &C::letRelatedParty),
+                                                M::get("MyRelationShipToType", &C::MyRelationShipToType),
+                                                M::let("MyRelationShipToType", &C::letMyRelationShipToType),
+                                                M::get("TheirRelationshipToMeType", &C::TheirRelationshipToMeType),
+                                                M::let("TheirRelationshipToMeType", &C::letTheirRelationshipToMeType),
+                                                L::count(),
+                                                L::add("NewobjParty"),
+                                                L::remove("objParty"),
+                                                M::method("SoftDelete", &C::SoftDelete, {"objParty"}),
+                                                M::get("Item", &C::Item, {"varItem"}),
+                                                L::load(),
+                                                L::newEnum(),
+                                                M::method("GetPartyType", &C::GetPartyType, {"lngParty"}),
+                                                M::method("GetPartyText", &C::GetPartyText, {"lngPartyType"}),
+                                            }));
     return info;
 }
 
@@ -122,9 +121,9 @@ QString clsPartyList::relationshipSelection() const
 {
     if (m_myRelationship < 1)
         return QStringLiteral(" Where Id In ( Select Partyid1 From PartyRelationShip Where Partyid2 = ")
-            + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_theirRelationship) + u')';
+               + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_theirRelationship) + u')';
     return QStringLiteral(" Where Id In ( Select Partyid2 From PartyRelationShip Where Partyid1 = ")
-        + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_myRelationship) + u')';
+           + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_myRelationship) + u')';
 }
 
 // Every filter is a number, so the texts hold no value from outside.
@@ -136,13 +135,14 @@ QString clsPartyList::partyStatement() const
         where = (m_partyType == envZYNOrganisationType
                      ? QStringLiteral(" Where Id In ( Select Id From Organisation Where Type = ")
                      : QStringLiteral(" Where Id In ( Select Id From Individual Where Type = "))
-            + num(m_partySubType) + u')';
+                + num(m_partySubType) + u')';
     } else if (m_relatedParty > 0) {
         where = relationshipSelection();
     } else if (m_partyType == envZYNOrganisationType) {
         where = QStringLiteral(" Where Id In ( Select Id From Organisation )");
     } else if (m_partyType == envZYNIndividualType || m_partyType == envZYNEmployeeType) {
-        where = QStringLiteral(" Where Type = ") + num(m_partyType) + QStringLiteral(" And Id In ( Select Id From Individual )");
+        where = QStringLiteral(" Where Type = ") + num(m_partyType)
+                + QStringLiteral(" And Id In ( Select Id From Individual )");
     } else {
         status = false;
     }
@@ -176,7 +176,8 @@ void clsPartyList::Load()
             // a list never created, or a second Load that meets a held party.
             if (!m_items.exists() || m_items.ItemByKey(keyOf(party.Id())))
                 throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
-                                        QStringLiteral("This key is already associated with an element of this collection"));
+                                        QStringLiteral(
+                                            "This key is already associated with an element of this collection"));
             // A Null in any of these ends the load at this row.
             party.m_partyType = type.number(rs);
             party.m_status = status.number(rs);
@@ -267,16 +268,19 @@ void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
         findId(*m_recordset, objParty->Id());
         if (m_recordset->Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
-                                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+                                    QStringLiteral(
+                                        "Either BOF or EOF is True, or the current record has been deleted"));
         // The sub-table of the party's own type, as its row says, so that
         // a party held by a list of another type leaves no row behind.
-        const bool organisation = m_recordset->Fields(QStringLiteral("Type")).Value().toInt32() == envZYNOrganisationType;
+        const bool organisation = m_recordset->Fields(QStringLiteral("Type")).Value().toInt32()
+                                  == envZYNOrganisationType;
         m_recordset->Delete();
         ado::Recordset &sub = organisation ? *m_organisations : *m_individuals;
         findId(sub, objParty->Id());
         if (sub.Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
-                                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted"));
+                                    QStringLiteral(
+                                        "Either BOF or EOF is True, or the current record has been deleted"));
         sub.Delete();
         objParty->DeleteChildren();
         m_items.Remove(objParty, keyOf(objParty->Id()));

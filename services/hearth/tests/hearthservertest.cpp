@@ -2,8 +2,8 @@
 // exactly the classes of its table of creatable classes below; each is
 // created by class id from the loaded library and answers a member by name,
 // and a party's lists work through it as the programs call them.
-#include "services/hearth/core/identifiers.h"
 #include "services/hearth/hearthserver.h"
+#include "services/hearth/core/identifiers.h"
 
 #include "platform/automation/object.h"
 #include "services/common/tests/byidtest.h"

@@ -2,13 +2,9 @@
 
 namespace quarrybench {
 
-BenchDataSource::BenchDataSource()
-    : connection(source.open())
-{
-}
+BenchDataSource::BenchDataSource() : connection(source.open()) {}
 
-ado::RecordsetPtr BenchDataSource::openRows(const QString &sql, ado::CursorType cursorType,
-                                            ado::LockType lockType) const
+ado::RecordsetPtr BenchDataSource::openRows(const QString &sql, ado::CursorType cursorType, ado::LockType lockType) const
 {
     const auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);

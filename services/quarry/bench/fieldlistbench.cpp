@@ -46,8 +46,8 @@ struct Data : quarrybench::BenchDataSource
                                                "InitialDisplay, Comment) Values (?, 1, ?, ?, ' ', ?, 20, ?, ?)")
                                     .arg(table, name),
                                 {id, readsTable ? 2 : 1, readsTable ? tableGroup : 0,
-                                 readsTable ? QStringLiteral("3,5") : QString(),
-                                 QStringLiteral("Prompt %1").arg(id), QStringLiteral("Comment %1").arg(id)});
+                                 readsTable ? QStringLiteral("3,5") : QString(), QStringLiteral("Prompt %1").arg(id),
+                                 QStringLiteral("Comment %1").arg(id)});
         }
         for (qint32 id = 1; id <= kFields; ++id)
             connection->Execute(QStringLiteral("Insert Into Field (Id, DocumentId, AvailableFieldId, IsMaster, "
@@ -75,7 +75,7 @@ qint64 walkList()
     for (qint32 i = 1; i <= count; ++i) {
         const auto f = list->ItemWithIndex(qint16(i));
         characters += f->Value().size() + f->Prompt().size() + f->Bookmark().size() + f->FieldNameText().size()
-            + f->Id() + f->Size();
+                      + f->Id() + f->Size();
     }
     if (count != kFields)
         characters = -1;
@@ -124,8 +124,8 @@ BENCHMARK(BM_FieldListLoadFromCache)->Unit(benchmark::kMicrosecond);
 // each of the twelve columns read once per row, fields looked up once.
 void BM_PlainSelectOfTheRows(benchmark::State &state)
 {
-    const QStringList columns{"Id",     "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
-                              "PartyId", "Prompt",    "Comment",          "Bookmark", "Value",       "Parent"};
+    const QStringList columns{"Id",      "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
+                              "PartyId", "Prompt",     "Comment",          "Bookmark", "Value",       "Parent"};
     data().timePlainSelect(state, kSql, ado::adOpenKeyset, ado::adLockOptimistic, kFields,
                            [&columns](ado::Recordset &rs) {
                                std::vector<ado::Field *> fields;

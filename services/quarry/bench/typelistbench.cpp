@@ -32,13 +32,14 @@ struct Data : quarrybench::BenchDataSource
         connection->Execute(QStringLiteral("Create Table Digit (D Integer)"));
         for (qint32 digit = 0; digit < 10; ++digit)
             connection->Execute(QStringLiteral("Insert Into Digit (D) Values (?)"), {digit});
-        connection->Execute(QStringLiteral(
-            "Insert Into Type (Id, Grp, Title, Code) "
-            "Select n + (Case When n >= %2 Then 1 Else 0 End), %2, 'City number ' || n, 'C' || n From "
-            "(Select 1 + a.D + 10 * b.D + 100 * c.D + 1000 * d.D As n From Digit a, Digit b, Digit c, Digit d) As s "
-            "Where n <= %1")
-                                .arg(kEntries)
-                                .arg(kGroup));
+        connection->Execute(
+            QStringLiteral("Insert Into Type (Id, Grp, Title, Code) "
+                           "Select n + (Case When n >= %2 Then 1 Else 0 End), %2, 'City number ' || n, 'C' || n From "
+                           "(Select 1 + a.D + 10 * b.D + 100 * c.D + 1000 * d.D As n From Digit a, Digit b, Digit c, "
+                           "Digit d) As s "
+                           "Where n <= %1")
+                .arg(kEntries)
+                .arg(kGroup));
     }
 };
 
@@ -76,8 +77,9 @@ void BM_PlainSelectAndWalk(benchmark::State &state)
     data().timePlainSelect(state, kSql, ado::adOpenForwardOnly, ado::adLockReadOnly, kEntries, [](ado::Recordset &rs) {
         return [&rs] {
             return rs.Fields(QStringLiteral("Title")).Value().toString().size()
-                + rs.Fields(QStringLiteral("Code")).Value().toString().size()
-                + rs.Fields(QStringLiteral("Id")).Value().toInt32() + rs.Fields(QStringLiteral("Grp")).Value().toInt32();
+                   + rs.Fields(QStringLiteral("Code")).Value().toString().size()
+                   + rs.Fields(QStringLiteral("Id")).Value().toInt32()
+                   + rs.Fields(QStringLiteral("Grp")).Value().toInt32();
         };
     });
 }
@@ -90,7 +92,7 @@ void BM_PlainSelectFieldsOnce(benchmark::State &state)
         return [&id = rs.Fields(QStringLiteral("Id")), &grp = rs.Fields(QStringLiteral("Grp")),
                 &title = rs.Fields(QStringLiteral("Title")), &code = rs.Fields(QStringLiteral("Code"))] {
             return title.Value().toString().size() + code.Value().toString().size() + id.Value().toInt32()
-                + grp.Value().toInt32();
+                   + grp.Value().toInt32();
         };
     });
 }

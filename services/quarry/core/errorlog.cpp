@@ -48,10 +48,11 @@ void appendToLog(const QByteArray &block)
                           O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (fd < 0) {
         failLog(QStringLiteral("Cannot open the error log %1: %2")
-                    .arg(path, errno == ELOOP ? QStringLiteral("a symbolic link stands at its name")
-                                              : systemReason(errno)));
+                    .arg(path,
+                         errno == ELOOP ? QStringLiteral("a symbolic link stands at its name") : systemReason(errno)));
     }
-    struct stat info {};
+    struct stat info
+    {};
     QString refusal;
     if (::fstat(fd, &info) != 0)
         refusal = systemReason(errno);
@@ -91,9 +92,9 @@ void ErrorLog::LogError(const QString &module, const QString &procedure)
     const QString description = stripTrailingSpaces(error.description());
 
     const QString crlf = QStringLiteral("\r\n");
-    const QString text = QStringLiteral("Number :  \t") + number + crlf + QStringLiteral("Source :  \t")
-        + source + crlf + QStringLiteral("Module :  \t") + location + crlf + QStringLiteral("Message : \t")
-        + description;
+    const QString text = QStringLiteral("Number :  \t") + number + crlf + QStringLiteral("Source :  \t") + source + crlf
+                         + QStringLiteral("Module :  \t") + location + crlf + QStringLiteral("Message : \t")
+                         + description;
 
     // One open-append-close per block: two threads logging at once each
     // write whole blocks.
@@ -104,7 +105,7 @@ void ErrorLog::LogError(const QString &module, const QString &procedure)
 QString ErrorLog::ErrorLocation(const QString &module, const QString &procedure)
 {
     return module + QStringLiteral("->") + procedure + QStringLiteral("[Version ") + VersionText()
-        + QStringLiteral("]");
+           + QStringLiteral("]");
 }
 
 QString ErrorLog::VersionText()

@@ -55,9 +55,7 @@ QString keyText(const QString &prefix, qint32 id)
 // The last eight characters of a key (all of it when shorter) as a number.
 qint32 keyNumber(const QString &key)
 {
-    return quietResult<qint32>(0, [&](qint32 &result) {
-        result = automation::Variant(key.right(8)).toInt32();
-    });
+    return quietResult<qint32>(0, [&](qint32 &result) { result = automation::Variant(key.right(8)).toInt32(); });
 }
 
 // The name enters an SQL text, so only a table of the suite may.
@@ -105,21 +103,66 @@ qint32 gQELM::TaskStringToKey(const QString &strKey)
     return keyNumber(strKey);
 }
 
-QString gQELM::ProductKeyToString(qint32 lngId) { return keyText(gStrProId(), lngId); }
-QString gQELM::TaskKeyToString(qint32 lngId) { return keyText(gStrTskId(), lngId); }
-QString gQELM::FolderKeyToString(qint32 lngId) { return keyText(gStrFolId(), lngId); }
-QString gQELM::TemplateKeyToString(qint32 lngId) { return keyText(gStrTemId(), lngId); }
-QString gQELM::AppraisalTemplateKeyToString(qint32 lngId) { return keyText(gStrAprTemId(), lngId); }
-QString gQELM::AppraisalKeyToString(qint32 lngId) { return keyText(gStrAprId(), lngId); }
-QString gQELM::AppraisalSectionKeyToString(qint32 lngId) { return keyText(gStrAprSecId(), lngId); }
-QString gQELM::AppraisalQuestionKeyToString(qint32 lngId) { return keyText(gStrAprQesId(), lngId); }
-QString gQELM::AppraisalAutoTextKeyToString(qint32 lngId) { return keyText(gStrAprAutId(), lngId); }
-QString gQELM::DocumentKeyToString(qint32 lngId) { return keyText(gStrDocId(), lngId); }
-QString gQELM::FieldKeyToString(qint32 lngId) { return keyText(gStrFldId(), lngId); }
-QString gQELM::SelectionKeyToString(qint32 lngId) { return keyText(gStrSelectionId(), lngId); }
-QString gQELM::AFieldKeyToString(qint32 lngId) { return keyText(gStrAvailableFldId(), lngId); }
-QString gQELM::TypeKeyToString(qint32 lngId) { return keyText(gStrTypId(), lngId); }
-QString gQELM::GroupKeyToString(qint32 lngId) { return keyText(gStrGrpId(), lngId); }
+QString gQELM::ProductKeyToString(qint32 lngId)
+{
+    return keyText(gStrProId(), lngId);
+}
+QString gQELM::TaskKeyToString(qint32 lngId)
+{
+    return keyText(gStrTskId(), lngId);
+}
+QString gQELM::FolderKeyToString(qint32 lngId)
+{
+    return keyText(gStrFolId(), lngId);
+}
+QString gQELM::TemplateKeyToString(qint32 lngId)
+{
+    return keyText(gStrTemId(), lngId);
+}
+QString gQELM::AppraisalTemplateKeyToString(qint32 lngId)
+{
+    return keyText(gStrAprTemId(), lngId);
+}
+QString gQELM::AppraisalKeyToString(qint32 lngId)
+{
+    return keyText(gStrAprId(), lngId);
+}
+QString gQELM::AppraisalSectionKeyToString(qint32 lngId)
+{
+    return keyText(gStrAprSecId(), lngId);
+}
+QString gQELM::AppraisalQuestionKeyToString(qint32 lngId)
+{
+    return keyText(gStrAprQesId(), lngId);
+}
+QString gQELM::AppraisalAutoTextKeyToString(qint32 lngId)
+{
+    return keyText(gStrAprAutId(), lngId);
+}
+QString gQELM::DocumentKeyToString(qint32 lngId)
+{
+    return keyText(gStrDocId(), lngId);
+}
+QString gQELM::FieldKeyToString(qint32 lngId)
+{
+    return keyText(gStrFldId(), lngId);
+}
+QString gQELM::SelectionKeyToString(qint32 lngId)
+{
+    return keyText(gStrSelectionId(), lngId);
+}
+QString gQELM::AFieldKeyToString(qint32 lngId)
+{
+    return keyText(gStrAvailableFldId(), lngId);
+}
+QString gQELM::TypeKeyToString(qint32 lngId)
+{
+    return keyText(gStrTypId(), lngId);
+}
+QString gQELM::GroupKeyToString(qint32 lngId)
+{
+    return keyText(gStrGrpId(), lngId);
+}
 
 QString gQELM::ObjectTypeFromKey(const QString &strKey)
 {
@@ -162,21 +205,66 @@ qint32 gQELM::GetNextId(const QString &strTableName, qint32 lngId)
     });
 }
 
-QString gQELM::gStrTemId() { return kTemplate; }
-QString gQELM::gStrAprTemId() { return kAppraisalTemplate; }
-QString gQELM::gStrAprId() { return kAppraisal; }
-QString gQELM::gStrAprSecId() { return kAppraisalSection; }
-QString gQELM::gStrAprQesId() { return kAppraisalQuestion; }
-QString gQELM::gStrAprAutId() { return kAppraisalAutoText; }
-QString gQELM::gStrProId() { return kProduct; }
-QString gQELM::gStrTskId() { return kTask; }
-QString gQELM::gStrFolId() { return kFolder; }
-QString gQELM::gStrDocId() { return kDocument; }
-QString gQELM::gStrTypId() { return kType; }
-QString gQELM::gStrGrpId() { return kGroup; }
-QString gQELM::gStrFldId() { return kField; }
-QString gQELM::gStrAvailableFldId() { return kAvailableField; }
-QString gQELM::gStrSelectionId() { return kSelection; }
+QString gQELM::gStrTemId()
+{
+    return kTemplate;
+}
+QString gQELM::gStrAprTemId()
+{
+    return kAppraisalTemplate;
+}
+QString gQELM::gStrAprId()
+{
+    return kAppraisal;
+}
+QString gQELM::gStrAprSecId()
+{
+    return kAppraisalSection;
+}
+QString gQELM::gStrAprQesId()
+{
+    return kAppraisalQuestion;
+}
+QString gQELM::gStrAprAutId()
+{
+    return kAppraisalAutoText;
+}
+QString gQELM::gStrProId()
+{
+    return kProduct;
+}
+QString gQELM::gStrTskId()
+{
+    return kTask;
+}
+QString gQELM::gStrFolId()
+{
+    return kFolder;
+}
+QString gQELM::gStrDocId()
+{
+    return kDocument;
+}
+QString gQELM::gStrTypId()
+{
+    return kType;
+}
+QString gQELM::gStrGrpId()
+{
+    return kGroup;
+}
+QString gQELM::gStrFldId()
+{
+    return kField;
+}
+QString gQELM::gStrAvailableFldId()
+{
+    return kAvailableField;
+}
+QString gQELM::gStrSelectionId()
+{
+    return kSelection;
+}
 
 QString gQELM::RemoveUnderScores(const QString &strString)
 {
@@ -287,50 +375,50 @@ namespace quarry {
 const automation::ClassInfo &gQELM::automationClass()
 {
     using M = automation::Members<gQELM>;
-    static const automation::ClassInfo info(
-        typeLibrary(), u"gQELM",
-        {
-            M::method("KeyToString", &gQELM::KeyToString, {"lngId"}),
-            M::method("StringToKey", &gQELM::StringToKey, {"strKey"}),
-            M::method("TaskStringToKey", &gQELM::TaskStringToKey, {"strKey"}),
-            M::method("ProductKeyToString", &gQELM::ProductKeyToString, {"lngId"}),
-            M::method("TaskKeyToString", &gQELM::TaskKeyToString, {"lngId"}),
-            M::method("FolderKeyToString", &gQELM::FolderKeyToString, {"lngId"}),
-            M::method("TemplateKeyToString", &gQELM::TemplateKeyToString, {"lngId"}),
-            M::method("AppraisalTemplateKeyToString", &gQELM::AppraisalTemplateKeyToString, {"lngId"}),
-            M::method("AppraisalKeyToString", &gQELM::AppraisalKeyToString, {"lngId"}),
-            M::method("AppraisalSectionKeyToString", &gQELM::AppraisalSectionKeyToString, {"lngId"}),
-            M::method("AppraisalQuestionKeyToString", &gQELM::AppraisalQuestionKeyToString, {"lngId"}),
-            M::method("AppraisalAutoTextKeyToString", &gQELM::AppraisalAutoTextKeyToString, {"lngId"}),
-            M::method("DocumentKeyToString", &gQELM::DocumentKeyToString, {"lngId"}),
-            M::method("FieldKeyToString", &gQELM::FieldKeyToString, {"lngId"}),
-            M::method("SelectionKeyToString", &gQELM::SelectionKeyToString, {"lngId"}),
-            M::method("AFieldKeyToString", &gQELM::AFieldKeyToString, {"lngId"}),
-            M::method("TypeKeyToString", &gQELM::TypeKeyToString, {"lngId"}),
-            M::method("GroupKeyToString", &gQELM::GroupKeyToString, {"lngId"}),
-            M::method("ObjectTypeFromKey", &gQELM::ObjectTypeFromKey, {"strKey"}),
-            M::method("GetNextId", &gQELM::GetNextId, {"strTableName", automation::Param("lngId", qint32(0))}),
-            M::get("gStrTemId", &gQELM::gStrTemId),
-            M::get("gStrAprTemId", &gQELM::gStrAprTemId),
-            M::get("gStrAprId", &gQELM::gStrAprId),
-            M::get("gStrAprSecId", &gQELM::gStrAprSecId),
-            M::get("gStrAprQesId", &gQELM::gStrAprQesId),
-            M::get("gStrAprAutId", &gQELM::gStrAprAutId),
-            M::get("gStrProId", &gQELM::gStrProId),
-            M::get("gStrTskId", &gQELM::gStrTskId),
-            M::get("gStrFolId", &gQELM::gStrFolId),
-            M::get("gStrDocId", &gQELM::gStrDocId),
-            M::get("gStrTypId", &gQELM::gStrTypId),
-            M::get("gStrGrpId", &gQELM::gStrGrpId),
-            M::get("gStrFldId", &gQELM::gStrFldId),
-            M::get("gStrAvailableFldId", &gQELM::gStrAvailableFldId),
-            M::get("gStrSelectionId", &gQELM::gStrSelectionId),
-            M::method("RemoveUnderScores", &gQELM::RemoveUnderScores, {"strString"}),
-            M::method("SingleAmpersandFound", &gQELM::SingleAmpersandFound, {"strString", "intIndex"}),
-            M::method("RemoveDoubleAmpersands", &gQELM::RemoveDoubleAmpersands, {"strString"}),
-            M::method("DoubleAmpersandFound", &gQELM::DoubleAmpersandFound, {"strString", "intIndex"}),
-            M::method("GetMasterListId", &gQELM::GetMasterListId, {"lngGroup", "strTitle"}),
-        });
+    static const automation::ClassInfo
+        info(typeLibrary(), u"gQELM",
+             {
+                 M::method("KeyToString", &gQELM::KeyToString, {"lngId"}),
+                 M::method("StringToKey", &gQELM::StringToKey, {"strKey"}),
+                 M::method("TaskStringToKey", &gQELM::TaskStringToKey, {"strKey"}),
+                 M::method("ProductKeyToString", &gQELM::ProductKeyToString, {"lngId"}),
+                 M::method("TaskKeyToString", &gQELM::TaskKeyToString, {"lngId"}),
+                 M::method("FolderKeyToString", &gQELM::FolderKeyToString, {"lngId"}),
+                 M::method("TemplateKeyToString", &gQELM::TemplateKeyToString, {"lngId"}),
+                 M::method("AppraisalTemplateKeyToString", &gQELM::AppraisalTemplateKeyToString, {"lngId"}),
+                 M::method("AppraisalKeyToString", &gQELM::AppraisalKeyToString, {"lngId"}),
+                 M::method("AppraisalSectionKeyToString", &gQELM::AppraisalSectionKeyToString, {"lngId"}),
+                 M::method("AppraisalQuestionKeyToString", &gQELM::AppraisalQuestionKeyToString, {"lngId"}),
+                 M::method("AppraisalAutoTextKeyToString", &gQELM::AppraisalAutoTextKeyToString, {"lngId"}),
+                 M::method("DocumentKeyToString", &gQELM::DocumentKeyToString, {"lngId"}),
+                 M::method("FieldKeyToString", &gQELM::FieldKeyToString, {"lngId"}),
+                 M::method("SelectionKeyToString", &gQELM::SelectionKeyToString, {"lngId"}),
+                 M::method("AFieldKeyToString", &gQELM::AFieldKeyToString, {"lngId"}),
+                 M::method("TypeKeyToString", &gQELM::TypeKeyToString, {"lngId"}),
+                 M::method("GroupKeyToString", &gQELM::GroupKeyToString, {"lngId"}),
+                 M::method("ObjectTypeFromKey", &gQELM::ObjectTypeFromKey, {"strKey"}),
+                 M::method("GetNextId", &gQELM::GetNextId, {"strTableName", automation::Param("lngId", qint32(0))}),
+                 M::get("gStrTemId", &gQELM::gStrTemId),
+                 M::get("gStrAprTemId", &gQELM::gStrAprTemId),
+                 M::get("gStrAprId", &gQELM::gStrAprId),
+                 M::get("gStrAprSecId", &gQELM::gStrAprSecId),
+                 M::get("gStrAprQesId", &gQELM::gStrAprQesId),
+                 M::get("gStrAprAutId", &gQELM::gStrAprAutId),
+                 M::get("gStrProId", &gQELM::gStrProId),
+                 M::get("gStrTskId", &gQELM::gStrTskId),
+                 M::get("gStrFolId", &gQELM::gStrFolId),
+                 M::get("gStrDocId", &gQELM::gStrDocId),
+                 M::get("gStrTypId", &gQELM::gStrTypId),
+                 M::get("gStrGrpId", &gQELM::gStrGrpId),
+                 M::get("gStrFldId", &gQELM::gStrFldId),
+                 M::get("gStrAvailableFldId", &gQELM::gStrAvailableFldId),
+                 M::get("gStrSelectionId", &gQELM::gStrSelectionId),
+                 M::method("RemoveUnderScores", &gQELM::RemoveUnderScores, {"strString"}),
+                 M::method("SingleAmpersandFound", &gQELM::SingleAmpersandFound, {"strString", "intIndex"}),
+                 M::method("RemoveDoubleAmpersands", &gQELM::RemoveDoubleAmpersands, {"strString"}),
+                 M::method("DoubleAmpersandFound", &gQELM::DoubleAmpersandFound, {"strString", "intIndex"}),
+                 M::method("GetMasterListId", &gQELM::GetMasterListId, {"lngGroup", "strTitle"}),
+             });
     return info;
 }
 

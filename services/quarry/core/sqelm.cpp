@@ -59,8 +59,7 @@ void sQELM::emptySlot()
     shared().emptySlot();
 }
 
-Variant sQELM::lookup(const QString &sql, const QString &column, const Variant &noRow,
-                      const QList<Variant> &params)
+Variant sQELM::lookup(const QString &sql, const QString &column, const Variant &noRow, const QList<Variant> &params)
 {
     return shared().lookup(sql, column, noRow, params);
 }
@@ -229,18 +228,18 @@ void sQELM::ShiftOrdering(qint32 tableGroup, qint32 ordering, qint32 product, qi
         QString sql;
         if (tableGroup == ProductTable) {
             sql = QStringLiteral("Update Product Set Ordering = (Ordering + 1)") + QStringLiteral(" Where Ordering > ")
-                + num(ordering);
+                  + num(ordering);
         } else if (tableGroup == FolderTable) {
             const QString level = QStringLiteral(" Where Product = ") + num(product) + QStringLiteral(" And Parent = ")
-                + num(parent);
+                                  + num(parent);
             if (decrease)
                 sql = QStringLiteral("Update Folder Set Ordering = (Ordering - 1)") + level
-                    + QStringLiteral(" And Ordering < ") + num(ordering) + QStringLiteral(" And Ordering > ")
-                    + num(otherOrdering);
+                      + QStringLiteral(" And Ordering < ") + num(ordering) + QStringLiteral(" And Ordering > ")
+                      + num(otherOrdering);
             else
                 sql = QStringLiteral("Update Folder Set Ordering = (Ordering + 1)") + level
-                    + QStringLiteral(" And Ordering > ") + num(ordering) + QStringLiteral(" And Ordering < ")
-                    + num(otherOrdering);
+                      + QStringLiteral(" And Ordering > ") + num(ordering) + QStringLiteral(" And Ordering < ")
+                      + num(otherOrdering);
         }
         // Any other table has no statement; running the empty text fails.
         ExecuteSql(sql);
@@ -253,11 +252,11 @@ Variant sQELM::GetNextOrdering(qint32 first, qint32 parent, qint32 tableGroup)
     return quietResult<Variant>(Variant(), [&](Variant &result) {
         QString sql;
         if (tableGroup == FolderTable)
-            sql = QStringLiteral("Select Max(Ordering) + 1 as NextOrdering From Folder") + QStringLiteral(" Where Product = ")
-                + num(first) + QStringLiteral(" And Parent = ") + num(parent);
+            sql = QStringLiteral("Select Max(Ordering) + 1 as NextOrdering From Folder")
+                  + QStringLiteral(" Where Product = ") + num(first) + QStringLiteral(" And Parent = ") + num(parent);
         else
             sql = QStringLiteral("Select Max(Ordering) + 1 as NextOrdering From AppraisalDetail")
-                + QStringLiteral(" Where Appraisal = ") + num(first) + QStringLiteral(" And Parent = ") + num(parent);
+                  + QStringLiteral(" Where Appraisal = ") + num(first) + QStringLiteral(" And Parent = ") + num(parent);
         ExecuteSql(sql);
         const ado::RecordsetPtr rs = ThreadState::current().lastRecordset;
         if (rs && rs->State() != ado::adStateClosed) {
@@ -275,10 +274,11 @@ void sQELM::DeleteSourceIfUnused(qint32 textId)
 {
     if (textId <= 0)
         return;
-    const qint32 uses
-        = lookup(QStringLiteral("Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = ") + num(textId),
-                 QStringLiteral("NumberOfOccurances"), Variant(qint32(0)))
-              .toInt32();
+    const qint32 uses = lookup(QStringLiteral(
+                                   "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = ")
+                                   + num(textId),
+                               QStringLiteral("NumberOfOccurances"), Variant(qint32(0)))
+                            .toInt32();
     if (uses < 1) {
         ExecuteSql(QStringLiteral("Delete * From AppraisalSource Where Id = ") + num(textId));
         emptySlot();
@@ -289,11 +289,12 @@ bool sQELM::CountUnattachedSourceUse(qint32 textId)
 {
     if (textId <= 0)
         return false;
-    return lookup(QStringLiteral("Select count(*) AS NumberOfOccurances From AppraisalDetail Where Appraisal = 0 And Source = ")
+    return lookup(QStringLiteral(
+                      "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Appraisal = 0 And Source = ")
                       + num(textId),
                   QStringLiteral("NumberOfOccurances"), Variant(qint32(0)))
                .toInt32()
-        > 0;
+           > 0;
 }
 
 } // namespace quarry

@@ -55,8 +55,7 @@ public:
 private:
     // Runs a lookup and reads one column of its first row; no row gives
     // noRow. The row set is closed and the slot emptied afterwards.
-    static automation::Variant lookup(const QString &sql, const QString &column,
-                                      const automation::Variant &noRow,
+    static automation::Variant lookup(const QString &sql, const QString &column, const automation::Variant &noRow,
                                       const QList<automation::Variant> &params = {});
     static void emptySlot();
 };

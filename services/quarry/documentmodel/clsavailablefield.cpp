@@ -3,10 +3,10 @@
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -102,14 +102,41 @@ QString clsAvailableField::FieldNameText()
     return cached(m_fieldNameText, [&] { return sQELM::GetTypeTitles(m_table, m_name); });
 }
 
-void clsAvailableField::letId(qint32 value) { store<Write::StoreOnly>(m_id, value); }
-void clsAvailableField::letFieldType(qint32 value) { store<Write::Through>(m_fieldType, value); }
-void clsAvailableField::letFieldDelimiter(const QString &value) { store<Write::Through>(m_delimiter, value); }
-void clsAvailableField::letSource(qint32 value) { store<Write::Through>(m_source, value); }
-void clsAvailableField::letTable(qint32 value) { store<Write::Through>(m_table, value); }
-void clsAvailableField::letFieldName(const QString &value) { store<Write::Through>(m_name, value); }
-void clsAvailableField::letSize(qint32 value) { store<Write::Through>(m_size, value); }
-void clsAvailableField::letInitialDisplay(const QString &value) { store<Write::Through>(m_initialDisplay, value); }
-void clsAvailableField::letComment(const QString &value) { store<Write::Through>(m_comment, value); }
+void clsAvailableField::letId(qint32 value)
+{
+    store<Write::StoreOnly>(m_id, value);
+}
+void clsAvailableField::letFieldType(qint32 value)
+{
+    store<Write::Through>(m_fieldType, value);
+}
+void clsAvailableField::letFieldDelimiter(const QString &value)
+{
+    store<Write::Through>(m_delimiter, value);
+}
+void clsAvailableField::letSource(qint32 value)
+{
+    store<Write::Through>(m_source, value);
+}
+void clsAvailableField::letTable(qint32 value)
+{
+    store<Write::Through>(m_table, value);
+}
+void clsAvailableField::letFieldName(const QString &value)
+{
+    store<Write::Through>(m_name, value);
+}
+void clsAvailableField::letSize(qint32 value)
+{
+    store<Write::Through>(m_size, value);
+}
+void clsAvailableField::letInitialDisplay(const QString &value)
+{
+    store<Write::Through>(m_initialDisplay, value);
+}
+void clsAvailableField::letComment(const QString &value)
+{
+    store<Write::Through>(m_comment, value);
+}
 
 } // namespace quarry

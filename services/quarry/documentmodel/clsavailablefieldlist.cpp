@@ -3,11 +3,11 @@
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsfield.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -32,19 +32,19 @@ const automation::ClassInfo &clsAvailableFieldList::automationClass()
     using L = service::ListMembers<clsAvailableFieldList>;
     using C = clsAvailableFieldList;
     static const automation::ClassInfo info(typeLibrary(), u"clsAvailableFieldList",
-                                                service::memberTable({
-                                                    L::createDestroy(),
-                                                    L::add("NewobjAvailableField"),
-                                                    L::remove("objAvailablefield"),
-                                                    L::update("objAvailablefield"),
-                                                    L::count(),
-                                                    L::lookups(),
-                                                    L::isEmpty(),
-                                                    M::get("ReadOnly", &C::ReadOnly),
-                                                    M::let("ReadOnly", &C::letReadOnly),
-                                                    L::load(),
-                                                    L::newEnum(),
-                                                }));
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                L::add("NewobjAvailableField"),
+                                                L::remove("objAvailablefield"),
+                                                L::update("objAvailablefield"),
+                                                L::count(),
+                                                L::lookups(),
+                                                L::isEmpty(),
+                                                M::get("ReadOnly", &C::ReadOnly),
+                                                M::let("ReadOnly", &C::letReadOnly),
+                                                L::load(),
+                                                L::newEnum(),
+                                            }));
     return info;
 }
 

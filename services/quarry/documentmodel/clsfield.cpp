@@ -2,10 +2,10 @@
 
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -151,16 +151,49 @@ std::shared_ptr<clsSelectionList> clsField::SelectionList()
     return m_selection;
 }
 
-void clsField::letDocument(qint32 value) { store<Write::Through>(m_document, value); }
-void clsField::letAvailableFieldId(qint32 value) { store<Write::Through>(m_availableFieldId, value); }
-void clsField::letIsMaster(bool value) { store<Write::Through>(m_isMaster, value); }
-void clsField::letIsMultiLine(bool value) { store<Write::Through>(m_isMultiLine, value); }
-void clsField::letMasterId(qint32 value) { store<Write::Through>(m_masterId, value); }
-void clsField::letPrompt(const QString &value) { store<Write::Through>(m_prompt, value); }
-void clsField::letValue(const QString &value) { store<Write::Through>(m_value, value); }
-void clsField::letBookmark(const QString &value) { store<Write::Through>(m_bookmark, value); }
-void clsField::letParent(qint32 value) { store<Write::Through>(m_parent, value); }
-void clsField::letComment(const QString &value) { store<Write::Through>(m_comment, value); }
-void clsField::letDelimiter(const QString &value) { store<Write::StoreOnly>(m_delimiter, value); }
+void clsField::letDocument(qint32 value)
+{
+    store<Write::Through>(m_document, value);
+}
+void clsField::letAvailableFieldId(qint32 value)
+{
+    store<Write::Through>(m_availableFieldId, value);
+}
+void clsField::letIsMaster(bool value)
+{
+    store<Write::Through>(m_isMaster, value);
+}
+void clsField::letIsMultiLine(bool value)
+{
+    store<Write::Through>(m_isMultiLine, value);
+}
+void clsField::letMasterId(qint32 value)
+{
+    store<Write::Through>(m_masterId, value);
+}
+void clsField::letPrompt(const QString &value)
+{
+    store<Write::Through>(m_prompt, value);
+}
+void clsField::letValue(const QString &value)
+{
+    store<Write::Through>(m_value, value);
+}
+void clsField::letBookmark(const QString &value)
+{
+    store<Write::Through>(m_bookmark, value);
+}
+void clsField::letParent(qint32 value)
+{
+    store<Write::Through>(m_parent, value);
+}
+void clsField::letComment(const QString &value)
+{
+    store<Write::Through>(m_comment, value);
+}
+void clsField::letDelimiter(const QString &value)
+{
+    store<Write::StoreOnly>(m_delimiter, value);
+}
 
 } // namespace quarry

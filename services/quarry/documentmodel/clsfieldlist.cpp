@@ -3,12 +3,12 @@
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsselectiondata.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 #include <QScopeGuard>
 
@@ -38,21 +38,21 @@ const automation::ClassInfo &clsFieldList::automationClass()
     using L = service::ListMembers<clsFieldList>;
     using C = clsFieldList;
     static const automation::ClassInfo info(typeLibrary(), u"clsFieldList",
-                                                service::memberTable({
-                                                    L::createDestroy(),
-                                                    L::add("NewobjField"),
-                                                    L::remove("objField"),
-                                                    L::update("objField"),
-                                                    M::let("Document", &C::letDocument),
-                                                    M::get("Document", &C::Document),
-                                                    M::let("LoadForDelete", &C::letLoadForDelete),
-                                                    M::get("LoadForDelete", &C::LoadForDelete),
-                                                    L::count(),
-                                                    L::lookups(),
-                                                    L::isEmpty(),
-                                                    L::load(),
-                                                    L::newEnum(),
-                                                }));
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                L::add("NewobjField"),
+                                                L::remove("objField"),
+                                                L::update("objField"),
+                                                M::let("Document", &C::letDocument),
+                                                M::get("Document", &C::Document),
+                                                M::let("LoadForDelete", &C::letLoadForDelete),
+                                                M::get("LoadForDelete", &C::LoadForDelete),
+                                                L::count(),
+                                                L::lookups(),
+                                                L::isEmpty(),
+                                                L::load(),
+                                                L::newEnum(),
+                                            }));
     return info;
 }
 
@@ -86,7 +86,7 @@ void clsFieldList::Load()
 {
     quietly([&] {
         const QString sql = QStringLiteral("SELECT * FROM Field Where DocumentId = ") + QString::number(m_document)
-            + QStringLiteral(" ORDER by Id");
+                            + QStringLiteral(" ORDER by Id");
         Column documentId(QStringLiteral("DocumentId"));
         Column availableFieldId(QStringLiteral("AvailableFieldId"));
         Column isMaster(QStringLiteral("IsMaster"));

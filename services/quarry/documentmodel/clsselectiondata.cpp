@@ -2,8 +2,8 @@
 
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 

@@ -3,10 +3,10 @@
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
 #include "services/quarry/core/enumerations.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -39,20 +39,20 @@ const automation::ClassInfo &clsSelectionList::automationClass()
     using L = service::ListMembers<clsSelectionList>;
     using C = clsSelectionList;
     static const automation::ClassInfo info(typeLibrary(), u"clsSelectionList",
-                                                service::memberTable({
-                                                    L::createDestroy(),
-                                                    L::count(),
-                                                    L::lookups(),
-                                                    M::get("Id", &C::Id),
-                                                    M::get("TableId", &C::TableId),
-                                                    M::get("MasterId", &C::MasterId),
-                                                    M::get("PartyId", &C::PartyId),
-                                                    M::get("SelectionTable", &C::SelectionTable),
-                                                    M::get("DisplayDelimiter", &C::DisplayDelimiter),
-                                                    M::get("SelectionName", &C::SelectionName),
-                                                    L::isEmpty(),
-                                                    L::newEnum(),
-                                                }));
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                L::count(),
+                                                L::lookups(),
+                                                M::get("Id", &C::Id),
+                                                M::get("TableId", &C::TableId),
+                                                M::get("MasterId", &C::MasterId),
+                                                M::get("PartyId", &C::PartyId),
+                                                M::get("SelectionTable", &C::SelectionTable),
+                                                M::get("DisplayDelimiter", &C::DisplayDelimiter),
+                                                M::get("SelectionName", &C::SelectionName),
+                                                L::isEmpty(),
+                                                L::newEnum(),
+                                            }));
     return info;
 }
 
@@ -128,7 +128,7 @@ clsSelectionList::Query clsSelectionList::query()
     }
     q.sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
     q.sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table + condition()
-        + QStringLiteral(" Order by Id");
+             + QStringLiteral(" Order by Id");
     return q;
 }
 
@@ -136,7 +136,7 @@ QString clsSelectionList::condition() const
 {
     const QString deleted = QString::number(envZYNPartyDeleted);
     const QString liveParties = QStringLiteral("Id In (Select Id from party where Status <> ") + deleted
-        + QStringLiteral(")");
+                                + QStringLiteral(")");
     const bool partyTable = m_tableId == envZYNParty;
     const bool personOrOrganisation = m_tableId == envZYNIndividual || m_tableId == envZYNOrganisation;
     if (m_partyId <= 0) {
@@ -171,7 +171,8 @@ QString clsSelectionList::composeRow(ado::Recordset &rs, int firstValueColumn, c
         if (code <= 0)
             piece = value.toString();
         else if (code < kFirstTableGroup)
-            piece = skill ? sQELM::GetTypeTitleList(code, value.toString()) : sQELM::GetTypeTitle(code, value.toInt32());
+            piece = skill ? sQELM::GetTypeTitleList(code, value.toString())
+                          : sQELM::GetTypeTitle(code, value.toInt32());
         else
             piece = sQELM::GetPartyName(value.toInt32());
         if (piece.isEmpty())

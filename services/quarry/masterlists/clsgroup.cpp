@@ -2,10 +2,10 @@
 
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstypelist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -101,7 +101,13 @@ std::shared_ptr<clsTypeList> clsGroup::TypeList()
     return m_entries;
 }
 
-void clsGroup::letTitle(const QString &value) { store<Write::Through>(m_title, value); }
-void clsGroup::letCode(const QString &value) { store<Write::Through>(m_code, value); }
+void clsGroup::letTitle(const QString &value)
+{
+    store<Write::Through>(m_title, value);
+}
+void clsGroup::letCode(const QString &value)
+{
+    store<Write::Through>(m_code, value);
+}
 
 } // namespace quarry

@@ -2,10 +2,10 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/core/threadstate.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -19,21 +19,21 @@ const automation::ClassInfo &clsGroupList::automationClass()
     using M = automation::Members<clsGroupList>;
     using L = service::ListMembers<clsGroupList>;
     static const automation::ClassInfo info(typeLibrary(), u"clsGroupList",
-                                                service::memberTable({
-                                                    L::createDestroy(),
-                                                    L::add("NewobjGroup"),
-                                                    L::lookups(),
-                                                    L::update("objGroup"),
-                                                    L::remove("objGroup"),
-                                                    L::count(),
-                                                    M::get("TablesOnly", &clsGroupList::TablesOnly),
-                                                    M::let("TablesOnly", &clsGroupList::letTablesOnly),
-                                                    M::let("ReadOnly", &clsGroupList::letReadOnly),
-                                                    M::get("ReadOnly", &clsGroupList::ReadOnly),
-                                                    L::isEmpty(),
-                                                    L::load(),
-                                                    L::newEnum(),
-                                                }));
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                L::add("NewobjGroup"),
+                                                L::lookups(),
+                                                L::update("objGroup"),
+                                                L::remove("objGroup"),
+                                                L::count(),
+                                                M::get("TablesOnly", &clsGroupList::TablesOnly),
+                                                M::let("TablesOnly", &clsGroupList::letTablesOnly),
+                                                M::let("ReadOnly", &clsGroupList::letReadOnly),
+                                                M::get("ReadOnly", &clsGroupList::ReadOnly),
+                                                L::isEmpty(),
+                                                L::load(),
+                                                L::newEnum(),
+                                            }));
     return info;
 }
 

@@ -3,9 +3,9 @@
 #include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/itemmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/masterlists/clstypelist.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 

@@ -3,9 +3,9 @@
 #include "platform/automation/callcontext.h"
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
-#include "services/quarry/quarrytypelibrary.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
+#include "services/quarry/quarrytypelibrary.h"
 
 namespace quarry {
 
@@ -21,22 +21,22 @@ const automation::ClassInfo &clsTypeList::automationClass()
     using M = automation::Members<clsTypeList>;
     using L = service::ListMembers<clsTypeList>;
     static const automation::ClassInfo info(typeLibrary(), u"clsTypeList",
-                                                service::memberTable({
-                                                    L::createDestroy(),
-                                                    L::add("NewobjType"),
-                                                    L::lookups(),
-                                                    M::get("Description", &clsTypeList::Description),
-                                                    L::update("objType"),
-                                                    L::remove("objType"),
-                                                    L::count(),
-                                                    M::let("GroupId", &clsTypeList::letGroupId),
-                                                    M::get("GroupId", &clsTypeList::GroupId),
-                                                    M::let("ReadOnly", &clsTypeList::letReadOnly),
-                                                    M::get("ReadOnly", &clsTypeList::ReadOnly),
-                                                    L::isEmpty(),
-                                                    L::load(),
-                                                    L::newEnum(),
-                                                }),
+                                            service::memberTable({
+                                                L::createDestroy(),
+                                                L::add("NewobjType"),
+                                                L::lookups(),
+                                                M::get("Description", &clsTypeList::Description),
+                                                L::update("objType"),
+                                                L::remove("objType"),
+                                                L::count(),
+                                                M::let("GroupId", &clsTypeList::letGroupId),
+                                                M::get("GroupId", &clsTypeList::GroupId),
+                                                M::let("ReadOnly", &clsTypeList::letReadOnly),
+                                                M::get("ReadOnly", &clsTypeList::ReadOnly),
+                                                L::isEmpty(),
+                                                L::load(),
+                                                L::newEnum(),
+                                            }),
                                             {M::implements<_clsTypeList>()});
     return info;
 }
@@ -186,7 +186,7 @@ void clsTypeList::Load()
     const automation::CallScope call(*this, u"Load");
     quietly([&] {
         const QString sql = QStringLiteral("SELECT * FROM Type Where Grp = ") + QString::number(m_groupId)
-            + QStringLiteral(" AND Grp <> Id ORDER By Title");
+                            + QStringLiteral(" AND Grp <> Id ORDER By Title");
         Column grp(QStringLiteral("Grp"));
         Column title(QStringLiteral("Title"));
         Column code(QStringLiteral("Code"));

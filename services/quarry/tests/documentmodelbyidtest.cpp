@@ -7,8 +7,8 @@
 #include "platform/automation/createobject.h"
 #include "platform/automation/foreach.h"
 #include "platform/automation/object.h"
-#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/documentmodel/tests/documentmodeltest.h"
+#include "services/quarry/tests/byidtest.h"
 
 #include <gtest/gtest.h>
 
@@ -82,7 +82,8 @@ TEST_P(DocumentModelByIdTest, FieldsAndTheirSelectionCalledByName)
     EXPECT_EQ(value.get("RecordValue"), Variant(QStringLiteral("Ada Lovelace")));
     EXPECT_EQ(selection.get("SelectionName").toString(), "FirstName,LastName");
     QStringList walked;
-    automation::forEach(selection.ref(), [&](const Variant &item) { walked << Object(item).get("RecordValue").toString(); });
+    automation::forEach(selection.ref(),
+                        [&](const Variant &item) { walked << Object(item).get("RecordValue").toString(); });
     EXPECT_EQ(walked, QStringList{"Ada Lovelace"});
     EXPECT_EQ(automation::elements(fields.ref()).size(), 1u);
 

@@ -12,8 +12,8 @@
 #include "platform/automation/foreach.h"
 #include "platform/automation/object.h"
 #include "platform/automation/quietly.h"
-#include "services/quarry/tests/byidtest.h"
 #include "services/quarry/core/tests/servicetest.h"
+#include "services/quarry/tests/byidtest.h"
 #include "testsupport/automation/quietfailures.h"
 
 #include <gtest/gtest-spi.h>
@@ -53,7 +53,8 @@ TEST_P(MasterListsByIdTest, AnEntryListCalledByName)
     EXPECT_TRUE(list.get("ItemWithIndex", {qint16(2)}).isNothing());
     held.let("Title", "Doctor");
     EXPECT_EQ(count("Grp = 1001 And Id = 1 And Title = 'Doctor'"), 1);
-    EXPECT_EQ(list.get("Description").toString(), scalar("Select Title From Type Where Id = 1001 And Grp = 1001")->toString());
+    EXPECT_EQ(list.get("Description").toString(),
+              scalar("Select Title From Type Where Id = 1001 And Grp = 1001")->toString());
 
     QStringList walked;
     automation::forEach(list.ref(), [&](const Variant &item) { walked << Object(item).get("Title").toString(); });

@@ -2,8 +2,8 @@
 // exactly the classes of its table of creatable classes below, so that no
 // class id leads to a library that cannot make its object; each class is
 // created by class id from the loaded library and answers a member by name.
-#include "services/quarry/core/identifiers.h"
 #include "services/quarry/quarryserver.h"
+#include "services/quarry/core/identifiers.h"
 
 #include "platform/automation/error.h"
 #include "platform/automation/errorinfo.h"

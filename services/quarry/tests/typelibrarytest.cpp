@@ -59,8 +59,8 @@ TEST(QuarryTypeLibrary, PublishesTheNineEnumerationsWithEveryValue)
 {
     const TypeLibrary &lib = quarry::typeLibrary();
     const std::pair<const char16_t *, std::size_t> expected[] = {
-        {u"entZYNFolderType", 3},     {u"entZYNDocumentType", 2},    {u"entZYNTableGroup", 27},
-        {u"entZYNTypeGroup", 42},     {u"entZYNSourceType", 4},      {u"entZYNDocumentStatus", 3},
+        {u"entZYNFolderType", 3},      {u"entZYNDocumentType", 2},    {u"entZYNTableGroup", 27},
+        {u"entZYNTypeGroup", 42},      {u"entZYNSourceType", 4},      {u"entZYNDocumentStatus", 3},
         {u"entZYNAppraisalStatus", 4}, {u"entZYNAppraisalSource", 3}, {u"entZYNPartyStatus", 3},
     };
     ASSERT_EQ(lib.enumerations().size(), std::size(expected));

@@ -1,9 +1,9 @@
+#include "tools/setup/setupcommand.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
-#include "tools/setup/setupcommand.h"
+#include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
-#include "platform/ado/ado.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/setupenvironment.h"
 
@@ -138,8 +138,9 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
 TEST(SetupCommandTest, TheHelpGoesToTheOutput)
 {
     SetupEnvironment env;
-    const QStringList cases[] = {{"--help"}, {"-h"}, {"help"}, {"datasource", "--help"}, {"show", "-h"},
-                                 {"register", "--unregister", "--help"}};
+    const QStringList cases[] = {{"--help"},     {"-h"},
+                                 {"help"},       {"datasource", "--help"},
+                                 {"show", "-h"}, {"register", "--unregister", "--help"}};
     for (const QStringList &arguments : cases) {
         const Outcome r = run(arguments);
         EXPECT_EQ(r.code, 0) << arguments.join(' ').toStdString();

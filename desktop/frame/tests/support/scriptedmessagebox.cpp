@@ -4,10 +4,7 @@
 
 namespace frametest {
 
-ScriptedMessageBox::ScriptedMessageBox()
-    : m_previous(frame::MessageBoxes::setAnswerer(this))
-{
-}
+ScriptedMessageBox::ScriptedMessageBox() : m_previous(frame::MessageBoxes::setAnswerer(this)) {}
 
 ScriptedMessageBox::~ScriptedMessageBox()
 {

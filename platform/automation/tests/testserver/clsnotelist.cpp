@@ -9,12 +9,13 @@ namespace testbed {
 const automation::ClassInfo &clsNoteList::automationClass()
 {
     using M = automation::Members<clsNoteList>;
-    static const automation::ClassInfo info(typeLibrary(), u"clsNoteList", {
-        M::method("Create", &clsNoteList::Create),
-        M::method("Add", &clsNoteList::Add, {"strNote"}),
-        M::get("Count", &clsNoteList::Count),
-        M::get("NewEnum", &clsNoteList::NewEnum),
-    });
+    static const automation::ClassInfo info(typeLibrary(), u"clsNoteList",
+                                            {
+                                                M::method("Create", &clsNoteList::Create),
+                                                M::method("Add", &clsNoteList::Add, {"strNote"}),
+                                                M::get("Count", &clsNoteList::Count),
+                                                M::get("NewEnum", &clsNoteList::NewEnum),
+                                            });
     return info;
 }
 

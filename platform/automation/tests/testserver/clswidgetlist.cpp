@@ -13,19 +13,21 @@ std::atomic<int> g_alive{0};
 const automation::ClassInfo &clsWidgetList::automationClass()
 {
     using M = automation::Members<clsWidgetList>;
-    static const automation::ClassInfo info(typeLibrary(), u"clsWidgetList", {
-        M::method("Create", &clsWidgetList::Create),
-        M::method("Destroy", &clsWidgetList::Destroy),
-        M::method("Add", &clsWidgetList::Add, {"NewobjWidget"}),
-        M::method("Remove", &clsWidgetList::Remove, {"objWidget"}),
-        M::get("ItemWithIndex", &clsWidgetList::ItemWithIndex, {"intIndex"}),
-        M::get("ItemWithId", &clsWidgetList::ItemWithId, {"lngId"}),
-        M::get("ItemWithKey", &clsWidgetList::ItemWithKey, {"strKey"}),
-        M::get("Item", &clsWidgetList::Item, {"varIndex"}).id(automation::DispIdValue),
-        M::get("Count", &clsWidgetList::Count),
-        M::method("IsEmpty", &clsWidgetList::IsEmpty),
-        M::newEnum(&clsWidgetList::NewEnum),
-    });
+    static const automation::ClassInfo info(typeLibrary(), u"clsWidgetList",
+                                            {
+                                                M::method("Create", &clsWidgetList::Create),
+                                                M::method("Destroy", &clsWidgetList::Destroy),
+                                                M::method("Add", &clsWidgetList::Add, {"NewobjWidget"}),
+                                                M::method("Remove", &clsWidgetList::Remove, {"objWidget"}),
+                                                M::get("ItemWithIndex", &clsWidgetList::ItemWithIndex, {"intIndex"}),
+                                                M::get("ItemWithId", &clsWidgetList::ItemWithId, {"lngId"}),
+                                                M::get("ItemWithKey", &clsWidgetList::ItemWithKey, {"strKey"}),
+                                                M::get("Item", &clsWidgetList::Item, {"varIndex"})
+                                                    .id(automation::DispIdValue),
+                                                M::get("Count", &clsWidgetList::Count),
+                                                M::method("IsEmpty", &clsWidgetList::IsEmpty),
+                                                M::newEnum(&clsWidgetList::NewEnum),
+                                            });
     return info;
 }
 

@@ -13,16 +13,18 @@ namespace testbed {
 const automation::ClassInfo &gTestbed::automationClass()
 {
     using M = automation::Members<gTestbed>;
-    static const automation::ClassInfo info(typeLibrary(), u"gTestbed", {
-        M::method("FindAmpersand", &gTestbed::FindAmpersand, {"strString", "intIndex"}),
-        M::method("Swap", &gTestbed::Swap, {"strFirst", "strSecond"}),
-        M::get("ThreadToken", &gTestbed::ThreadToken),
-        M::get("WidgetsMadeOnThread", &gTestbed::WidgetsMadeOnThread),
-        M::get("ReleasedThreadStates", &gTestbed::ReleasedThreadStates),
-        M::method("Raise", &gTestbed::Raise, {"lngNumber", "strDescription"}),
-        M::method("Crash", &gTestbed::Crash),
-        M::method("MakeList", &gTestbed::MakeList),
-    });
+    static const automation::ClassInfo info(typeLibrary(), u"gTestbed",
+                                            {
+                                                M::method("FindAmpersand", &gTestbed::FindAmpersand,
+                                                          {"strString", "intIndex"}),
+                                                M::method("Swap", &gTestbed::Swap, {"strFirst", "strSecond"}),
+                                                M::get("ThreadToken", &gTestbed::ThreadToken),
+                                                M::get("WidgetsMadeOnThread", &gTestbed::WidgetsMadeOnThread),
+                                                M::get("ReleasedThreadStates", &gTestbed::ReleasedThreadStates),
+                                                M::method("Raise", &gTestbed::Raise, {"lngNumber", "strDescription"}),
+                                                M::method("Crash", &gTestbed::Crash),
+                                                M::method("MakeList", &gTestbed::MakeList),
+                                            });
     return info;
 }
 

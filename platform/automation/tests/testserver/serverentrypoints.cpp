@@ -11,12 +11,13 @@ namespace testbed {
 const automation::ServerLibrary &serverLibrary()
 {
     // clsRefused is in the type library but made by no factory.
-    static const automation::ServerLibrary library(typeLibrary(), {
-        automation::ServerLibrary::creatable<clsWidget>(),
-        automation::ServerLibrary::creatable<clsWidgetList>(),
-        automation::ServerLibrary::creatable<clsNoteList>(),
-        automation::ServerLibrary::creatable<gTestbed>(),
-    });
+    static const automation::ServerLibrary library(typeLibrary(),
+                                                   {
+                                                       automation::ServerLibrary::creatable<clsWidget>(),
+                                                       automation::ServerLibrary::creatable<clsWidgetList>(),
+                                                       automation::ServerLibrary::creatable<clsNoteList>(),
+                                                       automation::ServerLibrary::creatable<gTestbed>(),
+                                                   });
     return library;
 }
 

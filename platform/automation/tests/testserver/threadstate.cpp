@@ -7,10 +7,7 @@ std::atomic<qint32> g_nextToken{1};
 std::atomic<qint32> g_released{0};
 } // namespace
 
-ThreadState::ThreadState()
-    : token(g_nextToken++)
-{
-}
+ThreadState::ThreadState() : token(g_nextToken++) {}
 
 ThreadState::~ThreadState()
 {

@@ -30,10 +30,10 @@ struct Competency
     QString narrative;
 };
 
-const QStringList kLabels95{"Employee Name:", "Job Title:", "Department:", "Appraisal Form Name:",
+const QStringList kLabels95{"Employee Name:", "Job Title:",      "Department:",     "Appraisal Form Name:",
                             "Review Period:", "Reviewer Title:", "Salary Increase:"};
 const QStringList kValues{"Jane Smith", "Analyst", "Finance", "Annual Review", "01/01/2026 to 31/12/2026",
-                          "John Boss", ""};
+                          "John Boss",  ""};
 const QStringList kHeadings{"Future Goals:\r\r", "Strengths & Weaknesses:\r\r", "Training Requirements:\r\r",
                             "Employee Comments:\r\r", "Summary:\r\r"};
 const QString kTotals = QStringLiteral("42/70 - 60.00%");
@@ -44,7 +44,10 @@ std::vector<Competency> competencies()
 {
     std::vector<Competency> out;
     for (int i = 1; i <= 7; ++i) {
-        Competency c{QStringLiteral("Competency %1").arg(i), 10 + i, QStringLiteral("%1 / 10").arg(i), {},
+        Competency c{QStringLiteral("Competency %1").arg(i),
+                     10 + i,
+                     QStringLiteral("%1 / 10").arg(i),
+                     {},
                      QStringLiteral("Jane does well at %1.").arg(i)};
         if (i == 1)
             c.questions = {{QStringLiteral("Plans work"), 0}, {QStringLiteral("Meets deadlines"), 5}};
@@ -69,57 +72,103 @@ QString q(const QString &text)
 
 QStringList competencyTable95(const Competency &c)
 {
-    QStringList s{"InsertPara", "Bold", "Italic", "Insert " + q(c.title), "Bold", "Italic", "InsertPara",
+    QStringList s{"InsertPara",
+                  "Bold",
+                  "Italic",
+                  "Insert " + q(c.title),
+                  "Bold",
+                  "Italic",
+                  "InsertPara",
                   "TableInsertTable NumColumns:=\"2\", NumRows:=\"1\", InitialColWidth:=\"Auto\", Format:=\"0\", "
                   "Apply:=\"167\"",
-                  "Insert " + q(QStringLiteral(" Weighting: %1%").arg(c.weighting)), "WordRight 1, 0",
-                  "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=210", "Italic", "Insert " + q(" Score: " + c.score),
-                  "Italic", "RightPara", "LineDown", "InsertPara"};
+                  "Insert " + q(QStringLiteral(" Weighting: %1%").arg(c.weighting)),
+                  "WordRight 1, 0",
+                  "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=210",
+                  "Italic",
+                  "Insert " + q(" Score: " + c.score),
+                  "Italic",
+                  "RightPara",
+                  "LineDown",
+                  "InsertPara"};
     const int n = int(c.questions.size());
     s << QStringLiteral("TableInsertTable NumColumns:=\"7\", NumRows:=\"%1\", InitialColWidth:=\"Auto\", "
                         "Format:=\"0\", Apply:=\"167\"")
              .arg(n + 1)
-      << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=330" << "WordRight 1, 0"
-      << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=24" << "Insert \"n/a\"";
+      << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=330"
+      << "WordRight 1, 0"
+      << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=24"
+      << "Insert \"n/a\"";
     for (int k = 1; k <= 5; ++k)
-        s << "WordRight 1, 0" << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=16" << QStringLiteral("Insert %1").arg(k)
+        s << "WordRight 1, 0"
+          << "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=16" << QStringLiteral("Insert %1").arg(k)
           << "CenterPara";
     s << "LineDown 1";
     for (int i = 0; i < n; ++i) {
-        s << "StartOfRow" << "Insert " + q(QStringLiteral("%1. %2").arg(i + 1).arg(c.questions[size_t(i)].title));
+        s << "StartOfRow"
+          << "Insert " + q(QStringLiteral("%1. %2").arg(i + 1).arg(c.questions[size_t(i)].title));
         for (int k = 0; k <= c.questions[size_t(i)].rating; ++k)
             s << "WordRight 1, 0";
-        s << "Insert \"\\x95\"" << "LineDown";
+        s << "Insert \"\\x95\""
+          << "LineDown";
     }
-    s << QStringLiteral("LineUp %1").arg(n + 1) << "StartOfRow" << "EndOfRow 1" << QStringLiteral("LineDown %1, 1").arg(n)
-      << "BorderOutside 1" << "LineDown 1" << "InsertPara" << "Insert " + q(c.narrative) << "InsertPara";
+    s << QStringLiteral("LineUp %1").arg(n + 1) << "StartOfRow"
+      << "EndOfRow 1" << QStringLiteral("LineDown %1, 1").arg(n) << "BorderOutside 1"
+      << "LineDown 1"
+      << "InsertPara"
+      << "Insert " + q(c.narrative) << "InsertPara";
     return s;
 }
 
 QStringList preview95(const QString &file)
 {
-    QStringList s{"FileNew", "Insert \"Acme Ltd\"", "InsertPara", "LineUp 1", "EndOfLine 1", "Bold", "FontSize 12",
-                  "CenterPara", "Underline", "LineDown 1",
-                  "Insert \"Performance Appraisal\"", "InsertPara", "LineUp 1", "EndOfLine 1", "Bold", "FontSize 12",
-                  "CenterPara", "LineDown 1", "InsertPara",
+    QStringList s{"FileNew",
+                  "Insert \"Acme Ltd\"",
+                  "InsertPara",
+                  "LineUp 1",
+                  "EndOfLine 1",
+                  "Bold",
+                  "FontSize 12",
+                  "CenterPara",
+                  "Underline",
+                  "LineDown 1",
+                  "Insert \"Performance Appraisal\"",
+                  "InsertPara",
+                  "LineUp 1",
+                  "EndOfLine 1",
+                  "Bold",
+                  "FontSize 12",
+                  "CenterPara",
+                  "LineDown 1",
+                  "InsertPara",
                   "TableInsertTable NumColumns:=\"2\", NumRows:=\"7\", InitialColWidth:=\"Auto\", Format:=\"0\", "
                   "Apply:=\"167\"",
                   "TableColumnWidth RulerStyle:=\"1\", ColumnWidth:=\"2.2\\\"\""};
     for (int r = 0; r < 7; ++r)
-        s << "Insert " + q(kLabels95[r]) << "WordRight 1, 0" << "Insert " + q(kValues[r]) << "LineDown 1"
+        s << "Insert " + q(kLabels95[r]) << "WordRight 1, 0"
+          << "Insert " + q(kValues[r]) << "LineDown 1"
           << "WordLeft 1, 0";
-    s << "LineDown 1" << "InsertPara";
-    s << "Bold" << "FontSize 12" << "Insert \"Performance Competencies\"" << "Bold" << "FontSize 10";
+    s << "LineDown 1"
+      << "InsertPara";
+    s << "Bold"
+      << "FontSize 12"
+      << "Insert \"Performance Competencies\""
+      << "Bold"
+      << "FontSize 10";
     const auto all = competencies();
     for (int i = 1; i <= int(all.size()); ++i) {
         if (breakBefore(i))
             s << "InsertBreak Type:=0";
         s << competencyTable95(all[size_t(i - 1)]);
     }
-    s << "Bold" << "Insert \"Overall Competency Score: \"" << "Bold" << "Insert " + q(kTotals);
+    s << "Bold"
+      << "Insert \"Overall Competency Score: \""
+      << "Bold"
+      << "Insert " + q(kTotals);
     s << "InsertBreak Type:=0";
     for (const QString &h : kHeadings)
-        s << "FontSize 12" << "Bold" << "Insert " + q(h);
+        s << "FontSize 12"
+          << "Bold"
+          << "Insert " + q(h);
     s << "FontSize 10";
     for (int i = 0; i < 4; ++i)
         s << "Insert \"\\r\"";
@@ -135,23 +184,36 @@ QStringList competencyTable97(const Competency &c, int tableNumber)
 {
     const QString t = QStringLiteral("ActiveDocument.Tables.Item(%1)").arg(tableNumber);
     const QString grid = QStringLiteral("ActiveDocument.Tables.Item(%1)").arg(tableNumber + 1);
-    QStringList s{"Visible = True", "Selection.EndKey Unit:=6", "Selection.Font.Bold = True",
-                  "Selection.Font.Italic = True", "Selection.TypeText " + q(c.title), "Selection.Font.Bold = False",
+    QStringList s{"Visible = True",
+                  "Selection.EndKey Unit:=6",
+                  "Selection.Font.Bold = True",
+                  "Selection.Font.Italic = True",
+                  "Selection.TypeText " + q(c.title),
+                  "Selection.Font.Bold = False",
                   "Selection.EndKey Unit:=6",
                   "ActiveDocument.Tables.Add Range:=Selection.Range, NumRows:=1, NumColumns:=2",
                   t + ".AutoFormat Format:=0",
                   "Selection.TypeText " + q(QStringLiteral("Weighting: %1%").arg(c.weighting)),
-                  "Selection.Font.Bold = False", "Selection.Font.Italic = False", "Selection.MoveRight Unit:=12, Count:=1",
-                  "Selection.Font.Italic = True", "Selection.TypeText Text:=" + q("Score: " + c.score),
-                  "Selection.Font.Italic = False", "Selection.MoveLeft Unit:=2, Count:=2, Extend:=1",
-                  "Selection.ParagraphFormat.Alignment = 2", "Selection.MoveDown Unit:=5, Count:=4",
-                  "Selection.TypeParagraph", "Selection.EndKey Unit:=6"};
+                  "Selection.Font.Bold = False",
+                  "Selection.Font.Italic = False",
+                  "Selection.MoveRight Unit:=12, Count:=1",
+                  "Selection.Font.Italic = True",
+                  "Selection.TypeText Text:=" + q("Score: " + c.score),
+                  "Selection.Font.Italic = False",
+                  "Selection.MoveLeft Unit:=2, Count:=2, Extend:=1",
+                  "Selection.ParagraphFormat.Alignment = 2",
+                  "Selection.MoveDown Unit:=5, Count:=4",
+                  "Selection.TypeParagraph",
+                  "Selection.EndKey Unit:=6"};
     const int n = int(c.questions.size());
     s << QStringLiteral("ActiveDocument.Tables.Add Range:=Selection.Range, NumRows:=%1, NumColumns:=7").arg(n + 1)
       << grid + ".AutoFormat Format:=0";
     const int widths[] = {330, 24, 16, 16, 16, 16, 16};
     for (int col = 1; col <= 7; ++col)
-        s << grid + QStringLiteral(".Columns.Item(%1).SetWidth ColumnWidth:=%2, RulerStyle:=0").arg(col).arg(widths[col - 1]);
+        s << grid
+                 + QStringLiteral(".Columns.Item(%1).SetWidth ColumnWidth:=%2, RulerStyle:=0")
+                       .arg(col)
+                       .arg(widths[col - 1]);
     const QStringList header{"n/a", "1", "2", "3", "4", "5"};
     for (int col = 2; col <= 7; ++col) {
         const QString cell = grid + QStringLiteral(".Cell(1, %1).Range").arg(col);
@@ -166,7 +228,8 @@ QStringList competencyTable97(const Competency &c, int tableNumber)
     }
     for (int edge : {-1, -4, -3, -2})
         s << grid + QStringLiteral(".Borders.Item(%1).LineStyle = 1").arg(edge);
-    s << "Selection.EndKey Unit:=6" << "Selection.Font.Italic = False"
+    s << "Selection.EndKey Unit:=6"
+      << "Selection.Font.Italic = False"
       << "Selection.TypeText " + q("\r" + c.narrative + "\r\r") << "Selection.TypeParagraph"
       << "Selection.EndKey Unit:=6";
     return s;
@@ -174,21 +237,32 @@ QStringList competencyTable97(const Competency &c, int tableNumber)
 
 QStringList preview97(const QString &file)
 {
-    QStringList s{"Documents.Add", "Documents.Item(1).Paragraphs.Add", "Documents.Item(1).Paragraphs.Add",
+    QStringList s{"Documents.Add",
                   "Documents.Item(1).Paragraphs.Add",
-                  "Selection.HomeKey Unit:=6", "Selection.ParagraphFormat.Alignment = 1", "Selection.Font.Size = 12",
-                  "Selection.Font.Bold = True", "Selection.Font.Underline = True",
-                  "Selection.TypeText " + q("Acme Ltd\r"), "Selection.Font.Underline = False",
-                  "Selection.TypeText " + q("Performance Appraisal\r\r"), "Selection.Font.Size = 10",
-                  "Selection.Font.Bold = False", "Selection.ParagraphFormat.Alignment = 0",
+                  "Documents.Item(1).Paragraphs.Add",
+                  "Documents.Item(1).Paragraphs.Add",
+                  "Selection.HomeKey Unit:=6",
+                  "Selection.ParagraphFormat.Alignment = 1",
+                  "Selection.Font.Size = 12",
+                  "Selection.Font.Bold = True",
+                  "Selection.Font.Underline = True",
+                  "Selection.TypeText " + q("Acme Ltd\r"),
+                  "Selection.Font.Underline = False",
+                  "Selection.TypeText " + q("Performance Appraisal\r\r"),
+                  "Selection.Font.Size = 10",
+                  "Selection.Font.Bold = False",
+                  "Selection.ParagraphFormat.Alignment = 0",
                   "ActiveDocument.Tables.Add Range:=Selection.Range, NumRows:=7, NumColumns:=2",
                   "ActiveDocument.Tables.Item(1).AutoFormat Format:=0",
                   "ActiveDocument.Tables.Item(1).Columns.Item(1).SetWidth ColumnWidth:=110, RulerStyle:=0"};
     for (int r = 0; r < 7; ++r) {
-        s << QStringLiteral("ActiveDocument.Tables.Item(1).Cell(%1, 1).Range.InsertAfter ").arg(r + 1) + q(kLabels95[r] + " ");
+        s << QStringLiteral("ActiveDocument.Tables.Item(1).Cell(%1, 1).Range.InsertAfter ").arg(r + 1)
+                 + q(kLabels95[r] + " ");
         s << QStringLiteral("ActiveDocument.Tables.Item(1).Cell(%1, 2).Range.InsertAfter ").arg(r + 1) + q(kValues[r]);
     }
-    s << "Selection.EndKey Unit:=6" << "Selection.Font.Bold = True" << "Selection.Font.Size = 12"
+    s << "Selection.EndKey Unit:=6"
+      << "Selection.Font.Bold = True"
+      << "Selection.Font.Size = 12"
       << "Selection.TypeText " + q("Performance Competencies: \r\r") << "Selection.Font.Bold = False"
       << "Selection.Font.Size = 10";
     const auto all = competencies();
@@ -199,12 +273,15 @@ QStringList preview97(const QString &file)
         s << competencyTable97(all[size_t(i - 1)], table);
         table += 2;
     }
-    s << "Selection.Font.Bold = True" << "Selection.TypeText " + q("\rOverall Competencies Score: " + kTotals)
-      << "Selection.Font.Bold = False";
-    s << "Selection.InsertBreak Type:=7" << "Selection.Font.Size = 12" << "Selection.Font.Bold = True";
+    s << "Selection.Font.Bold = True"
+      << "Selection.TypeText " + q("\rOverall Competencies Score: " + kTotals) << "Selection.Font.Bold = False";
+    s << "Selection.InsertBreak Type:=7"
+      << "Selection.Font.Size = 12"
+      << "Selection.Font.Bold = True";
     for (const QString &h : kHeadings)
         s << "Selection.TypeText " + q(h);
-    s << "Selection.Font.Size = 10" << "Selection.Font.Bold = False";
+    s << "Selection.Font.Size = 10"
+      << "Selection.Font.Bold = False";
     for (int i = 0; i < 4; ++i)
         s << "Selection.TypeText \"\\r\"";
     const QString blanks(40, u' ');

@@ -18,15 +18,9 @@ TEST(ArgumentValuesTest, MeasuresArePointsUnlessTheyNameTheirUnit)
         Variant in;
         std::optional<int> twips;
     } cases[] = {
-        {Variant(qint16(330)), 6600},
-        {Variant(110.0), 2200},
-        {Variant("24"), 480},
-        {Variant("2.2\""), 3168},
-        {Variant(" 1 in"), 1440},
-        {Variant("12pt"), 240},
-        {Variant("2.54cm"), 1440},
-        {Variant("Auto"), std::nullopt},
-        {Variant(""), std::nullopt},
+        {Variant(qint16(330)), 6600},       {Variant(110.0), 2200},          {Variant("24"), 480},
+        {Variant("2.2\""), 3168},           {Variant(" 1 in"), 1440},        {Variant("12pt"), 240},
+        {Variant("2.54cm"), 1440},          {Variant("Auto"), std::nullopt}, {Variant(""), std::nullopt},
         {Variant::missing(), std::nullopt},
     };
     for (const auto &c : cases)

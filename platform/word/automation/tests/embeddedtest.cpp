@@ -88,8 +88,7 @@ TEST_F(EmbeddedTest, FieldMaintenanceGoesToCopiesMakesAndRemovesThem)
     wb.run({"EditGoTo " + CallScript::quoted(copy1), "EditClear"});
 
     const auto stored = storedBack();
-    EXPECT_EQ(bodyParagraphs(*stored),
-              (QStringList{"Landlord " + fieldResult(*stored, own), "Again ", "EndLandlord"}));
+    EXPECT_EQ(bodyParagraphs(*stored), (QStringList{"Landlord " + fieldResult(*stored, own), "Again ", "EndLandlord"}));
     EXPECT_TRUE(stored->bookmark(own));
     EXPECT_FALSE(stored->bookmark(copy1));
     EXPECT_TRUE(stored->bookmark(copy2));

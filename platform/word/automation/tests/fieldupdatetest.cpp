@@ -84,8 +84,8 @@ protected:
             for (const QString &name : f.bookmark.split(u'#', Qt::SkipEmptyParts)) {
                 // An error of the pair is ignored and the next name follows.
                 if (s.tryRun("EditGoto Destination:=" + CallScript::quoted(name)))
-                    s.run("FormFieldOptions Name:=" + CallScript::quoted(name) + ", TextDefault:="
-                          + CallScript::quoted(value) + ", StatText:=\"\"");
+                    s.run("FormFieldOptions Name:=" + CallScript::quoted(name)
+                          + ", TextDefault:=" + CallScript::quoted(value) + ", StatText:=\"\"");
             }
         }
         s.run({"FileSave", "FileClose"});
@@ -147,8 +147,7 @@ INSTANTIATE_TEST_SUITE_P(BothPaths, UpdateAllFieldsTest, testing::Values(Path::W
 // Removing a field: the viewer lists the file's bookmarks through a
 // WordBasic object, then opens the file again to clear the field's.
 class RemoveFieldTest : public WordServerTest, public testing::WithParamInterface<const char *>
-{
-};
+{};
 
 TEST_P(RemoveFieldTest, TheFormFieldGoesWithItsBookmarkAndNothingElse)
 {

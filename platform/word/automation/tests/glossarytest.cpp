@@ -82,8 +82,7 @@ TEST_F(HighlightTest, TheSearchWrapsToTheStart)
 }
 
 class PreviewTest : public WordServerTest
-{
-};
+{};
 
 TEST_F(PreviewTest, ThePreviewShowsTheFileAndStaysWhenTheObjectGoes)
 {

@@ -1,7 +1,7 @@
 // Creation through the registry, one instance per created object, Quit,
 // late binding without regard to case, and the errors callers report.
-#include "wordtestsupport.h"
 #include "callscript.h"
+#include "wordtestsupport.h"
 
 #include "platform/automation/error.h"
 #include "platform/automation/object.h"
@@ -17,8 +17,7 @@ using namespace wordtest;
 namespace {
 
 class InstanceTest : public WordServerTest
-{
-};
+{};
 
 TEST_F(InstanceTest, TheSuitesProgrammaticIdsCreateTheirObjects)
 {
@@ -74,7 +73,7 @@ TEST_F(InstanceTest, NamesAreFoundWithoutRegardToCaseAndNumbersMayBeText)
     wb.run("EndOfLine 1");
     EXPECT_EQ(wb.run("Selection").toString(), "Hello again");
     EXPECT_FALSE(wb.tryRun("InsertBookmark \"x\"")); // no such command
-    EXPECT_FALSE(wb.tryRun("Insert Txt:=\"x\""));   // no such argument
+    EXPECT_FALSE(wb.tryRun("Insert Txt:=\"x\""));    // no such argument
 }
 
 TEST_F(InstanceTest, WithoutADocumentCommandsFailWithTheWordProcessorsError)

@@ -18,13 +18,12 @@ using namespace wordtest;
 namespace {
 
 class TaskPrintTest : public WordServerTest
-{
-};
+{};
 
 QStringList taskCalls(bool withDates)
 {
-    QStringList s{"FileNew", "FontSize 12", "Underline", "Bold", "Insert \"Acme Ltd\"", "Bold", "Underline",
-                  "InsertPara", "InsertPara"};
+    QStringList s{"FileNew", "FontSize 12", "Underline",  "Bold",      "Insert \"Acme Ltd\"",
+                  "Bold",    "Underline",   "InsertPara", "InsertPara"};
     const QList<QPair<QString, QString>> lines{
         {"Subject:", "Renew the lease"},
         {"Due Date:", withDates ? "31/01/2027" : "None"},
@@ -33,8 +32,10 @@ QStringList taskCalls(bool withDates)
         {"Priority:", "High"},
     };
     for (const auto &[label, value] : lines)
-        s << "Bold" << "Insert " + CallScript::quoted(label) << "Bold" << "Insert " + CallScript::quoted("\t" + value)
-          << "InsertPara" << "InsertPara";
+        s << "Bold"
+          << "Insert " + CallScript::quoted(label) << "Bold"
+          << "Insert " + CallScript::quoted("\t" + value) << "InsertPara"
+          << "InsertPara";
     s << "Insert " + CallScript::quoted("Call the landlord first.");
     return s;
 }

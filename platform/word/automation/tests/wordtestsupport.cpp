@@ -13,16 +13,12 @@
 namespace wordtest {
 
 TestHost::TestHost(std::unique_ptr<word::Document> doc)
-    : m_doc(std::move(doc))
-    , m_selection(std::make_unique<word::Selection>(*m_doc))
-{
-}
+    : m_doc(std::move(doc)), m_selection(std::make_unique<word::Selection>(*m_doc))
+{}
 
-WordServerTest::WordServerTest()
-    : m_printEnv("TARVEL_PRINT_PDF_DIR", m_print.path())
+WordServerTest::WordServerTest() : m_printEnv("TARVEL_PRINT_PDF_DIR", m_print.path())
 {
-    automation::registerServerLibrary(automation::LibraryLoader::programsFolder()
-                                      + QStringLiteral("/libwordserver.so"));
+    automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
 }
 
 QStringList WordServerTest::printedFiles() const
@@ -57,9 +53,7 @@ QStringList bodyParagraphs(const word::Document &doc)
     for (const word::Structure::Block &b : s.body) {
         if (b.isTable) {
             const auto &t = s.tables[size_t(b.index)];
-            out << QStringLiteral("[table %1 x %2]")
-                       .arg(t.rows.size())
-                       .arg(s.rows[size_t(t.rows.front())].cells.size());
+            out << QStringLiteral("[table %1 x %2]").arg(t.rows.size()).arg(s.rows[size_t(t.rows.front())].cells.size());
         } else {
             const auto &p = s.paragraphs[size_t(b.index)];
             out << doc.plainText(p.start, p.end);

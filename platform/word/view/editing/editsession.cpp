@@ -17,14 +17,14 @@ bool isWordChar(char16_t c)
 }
 
 // The field (any kind) whose begin or end mark is at pos, as [begin, end].
-std::optional<std::pair<int, int>> fieldWithMarkAt(const Document& doc, int pos)
+std::optional<std::pair<int, int>> fieldWithMarkAt(const Document &doc, int pos)
 {
     if (pos < 0 || pos >= doc.length())
         return std::nullopt;
     const char16_t c = doc.charAt(pos);
     if (c != marks::FieldBegin && c != marks::FieldEnd)
         return std::nullopt;
-    for (const Structure::FieldSpan& f : doc.structure().fields)
+    for (const Structure::FieldSpan &f : doc.structure().fields)
         if ((f.begin == pos || f.end == pos) && f.end >= 0)
             return std::make_pair(f.begin, f.end);
     return std::nullopt;
@@ -33,16 +33,14 @@ std::optional<std::pair<int, int>> fieldWithMarkAt(const Document& doc, int pos)
 } // namespace
 
 EditSession::EditSession(std::unique_ptr<Document> doc)
-    : m_doc(doc ? std::move(doc) : std::make_unique<Document>())
-    , m_layout(*m_doc)
-    , m_metrics(m_layout)
-    , m_selection(*m_doc)
+    : m_doc(doc ? std::move(doc) : std::make_unique<Document>()), m_layout(*m_doc), m_metrics(m_layout),
+      m_selection(*m_doc)
 {
     m_selection.setLineMetrics(&m_metrics);
     if (isFormProtected())
         if (auto f = FieldRules(*m_doc).first())
             m_selection.select(f->type == FormFieldType::Text ? f->resultStart() : f->begin,
-                f->type == FormFieldType::Text ? f->end : f->afterField());
+                               f->type == FormFieldType::Text ? f->end : f->afterField());
 }
 
 EditSession::~EditSession() = default;
@@ -50,7 +48,7 @@ EditSession::~EditSession() = default;
 bool EditSession::isFormProtected() const
 {
     static const QByteArray word = "\\formprot";
-    const QByteArray& prologue = m_doc->prologue();
+    const QByteArray &prologue = m_doc->prologue();
     for (qsizetype at = prologue.indexOf(word); at >= 0; at = prologue.indexOf(word, at + 1)) {
         const qsizetype after = at + word.size();
         if (after >= prologue.size() || !std::isalpha(static_cast<unsigned char>(prologue[after])))
@@ -65,9 +63,15 @@ void EditSession::notifyChanged()
     emit selectionChanged();
 }
 
-void EditSession::notifySelectionChanged() { emit selectionChanged(); }
+void EditSession::notifySelectionChanged()
+{
+    emit selectionChanged();
+}
 
-bool EditSession::refuseInProtected() const { return isFormProtected(); }
+bool EditSession::refuseInProtected() const
+{
+    return isFormProtected();
+}
 
 void EditSession::selectField(int begin, int end)
 {
@@ -79,19 +83,19 @@ void EditSession::selectField(int begin, int end)
 // again, with the cursor at its start, so that what is typed next replaces it.
 void EditSession::keepPlaceholder(int fieldId)
 {
-    const Structure& s = m_doc->structure();
+    const Structure &s = m_doc->structure();
     const int i = s.fieldById(fieldId);
     if (i < 0)
         return;
     const Structure::FieldSpan f = s.fields[size_t(i)];
-    const Field& field = m_doc->field(fieldId);
+    const Field &field = m_doc->field(fieldId);
     if (!field.isFormField() || field.formField->type != FormFieldType::Text || f.end != f.begin + 1)
         return;
     m_doc->setFieldResult(fieldId, QString());
     m_selection.setPosition(f.begin + 1);
 }
 
-bool EditSession::typeText(const QString& text)
+bool EditSession::typeText(const QString &text)
 {
     if (text.isEmpty())
         return false;
@@ -111,7 +115,7 @@ bool EditSession::typeText(const QString& text)
     if (inside) {
         if (rules.showsPlaceholder(*inside))
             m_selection.select(inside->resultStart(), inside->end);
-        const FormField& options = *m_doc->field(inside->id).formField;
+        const FormField &options = *m_doc->field(inside->id).formField;
         if (options.maxLength > 0) {
             const int kept = rules.resultLength(*inside) - (m_selection.end() - m_selection.start());
             const int room = options.maxLength - kept;
@@ -128,7 +132,10 @@ bool EditSession::typeText(const QString& text)
     return true;
 }
 
-bool EditSession::insertLineBreak() { return typeText(QStringLiteral("\v")); }
+bool EditSession::insertLineBreak()
+{
+    return typeText(QStringLiteral("\v"));
+}
 
 bool EditSession::insertPageBreak()
 {
@@ -156,8 +163,14 @@ bool EditSession::deleteSelection()
     return true;
 }
 
-bool EditSession::deleteBackward(bool word) { return deleteFrom(false, word); }
-bool EditSession::deleteForward(bool word) { return deleteFrom(true, word); }
+bool EditSession::deleteBackward(bool word)
+{
+    return deleteFrom(false, word);
+}
+bool EditSession::deleteForward(bool word)
+{
+    return deleteFrom(true, word);
+}
 
 bool EditSession::deleteFrom(bool forward, bool word)
 {
@@ -198,7 +211,7 @@ bool EditSession::deleteFrom(bool forward, bool word)
     }
     const char16_t c = m_doc->charAt(neighbour);
     if (c == marks::Cell || c == marks::Row)
-        return false;   // the edges of cells stay where they are
+        return false; // the edges of cells stay where they are
     const quint64 before = m_doc->revision();
     if (word) {
         m_selection.moveWords(forward ? 1 : -1, MoveMode::Extend);
@@ -286,7 +299,7 @@ int EditSession::boxFieldAtSelection() const
 
 bool EditSession::toggleCheckBox(int fieldId)
 {
-    const Field& f = m_doc->field(fieldId);
+    const Field &f = m_doc->field(fieldId);
     if (!f.alive || !f.isFormField() || f.formField->type != FormFieldType::CheckBox)
         return false;
     m_doc->setFieldResult(fieldId, f.formField->isChecked() ? QStringLiteral("0") : QStringLiteral("1"));
@@ -296,7 +309,7 @@ bool EditSession::toggleCheckBox(int fieldId)
 
 bool EditSession::setDropDownEntry(int fieldId, int entry)
 {
-    const Field& f = m_doc->field(fieldId);
+    const Field &f = m_doc->field(fieldId);
     if (!f.alive || !f.isFormField() || f.formField->type != FormFieldType::DropDown || entry < 0
         || entry >= int(f.formField->entries.size()))
         return false;
@@ -317,18 +330,48 @@ void EditSession::move(Motion motion, MoveMode mode)
         from = FieldRules(*m_doc).holding(m_selection.start(), m_selection.end());
     bool backward = false;
     switch (motion) {
-    case Motion::CharacterLeft: m_selection.moveCharacters(-1, mode); backward = true; break;
-    case Motion::CharacterRight: m_selection.moveCharacters(1, mode); break;
-    case Motion::WordLeft: m_selection.moveWords(-1, mode); backward = true; break;
-    case Motion::WordRight: m_selection.moveWords(1, mode); break;
-    case Motion::LineUp: m_selection.moveLines(-1, mode); backward = true; break;
-    case Motion::LineDown: m_selection.moveLines(1, mode); break;
-    case Motion::LineStart: m_selection.moveToLineStart(mode); backward = true; break;
-    case Motion::LineEnd: m_selection.moveToLineEnd(mode); break;
-    case Motion::ParagraphUp: m_selection.moveParagraphs(-1, mode); backward = true; break;
-    case Motion::ParagraphDown: m_selection.moveParagraphs(1, mode); break;
-    case Motion::StoryStart: m_selection.moveToStoryStart(mode); backward = true; break;
-    case Motion::StoryEnd: m_selection.moveToStoryEnd(mode); break;
+    case Motion::CharacterLeft:
+        m_selection.moveCharacters(-1, mode);
+        backward = true;
+        break;
+    case Motion::CharacterRight:
+        m_selection.moveCharacters(1, mode);
+        break;
+    case Motion::WordLeft:
+        m_selection.moveWords(-1, mode);
+        backward = true;
+        break;
+    case Motion::WordRight:
+        m_selection.moveWords(1, mode);
+        break;
+    case Motion::LineUp:
+        m_selection.moveLines(-1, mode);
+        backward = true;
+        break;
+    case Motion::LineDown:
+        m_selection.moveLines(1, mode);
+        break;
+    case Motion::LineStart:
+        m_selection.moveToLineStart(mode);
+        backward = true;
+        break;
+    case Motion::LineEnd:
+        m_selection.moveToLineEnd(mode);
+        break;
+    case Motion::ParagraphUp:
+        m_selection.moveParagraphs(-1, mode);
+        backward = true;
+        break;
+    case Motion::ParagraphDown:
+        m_selection.moveParagraphs(1, mode);
+        break;
+    case Motion::StoryStart:
+        m_selection.moveToStoryStart(mode);
+        backward = true;
+        break;
+    case Motion::StoryEnd:
+        m_selection.moveToStoryEnd(mode);
+        break;
     }
     if (isProtected) {
         // Only form fields take the cursor: it stays in its field's result
@@ -337,7 +380,7 @@ void EditSession::move(Motion motion, MoveMode mode)
         const FieldRules rules(*m_doc);
         const auto at = rules.holding(p);
         const bool inSameField = from && from->type == FormFieldType::Text && p >= from->resultStart()
-            && p <= from->end;
+                                 && p <= from->end;
         if (mode == MoveMode::Extend) {
             if (from && from->type == FormFieldType::Text)
                 m_selection.select(oldAnchor, std::clamp(p, from->resultStart(), from->end));
@@ -345,7 +388,8 @@ void EditSession::move(Motion motion, MoveMode mode)
                 m_selection.select(oldAnchor, oldPos);
         } else if (!inSameField && !(at && at->type == FormFieldType::Text)) {
             // Leaving a field: first to its edge, from there to the next field.
-            const int edge = from && from->type == FormFieldType::Text ? (backward ? from->resultStart() : from->end) : -1;
+            const int edge = from && from->type == FormFieldType::Text ? (backward ? from->resultStart() : from->end)
+                                                                       : -1;
             if (edge >= 0 && oldPos != edge) {
                 m_selection.setPosition(edge);
             } else {
@@ -430,7 +474,7 @@ QString EditSession::selectedText() const
             out += QLatin1Char('\t');
         } else {
             QString t = m_doc->plainText(i, i + 1);
-            for (QChar& ch : t)
+            for (QChar &ch : t)
                 if (ch == u'\r' || ch == u'\v' || ch == u'\f')
                     ch = u'\n';
             out += t;

@@ -27,23 +27,33 @@ class EditSession : public QObject
     Q_OBJECT
 public:
     enum class Motion {
-        CharacterLeft, CharacterRight, WordLeft, WordRight, LineUp, LineDown,
-        LineStart, LineEnd, ParagraphUp, ParagraphDown, StoryStart, StoryEnd
+        CharacterLeft,
+        CharacterRight,
+        WordLeft,
+        WordRight,
+        LineUp,
+        LineDown,
+        LineStart,
+        LineEnd,
+        ParagraphUp,
+        ParagraphDown,
+        StoryStart,
+        StoryEnd
     };
 
     explicit EditSession(std::unique_ptr<Document> doc);
     ~EditSession() override;
 
-    Document& document() { return *m_doc; }
-    const Document& document() const { return *m_doc; }
-    Selection& selection() { return m_selection; }
-    const Selection& selection() const { return m_selection; }
-    const DocumentLayout& layout() const { return m_layout; }
+    Document &document() { return *m_doc; }
+    const Document &document() const { return *m_doc; }
+    Selection &selection() { return m_selection; }
+    const Selection &selection() const { return m_selection; }
+    const DocumentLayout &layout() const { return m_layout; }
 
     bool isFormProtected() const;
 
     // ---- Commands; each returns false when it changed nothing.
-    bool typeText(const QString& text);
+    bool typeText(const QString &text);
     bool insertParagraph() { return typeText(QStringLiteral("\r")); }
     bool insertLineBreak();
     bool insertPageBreak();

@@ -20,13 +20,13 @@ public:
     {
         int id = -1;
         FormFieldType type = FormFieldType::Text;
-        int begin = 0;  // FieldBegin mark
-        int end = 0;    // FieldEnd mark
+        int begin = 0; // FieldBegin mark
+        int end = 0;   // FieldEnd mark
         int resultStart() const { return begin + 1; }
         int afterField() const { return end + 1; }
     };
 
-    explicit FieldRules(const Document& doc);
+    explicit FieldRules(const Document &doc);
 
     // The innermost form field whose result holds all of [start, end]:
     // begin < start and end <= the FieldEnd mark.
@@ -45,12 +45,12 @@ public:
     std::optional<Span> first() const;
 
     // A text field showing nothing but the placeholder of an empty result.
-    bool showsPlaceholder(const Span& f) const;
-    int resultLength(const Span& f) const { return f.end - f.begin - 1; }
+    bool showsPlaceholder(const Span &f) const;
+    int resultLength(const Span &f) const { return f.end - f.begin - 1; }
 
 private:
-    Span spanOf(const Structure::FieldSpan& f) const;
-    const Document& m_doc;
+    Span spanOf(const Structure::FieldSpan &f) const;
+    const Document &m_doc;
 };
 
 } // namespace word

@@ -8,7 +8,7 @@ namespace word {
 
 namespace {
 
-ContainerAutomation::Factory& factorySlot()
+ContainerAutomation::Factory &factorySlot()
 {
     static ContainerAutomation::Factory factory;
     return factory;
@@ -16,11 +16,17 @@ ContainerAutomation::Factory& factorySlot()
 
 } // namespace
 
-void ContainerAutomation::setFactory(Factory factory) { factorySlot() = std::move(factory); }
+void ContainerAutomation::setFactory(Factory factory)
+{
+    factorySlot() = std::move(factory);
+}
 
-bool ContainerAutomation::hasFactory() { return bool(factorySlot()); }
+bool ContainerAutomation::hasFactory()
+{
+    return bool(factorySlot());
+}
 
-automation::ObjectRef ContainerAutomation::objectFor(DocumentContainer& container, QString* error)
+automation::ObjectRef ContainerAutomation::objectFor(DocumentContainer &container, QString *error)
 {
     try {
         if (!factorySlot()) {
@@ -37,7 +43,7 @@ automation::ObjectRef ContainerAutomation::objectFor(DocumentContainer& containe
         if (!object && error)
             *error = QStringLiteral("The word processor's automation server made no document object.");
         return object;
-    } catch (const std::exception& e) {
+    } catch (const std::exception &e) {
         if (error)
             *error = QStringLiteral("The document's automation object (\"%1\") is not available: %2")
                          .arg(QString::fromLatin1(serverProgId), QString::fromUtf8(e.what()));

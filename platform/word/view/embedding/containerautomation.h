@@ -20,14 +20,14 @@ class DocumentContainer;
 class ContainerAutomation
 {
 public:
-    using Factory = std::function<automation::ObjectRef(DocumentContainer&)>;
+    using Factory = std::function<automation::ObjectRef(DocumentContainer &)>;
 
     static void setFactory(Factory factory);
     static bool hasFactory();
     // The object, or Nothing with *error set.
-    static automation::ObjectRef objectFor(DocumentContainer& container, QString* error = nullptr);
+    static automation::ObjectRef objectFor(DocumentContainer &container, QString *error = nullptr);
 
-    static constexpr const char* serverProgId = "Word.Application";
+    static constexpr const char *serverProgId = "Word.Application";
 };
 
 } // namespace word

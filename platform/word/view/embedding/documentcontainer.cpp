@@ -16,11 +16,9 @@
 
 namespace word {
 
-DocumentContainer::DocumentContainer(QWidget* parent)
-    : QWidget(parent)
-    , m_view(new DocumentView(this))
+DocumentContainer::DocumentContainer(QWidget *parent) : QWidget(parent), m_view(new DocumentView(this))
 {
-    auto* layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
     setFocusProxy(m_view);
@@ -32,7 +30,7 @@ DocumentContainer::~DocumentContainer()
     m_view->setSession(nullptr);
 }
 
-bool DocumentContainer::fail(const QString& message)
+bool DocumentContainer::fail(const QString &message)
 {
     m_error = message;
     return false;
@@ -53,15 +51,21 @@ void DocumentContainer::setState(State state)
     emit stateChanged(state);
 }
 
-Document* DocumentContainer::document() const { return m_session ? &m_session->document() : nullptr; }
+Document *DocumentContainer::document() const
+{
+    return m_session ? &m_session->document() : nullptr;
+}
 
-Selection* DocumentContainer::selection() const { return m_session ? &m_session->selection() : nullptr; }
+Selection *DocumentContainer::selection() const
+{
+    return m_session ? &m_session->selection() : nullptr;
+}
 
-bool DocumentContainer::createObjectFromFile(const QString& fileName)
+bool DocumentContainer::createObjectFromFile(const QString &fileName)
 {
     destroyObject();
     m_error.clear();
-    auto failLoad = [this](const QString& message) {
+    auto failLoad = [this](const QString &message) {
         fail(message);
         emit loadFailed(message);
         return false;
@@ -120,7 +124,7 @@ void DocumentContainer::closeWindow()
 {
     if (!m_window)
         return;
-    DocumentWindow* w = m_window;
+    DocumentWindow *w = m_window;
     m_window = nullptr;
     disconnect(w, nullptr, this, nullptr);
     w->view()->setSession(nullptr);
@@ -195,7 +199,7 @@ void DocumentContainer::closeObject()
         setState(State::Loaded);
 }
 
-bool DocumentContainer::saveAsDocument(const QString& fileName)
+bool DocumentContainer::saveAsDocument(const QString &fileName)
 {
     if (!requireObject())
         return false;
@@ -207,7 +211,7 @@ bool DocumentContainer::saveAsDocument(const QString& fileName)
     return true;
 }
 
-bool DocumentContainer::saveToStream(QIODevice& device)
+bool DocumentContainer::saveToStream(QIODevice &device)
 {
     if (!requireObject())
         return false;
@@ -224,7 +228,7 @@ QByteArray DocumentContainer::documentBytes() const
     return m_session ? RtfWriter::write(m_session->document()) : QByteArray();
 }
 
-bool DocumentContainer::print(QPrinter& printer)
+bool DocumentContainer::print(QPrinter &printer)
 {
     if (!requireObject())
         return false;

@@ -41,30 +41,30 @@ class DocumentContainer : public QWidget
     Q_OBJECT
 public:
     enum class State {
-        Empty,      // no document
-        Loaded,     // shown, read-only
-        Active,     // edited in place
-        Open        // edited in its own window
+        Empty,  // no document
+        Loaded, // shown, read-only
+        Active, // edited in place
+        Open    // edited in its own window
     };
     enum class Verb { Primary, Show, Open, Hide, InPlaceActivate, UIActivate };
     Q_ENUM(State)
     Q_ENUM(Verb)
 
-    explicit DocumentContainer(QWidget* parent = nullptr);
+    explicit DocumentContainer(QWidget *parent = nullptr);
     ~DocumentContainer() override;
 
-    bool createObjectFromFile(const QString& fileName);
+    bool createObjectFromFile(const QString &fileName);
     void destroyObject();
     bool doVerb(Verb verb);
     bool activate() { return doVerb(Verb::Show); }
     bool updateObject();
-    bool saveAsDocument(const QString& fileName);
+    bool saveAsDocument(const QString &fileName);
     void closeObject();
-    bool saveToStream(QIODevice& device);
+    bool saveToStream(QIODevice &device);
     // The document as a file holds it (RTF); empty without a document.
     QByteArray documentBytes() const;
     // Prints the document on the printer (see DocumentPrinter).
-    bool print(QPrinter& printer);
+    bool print(QPrinter &printer);
 
     State state() const { return m_state; }
     bool hasObject() const { return m_state != State::Empty; }
@@ -73,12 +73,12 @@ public:
 
     // What the document's automation objects work on: the document shown
     // and the user's cursor and selection in it. Null without a document.
-    EditSession* session() const { return m_session.get(); }
+    EditSession *session() const { return m_session.get(); }
     std::shared_ptr<EditSession> sharedSession() const { return m_session; }
-    Document* document() const;
-    Selection* selection() const;
-    DocumentView* view() const { return m_view; }
-    DocumentWindow* documentWindow() const { return m_window; }
+    Document *document() const;
+    Selection *selection() const;
+    DocumentView *view() const { return m_view; }
+    DocumentWindow *documentWindow() const { return m_window; }
 
     // The embedded document's automation object (its Application, WordBasic
     // and Selection act on this container's document); Nothing with
@@ -87,20 +87,20 @@ public:
 
 signals:
     void stateChanged(word::DocumentContainer::State state);
-    void loadFailed(const QString& message);
+    void loadFailed(const QString &message);
     void objectCreated();
     void objectDestroyed();
     // The document changed (an edit, or automation that said so).
     void documentChanged();
 
 private:
-    bool fail(const QString& message);
+    bool fail(const QString &message);
     bool requireObject();
     void setState(State state);
     void closeWindow();
 
     std::shared_ptr<EditSession> m_session;
-    DocumentView* m_view;
+    DocumentView *m_view;
     QPointer<DocumentWindow> m_window;
     State m_state = State::Empty;
     QString m_sourceFile;

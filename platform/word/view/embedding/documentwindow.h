@@ -15,10 +15,10 @@ class DocumentWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    DocumentWindow(EditSession* session, QWidget* parent = nullptr);
+    DocumentWindow(EditSession *session, QWidget *parent = nullptr);
     ~DocumentWindow() override;
 
-    DocumentView* view() const { return m_view; }
+    DocumentView *view() const { return m_view; }
 
 signals:
     // The user chose "Update": the container takes the document as it is now.
@@ -27,13 +27,13 @@ signals:
     void closed();
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void buildMenus();
 
-    EditSession* m_session;
-    DocumentView* m_view;
+    EditSession *m_session;
+    DocumentView *m_view;
 };
 
 } // namespace word

@@ -15,11 +15,11 @@ namespace {
 constexpr qreal kMinimumCellWidth = 60;
 constexpr qreal kMinimumTextWidth = 720;
 constexpr qreal kMinimumPageSide = 1440;
-constexpr qreal kMaximumPageSide = 1440 * 200;  // word processors allow pages up to about 200 inches
-constexpr int kMaximumTableDepth = 32;          // deeper tables show as plain paragraphs
-constexpr qreal kDefaultBorderWidth = 10;       // half a point
+constexpr qreal kMaximumPageSide = 1440 * 200; // word processors allow pages up to about 200 inches
+constexpr int kMaximumTableDepth = 32;         // deeper tables show as plain paragraphs
+constexpr qreal kDefaultBorderWidth = 10;      // half a point
 
-qreal distanceTo(const QRectF& r, const QPointF& p)
+qreal distanceTo(const QRectF &r, const QPointF &p)
 {
     const qreal dx = p.x() < r.left() ? r.left() - p.x() : (p.x() > r.right() ? p.x() - r.right() : 0);
     const qreal dy = p.y() < r.top() ? r.top() - p.y() : (p.y() > r.bottom() ? p.y() - r.bottom() : 0);
@@ -36,7 +36,7 @@ struct DocumentLayout::Flow
     std::vector<Rule> rules;
     qreal height = 0;
 
-    void append(const Flow& other, qreal dx, qreal dy)
+    void append(const Flow &other, qreal dx, qreal dy)
     {
         for (PlacedLine l : other.lines) {
             l.origin += QPointF(dx, dy);
@@ -57,13 +57,10 @@ struct DocumentLayout::Geometry
     qreal left = 1800, right = 1800, top = 1440, bottom = 1440;
 
     QRectF textArea() const { return QRectF(left, top, width - left - right, height - top - bottom); }
-    bool operator==(const Geometry& o) const = default;
+    bool operator==(const Geometry &o) const = default;
 };
 
-DocumentLayout::DocumentLayout(const Document& doc)
-    : m_doc(doc)
-{
-}
+DocumentLayout::DocumentLayout(const Document &doc) : m_doc(doc) {}
 
 DocumentLayout::~DocumentLayout() = default;
 
@@ -82,13 +79,13 @@ int DocumentLayout::pageCount() const
     return int(m_pages.size());
 }
 
-const DocumentLayout::Page& DocumentLayout::page(int index) const
+const DocumentLayout::Page &DocumentLayout::page(int index) const
 {
     update();
     return m_pages[size_t(std::clamp(index, 0, int(m_pages.size()) - 1))];
 }
 
-const ParagraphLayout* DocumentLayout::paragraph(int index) const
+const ParagraphLayout *DocumentLayout::paragraph(int index) const
 {
     update();
     if (index < 0 || index >= int(m_paragraphs.size()))
@@ -98,9 +95,9 @@ const ParagraphLayout* DocumentLayout::paragraph(int index) const
 
 DocumentLayout::Geometry DocumentLayout::geometryOf(int section) const
 {
-    const Structure& s = m_doc.structure();
-    const PageSetup& ps = m_doc.pageSetup();
-    const SectionFormat* sf = nullptr;
+    const Structure &s = m_doc.structure();
+    const PageSetup &ps = m_doc.pageSetup();
+    const SectionFormat *sf = nullptr;
     if (section >= 0 && section < int(s.sections.size()))
         sf = s.sections[size_t(section)].isFinal ? &m_doc.finalSection()
                                                  : &m_doc.sectionFormatAt(s.sections[size_t(section)].end);
@@ -121,7 +118,7 @@ DocumentLayout::Geometry DocumentLayout::geometryOf(int section) const
     g.top = std::max<qreal>(0, g.top);
     g.bottom = std::max<qreal>(0, g.bottom);
     // Margins that leave no room for text shrink in proportion.
-    auto fit = [](qreal side, qreal& a, qreal& b) {
+    auto fit = [](qreal side, qreal &a, qreal &b) {
         const qreal room = side - kMinimumTextWidth;
         if (a + b > room && a + b > 0) {
             const qreal k = std::max<qreal>(0, room) / (a + b);
@@ -134,10 +131,10 @@ DocumentLayout::Geometry DocumentLayout::geometryOf(int section) const
     return g;
 }
 
-ParagraphLayout& DocumentLayout::layoutParagraph(int index, qreal width) const
+ParagraphLayout &DocumentLayout::layoutParagraph(int index, qreal width) const
 {
-    const Structure::Paragraph& p = m_doc.structure().paragraphs[size_t(index)];
-    auto& slot = m_paragraphs[size_t(index)];
+    const Structure::Paragraph &p = m_doc.structure().paragraphs[size_t(index)];
+    auto &slot = m_paragraphs[size_t(index)];
     ParagraphLayout::Content content = ParagraphLayout::Content::of(m_doc, p.start, p.end, width);
     const auto [first, last] = m_reuse.equal_range(content.hash());
     for (auto it = first; it != last; ++it) {
@@ -154,18 +151,18 @@ ParagraphLayout& DocumentLayout::layoutParagraph(int index, qreal width) const
     return *slot;
 }
 
-DocumentLayout::Flow DocumentLayout::flowBlocks(const std::vector<Structure::Block>& blocks, qreal width) const
+DocumentLayout::Flow DocumentLayout::flowBlocks(const std::vector<Structure::Block> &blocks, qreal width) const
 {
     Flow f;
     qreal y = 0;
-    for (const Structure::Block& b : blocks) {
+    for (const Structure::Block &b : blocks) {
         if (b.isTable) {
             const Flow t = flowTable(b.index, width);
             f.append(t, 0, y);
             y += t.height;
             continue;
         }
-        const ParagraphLayout& pl = layoutParagraph(b.index, width);
+        const ParagraphLayout &pl = layoutParagraph(b.index, width);
         for (int k = 0; k < pl.lineCount(); ++k) {
             PlacedLine l;
             l.paragraph = b.index;
@@ -182,9 +179,9 @@ DocumentLayout::Flow DocumentLayout::flowBlocks(const std::vector<Structure::Blo
 
 DocumentLayout::Flow DocumentLayout::flowTable(int table, qreal width) const
 {
-    const Structure& s = m_doc.structure();
+    const Structure &s = m_doc.structure();
     Flow f;
-    const Structure::Table& t = s.tables[size_t(table)];
+    const Structure::Table &t = s.tables[size_t(table)];
     if (t.depth > kMaximumTableDepth) {
         // Too deep to show as tables: its cells' paragraphs one below the other.
         for (int r : t.rows)
@@ -205,9 +202,9 @@ DocumentLayout::Flow DocumentLayout::flowTable(int table, qreal width) const
 
 DocumentLayout::Flow DocumentLayout::flowRow(int rowIndex, qreal width) const
 {
-    const Structure& s = m_doc.structure();
-    const Structure::Row& row = s.rows[size_t(rowIndex)];
-    const RowFormat& rf = m_doc.rowFormatAt(row.end);
+    const Structure &s = m_doc.structure();
+    const Structure::Row &row = s.rows[size_t(rowIndex)];
+    const RowFormat &rf = m_doc.rowFormatAt(row.end);
     const int n = int(row.cells.size());
     Flow f;
     if (n == 0)
@@ -243,8 +240,8 @@ DocumentLayout::Flow DocumentLayout::flowRow(int rowIndex, qreal width) const
         const qreal cellWidth = right[size_t(i)] - left[size_t(i)];
         const qreal gap = std::clamp(qreal(rf.gap), qreal(0), std::max<qreal>(0, (cellWidth - kMinimumCellWidth) / 2));
         contentLeft[size_t(i)] = left[size_t(i)] + gap;
-        cells.push_back(flowBlocks(s.cells[size_t(row.cells[size_t(i)])].blocks,
-            std::max(kMinimumCellWidth, cellWidth - 2 * gap)));
+        cells.push_back(
+            flowBlocks(s.cells[size_t(row.cells[size_t(i)])].blocks, std::max(kMinimumCellWidth, cellWidth - 2 * gap)));
         height = std::max(height, cells.back().height);
     }
     if (rf.height > 0)
@@ -264,10 +261,10 @@ DocumentLayout::Flow DocumentLayout::flowRow(int rowIndex, qreal width) const
         f.append(cells[size_t(i)], contentLeft[size_t(i)] + dx, dy);
         if (i >= defined)
             continue;
-        const CellFormat& cf = rf.cells[size_t(i)];
+        const CellFormat &cf = rf.cells[size_t(i)];
         const qreal l = left[size_t(i)] + dx;
         const qreal r = right[size_t(i)] + dx;
-        auto rule = [&](const Border& b, QLineF line) {
+        auto rule = [&](const Border &b, QLineF line) {
             if (!b.isVisible())
                 return;
             Rule out;
@@ -292,12 +289,12 @@ DocumentLayout::Flow DocumentLayout::flowRow(int rowIndex, qreal width) const
 void DocumentLayout::relayout() const
 {
     m_formats = std::make_unique<FormatMapper>(m_doc);
-    const Structure& s = m_doc.structure();
+    const Structure &s = m_doc.structure();
     // Paragraphs that show the same as before keep their lines, unless the
     // fonts or colours they refer to by number changed.
     m_reuse.clear();
     if (m_fonts == m_doc.fonts() && m_colors == m_doc.colors() && m_defaultFont == m_doc.defaultFont()) {
-        for (auto& p : m_paragraphs)
+        for (auto &p : m_paragraphs)
             if (p) {
                 const size_t h = p->content().hash();
                 m_reuse.emplace(h, std::move(p));
@@ -313,7 +310,7 @@ void DocumentLayout::relayout() const
 
     // A story whose marks do not make tables shows its paragraphs plainly.
     std::vector<Structure::Block> plain;
-    const std::vector<Structure::Block>* body = &s.body;
+    const std::vector<Structure::Block> *body = &s.body;
     if (!s.valid) {
         for (int i = 0; i < int(s.paragraphs.size()); ++i)
             if (s.paragraphs[size_t(i)].mark != marks::Row)
@@ -328,20 +325,20 @@ void DocumentLayout::relayout() const
     auto startPage = [&](bool reuse) {
         if (!reuse || m_pages.empty())
             m_pages.emplace_back();
-        Page& p = m_pages.back();
+        Page &p = m_pages.back();
         p.size = QSizeF(g.width, g.height);
         p.textArea = g.textArea();
         p.section = section;
         y = p.textArea.top();
         hasContent = false;
     };
-    auto place = [&](const Flow& f, qreal dx, qreal dy) {
+    auto place = [&](const Flow &f, qreal dx, qreal dy) {
         const int pageIndex = int(m_pages.size()) - 1;
-        Page& p = m_pages.back();
+        Page &p = m_pages.back();
         for (PlacedLine l : f.lines) {
             l.origin += QPointF(dx, dy);
             l.box.translate(dx, dy);
-            auto& lineSlots = m_placements[size_t(l.paragraph)];
+            auto &lineSlots = m_placements[size_t(l.paragraph)];
             if (l.line < int(lineSlots.size()))
                 lineSlots[size_t(l.line)] = {pageIndex, int(p.lines.size())};
             p.lines.push_back(l);
@@ -354,14 +351,14 @@ void DocumentLayout::relayout() const
     startPage(false);
 
     bool forceBreak = false;
-    for (const Structure::Block& b : *body) {
+    for (const Structure::Block &b : *body) {
         const int startPos = b.isTable ? s.tables[size_t(b.index)].start : s.paragraphs[size_t(b.index)].start;
         int sec = section;
         while (sec + 1 < int(s.sections.size()) && startPos > s.sections[size_t(sec)].end)
             ++sec;
         if (sec != section) {
-            const Structure::Section& next = s.sections[size_t(sec)];
-            const SectionFormat& sf = next.isFinal ? m_doc.finalSection() : m_doc.sectionFormatAt(next.end);
+            const Structure::Section &next = s.sections[size_t(sec)];
+            const SectionFormat &sf = next.isFinal ? m_doc.finalSection() : m_doc.sectionFormatAt(next.end);
             const Geometry ng = geometryOf(sec);
             if (sf.breakKind != SectionBreak::None || !(ng == g))
                 forceBreak = true;
@@ -384,16 +381,16 @@ void DocumentLayout::relayout() const
             }
             continue;
         }
-        const ParagraphLayout& pl = layoutParagraph(b.index, area.width());
+        const ParagraphLayout &pl = layoutParagraph(b.index, area.width());
         qreal originY = y;
         for (int k = 0; k < pl.lineCount(); ++k) {
-            const ParagraphLayout::Line& ln = pl.line(k);
+            const ParagraphLayout::Line &ln = pl.line(k);
             const qreal bottom = originY + ln.top + ln.height;
             if (ln.pageBreakBefore || (hasContent && bottom > m_pages.back().textArea.bottom() + 0.5)) {
                 startPage(false);
                 originY = y - (k == 0 ? 0 : ln.top);
             }
-            const QRectF& a = m_pages.back().textArea;
+            const QRectF &a = m_pages.back().textArea;
             Flow one;
             PlacedLine l;
             l.paragraph = b.index;
@@ -413,11 +410,11 @@ void DocumentLayout::relayout() const
     m_reuse.clear();
 }
 
-const DocumentLayout::PlacedLine* DocumentLayout::placed(int paragraph, int line, int* page) const
+const DocumentLayout::PlacedLine *DocumentLayout::placed(int paragraph, int line, int *page) const
 {
     if (paragraph < 0 || paragraph >= int(m_placements.size()))
         return nullptr;
-    const auto& lineSlots = m_placements[size_t(paragraph)];
+    const auto &lineSlots = m_placements[size_t(paragraph)];
     if (line < 0 || line >= int(lineSlots.size()) || lineSlots[size_t(line)].first < 0)
         return nullptr;
     const auto [p, i] = lineSlots[size_t(line)];
@@ -429,7 +426,7 @@ const DocumentLayout::PlacedLine* DocumentLayout::placed(int paragraph, int line
 std::pair<int, int> DocumentLayout::lineOf(int pos) const
 {
     update();
-    const Structure& s = m_doc.structure();
+    const Structure &s = m_doc.structure();
     int p = s.paragraphAt(std::clamp(pos, 0, std::max(0, m_doc.length() - 1)));
     if (p < 0)
         return {-1, -1};
@@ -438,7 +435,7 @@ std::pair<int, int> DocumentLayout::lineOf(int pos) const
         --p;
         pos = s.paragraphs[size_t(p)].end;
     }
-    const ParagraphLayout* pl = m_paragraphs[size_t(p)].get();
+    const ParagraphLayout *pl = m_paragraphs[size_t(p)].get();
     if (!pl)
         return {-1, -1};
     return {p, pl->lineOf(pos)};
@@ -448,10 +445,10 @@ DocumentLayout::Caret DocumentLayout::caret(int pos) const
 {
     const auto [p, k] = lineOf(pos);
     int pageIndex = -1;
-    const PlacedLine* l = placed(p, k, &pageIndex);
+    const PlacedLine *l = placed(p, k, &pageIndex);
     if (!l)
         return {};
-    const ParagraphLayout& pl = *m_paragraphs[size_t(p)];
+    const ParagraphLayout &pl = *m_paragraphs[size_t(p)];
     const qreal x = pl.textLine(k).cursorToX(pl.toLayout(std::clamp(pos, pl.start(), pl.mark())));
     return Caret{pageIndex, QRectF(l->origin.x() + x, l->box.top(), 0, l->box.height())};
 }
@@ -465,29 +462,29 @@ qreal DocumentLayout::xOf(int pos) const
 int DocumentLayout::positionOnLine(int lineStart, qreal x) const
 {
     const auto [p, k] = lineOf(lineStart);
-    const PlacedLine* l = placed(p, k);
+    const PlacedLine *l = placed(p, k);
     if (!l)
         return lineStart;
-    const ParagraphLayout& pl = *m_paragraphs[size_t(p)];
+    const ParagraphLayout &pl = *m_paragraphs[size_t(p)];
     return pl.toStory(pl.textLine(k).xToCursor(x - l->origin.x()));
 }
 
-int DocumentLayout::hitTest(int pageIndex, const QPointF& point) const
+int DocumentLayout::hitTest(int pageIndex, const QPointF &point) const
 {
     update();
     if (pageIndex < 0 || pageIndex >= int(m_pages.size()) || m_pages[size_t(pageIndex)].lines.empty())
         return 0;
-    const Page& pg = m_pages[size_t(pageIndex)];
-    const PlacedLine* best = nullptr;
+    const Page &pg = m_pages[size_t(pageIndex)];
+    const PlacedLine *best = nullptr;
     qreal bestDistance = 0;
-    for (const PlacedLine& l : pg.lines) {
+    for (const PlacedLine &l : pg.lines) {
         const qreal d = distanceTo(l.box, point);
         if (!best || d < bestDistance) {
             best = &l;
             bestDistance = d;
         }
     }
-    const ParagraphLayout& pl = *m_paragraphs[size_t(best->paragraph)];
+    const ParagraphLayout &pl = *m_paragraphs[size_t(best->paragraph)];
     const QTextLine tl = pl.textLine(best->line);
     int index = tl.xToCursor(point.x() - best->origin.x());
     // The end of a line that wrapped is the start of the next one: stay on
@@ -498,19 +495,18 @@ int DocumentLayout::hitTest(int pageIndex, const QPointF& point) const
     return std::clamp(pl.toStory(index), pl.start(), pl.mark());
 }
 
-std::optional<DocumentLayout::FieldHit> DocumentLayout::fieldAt(int pageIndex, const QPointF& point) const
+std::optional<DocumentLayout::FieldHit> DocumentLayout::fieldAt(int pageIndex, const QPointF &point) const
 {
     update();
     if (pageIndex < 0 || pageIndex >= int(m_pages.size()))
         return std::nullopt;
-    for (const PlacedLine& l : m_pages[size_t(pageIndex)].lines) {
+    for (const PlacedLine &l : m_pages[size_t(pageIndex)].lines) {
         if (!l.box.contains(point))
             continue;
-        const ParagraphLayout& pl = *m_paragraphs[size_t(l.paragraph)];
+        const ParagraphLayout &pl = *m_paragraphs[size_t(l.paragraph)];
         const QTextLine tl = pl.textLine(l.line);
-        for (const ParagraphLayout::FieldRun& f : pl.fieldRuns()) {
-            if (f.type == FormFieldType::Text || f.end <= tl.textStart()
-                || f.start >= tl.textStart() + tl.textLength())
+        for (const ParagraphLayout::FieldRun &f : pl.fieldRuns()) {
+            if (f.type == FormFieldType::Text || f.end <= tl.textStart() || f.start >= tl.textStart() + tl.textLength())
                 continue;
             const qreal x1 = l.origin.x() + tl.cursorToX(f.start);
             const qreal x2 = l.origin.x() + tl.cursorToX(f.end);

@@ -35,7 +35,7 @@ public:
     // line's place in its column (the page's text area or a table cell).
     struct PlacedLine
     {
-        int paragraph = 0;   // index into the document's Structure::paragraphs
+        int paragraph = 0; // index into the document's Structure::paragraphs
         int line = 0;
         QPointF origin;
         QRectF box;
@@ -60,7 +60,7 @@ public:
     struct Caret
     {
         int page = -1;
-        QRectF rect;     // zero width, the height of the line
+        QRectF rect; // zero width, the height of the line
         bool isValid() const { return page >= 0; }
     };
     // A form field box (check box, drop-down) under a point.
@@ -71,26 +71,26 @@ public:
         QRectF rect;
     };
 
-    explicit DocumentLayout(const Document& doc);
+    explicit DocumentLayout(const Document &doc);
     ~DocumentLayout();
-    DocumentLayout(const DocumentLayout&) = delete;
-    DocumentLayout& operator=(const DocumentLayout&) = delete;
+    DocumentLayout(const DocumentLayout &) = delete;
+    DocumentLayout &operator=(const DocumentLayout &) = delete;
 
-    const Document& document() const { return m_doc; }
+    const Document &document() const { return m_doc; }
 
     // Lays the document out anew when it changed; true when it did.
     bool update() const;
 
     int pageCount() const;
-    const Page& page(int index) const;
+    const Page &page(int index) const;
     // The layout of a paragraph (index into Structure::paragraphs), or null
     // for the marks that end table rows.
-    const ParagraphLayout* paragraph(int index) const;
+    const ParagraphLayout *paragraph(int index) const;
 
     Caret caret(int pos) const;
     // The story position nearest to a point of a page.
-    int hitTest(int page, const QPointF& point) const;
-    std::optional<FieldHit> fieldAt(int page, const QPointF& point) const;
+    int hitTest(int page, const QPointF &point) const;
+    std::optional<FieldHit> fieldAt(int page, const QPointF &point) const;
 
     // Line geometry for moving the cursor up and down (see LayoutLineMetrics):
     // the horizontal place of pos on its page, and the position on the line
@@ -105,16 +105,16 @@ private:
     struct Flow;
     struct Geometry;
     void relayout() const;
-    Flow flowBlocks(const std::vector<Structure::Block>& blocks, qreal width) const;
+    Flow flowBlocks(const std::vector<Structure::Block> &blocks, qreal width) const;
     Flow flowTable(int table, qreal width) const;
     Flow flowRow(int row, qreal width) const;
-    ParagraphLayout& layoutParagraph(int index, qreal width) const;
+    ParagraphLayout &layoutParagraph(int index, qreal width) const;
     Geometry geometryOf(int section) const;
     // The paragraph and line showing pos, or {-1, -1}.
     std::pair<int, int> lineOf(int pos) const;
-    const PlacedLine* placed(int paragraph, int line, int* page = nullptr) const;
+    const PlacedLine *placed(int paragraph, int line, int *page = nullptr) const;
 
-    const Document& m_doc;
+    const Document &m_doc;
     mutable std::unique_ptr<FormatMapper> m_formats;
     mutable quint64 m_revision = ~quint64(0);
     mutable std::vector<std::unique_ptr<ParagraphLayout>> m_paragraphs;

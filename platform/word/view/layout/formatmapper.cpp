@@ -4,12 +4,9 @@
 
 namespace word {
 
-FormatMapper::FormatMapper(const Document& doc)
-    : m_doc(doc)
-{
-}
+FormatMapper::FormatMapper(const Document &doc) : m_doc(doc) {}
 
-QFont FormatMapper::font(const CharFormat& f) const
+QFont FormatMapper::font(const CharFormat &f) const
 {
     QFont font;
     const QString family = m_doc.fontName(f);
@@ -36,16 +33,25 @@ QFont FormatMapper::font(const CharFormat& f) const
     return font;
 }
 
-QTextCharFormat FormatMapper::textFormat(const CharFormat& f) const
+QTextCharFormat FormatMapper::textFormat(const CharFormat &f) const
 {
     QTextCharFormat out;
     out.setFont(font(f));
     switch (f.underline) {
-    case Underline::None: break;
-    case Underline::Dotted: out.setUnderlineStyle(QTextCharFormat::DotLine); break;
-    case Underline::Dashed: out.setUnderlineStyle(QTextCharFormat::DashUnderline); break;
-    case Underline::Wave: out.setUnderlineStyle(QTextCharFormat::WaveUnderline); break;
-    default: out.setUnderlineStyle(QTextCharFormat::SingleUnderline); break;
+    case Underline::None:
+        break;
+    case Underline::Dotted:
+        out.setUnderlineStyle(QTextCharFormat::DotLine);
+        break;
+    case Underline::Dashed:
+        out.setUnderlineStyle(QTextCharFormat::DashUnderline);
+        break;
+    case Underline::Wave:
+        out.setUnderlineStyle(QTextCharFormat::WaveUnderline);
+        break;
+    default:
+        out.setUnderlineStyle(QTextCharFormat::SingleUnderline);
+        break;
     }
     if (f.position == VerticalPosition::Superscript)
         out.setVerticalAlignment(QTextCharFormat::AlignSuperScript);

@@ -16,15 +16,15 @@ class Document;
 class FormatMapper
 {
 public:
-    explicit FormatMapper(const Document& doc);
+    explicit FormatMapper(const Document &doc);
 
-    QFont font(const CharFormat& f) const;
-    QTextCharFormat textFormat(const CharFormat& f) const;
+    QFont font(const CharFormat &f) const;
+    QTextCharFormat textFormat(const CharFormat &f) const;
 
     static constexpr int twipsPerPoint = 20;
 
 private:
-    const Document& m_doc;
+    const Document &m_doc;
 };
 
 } // namespace word

@@ -8,16 +8,13 @@
 
 namespace word {
 
-LayoutLineMetrics::LayoutLineMetrics(const DocumentLayout& layout)
-    : m_layout(layout)
-{
-}
+LayoutLineMetrics::LayoutLineMetrics(const DocumentLayout &layout) : m_layout(layout) {}
 
-std::vector<int> LayoutLineMetrics::lineStarts(const Document& doc, int start, int mark) const
+std::vector<int> LayoutLineMetrics::lineStarts(const Document &doc, int start, int mark) const
 {
     m_layout.update();
     const int p = doc.structure().paragraphAt(mark);
-    const ParagraphLayout* pl = m_layout.paragraph(p);
+    const ParagraphLayout *pl = m_layout.paragraph(p);
     if (&doc != &m_layout.document() || !pl || pl->start() != start || pl->mark() != mark)
         return LineMetrics::plain().lineStarts(doc, start, mark);
     std::vector<int> starts{start};
@@ -29,14 +26,14 @@ std::vector<int> LayoutLineMetrics::lineStarts(const Document& doc, int start, i
     return starts;
 }
 
-double LayoutLineMetrics::x(const Document& doc, int lineStart, int pos) const
+double LayoutLineMetrics::x(const Document &doc, int lineStart, int pos) const
 {
     if (&doc != &m_layout.document() || !m_layout.caret(pos).isValid())
         return LineMetrics::plain().x(doc, lineStart, pos);
     return m_layout.xOf(pos);
 }
 
-int LayoutLineMetrics::positionAt(const Document& doc, int lineStart, int lineEnd, double x) const
+int LayoutLineMetrics::positionAt(const Document &doc, int lineStart, int lineEnd, double x) const
 {
     if (&doc != &m_layout.document() || !m_layout.caret(lineStart).isValid())
         return LineMetrics::plain().positionAt(doc, lineStart, lineEnd, x);

@@ -13,14 +13,14 @@ class DocumentLayout;
 class LayoutLineMetrics : public LineMetrics
 {
 public:
-    explicit LayoutLineMetrics(const DocumentLayout& layout);
+    explicit LayoutLineMetrics(const DocumentLayout &layout);
 
-    std::vector<int> lineStarts(const Document& doc, int start, int mark) const override;
-    double x(const Document& doc, int lineStart, int pos) const override;
-    int positionAt(const Document& doc, int lineStart, int lineEnd, double x) const override;
+    std::vector<int> lineStarts(const Document &doc, int start, int mark) const override;
+    double x(const Document &doc, int lineStart, int pos) const override;
+    int positionAt(const Document &doc, int lineStart, int lineEnd, double x) const override;
 
 private:
-    const DocumentLayout& m_layout;
+    const DocumentLayout &m_layout;
 };
 
 } // namespace word

@@ -13,22 +13,26 @@ namespace word {
 
 namespace {
 
-constexpr qreal kDefaultTabStop = 720;  // half an inch, as word processors default
+constexpr qreal kDefaultTabStop = 720; // half an inch, as word processors default
 constexpr qreal kMinimumLineWidth = 240;
 
 Qt::Alignment alignmentOf(Alignment a)
 {
     switch (a) {
-    case Alignment::Center: return Qt::AlignHCenter;
-    case Alignment::Right: return Qt::AlignRight;
+    case Alignment::Center:
+        return Qt::AlignHCenter;
+    case Alignment::Right:
+        return Qt::AlignRight;
     case Alignment::Justify:
-    case Alignment::Distribute: return Qt::AlignJustify;
-    case Alignment::Left: break;
+    case Alignment::Distribute:
+        return Qt::AlignJustify;
+    case Alignment::Left:
+        break;
     }
     return Qt::AlignLeft;
 }
 
-qreal spacedHeight(const ParaFormat& pf, qreal natural)
+qreal spacedHeight(const ParaFormat &pf, qreal natural)
 {
     if (pf.lineSpacing == 0)
         return natural;
@@ -46,7 +50,7 @@ QString ParagraphLayout::checkBoxText(bool checked)
     return checked ? QStringLiteral("\u2612") : QStringLiteral("\u2610");
 }
 
-ParagraphLayout::Content ParagraphLayout::Content::of(const Document& doc, int start, int mark, qreal width)
+ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, int start, int mark, qreal width)
 {
     mark = std::max(start, mark);
     Content c;
@@ -76,7 +80,7 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document& doc, int s
             c.layoutToStory.push_back(storyPos - start);
     };
 
-    const char16_t* story = reinterpret_cast<const char16_t*>(doc.text().constData());
+    const char16_t *story = reinterpret_cast<const char16_t *>(doc.text().constData());
     quint32 lastFormat = ~0u;
     bool hidden = false;
     for (int i = start; i < mark; ++i) {
@@ -97,14 +101,14 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document& doc, int s
         switch (ch) {
         case marks::FieldBegin: {
             const int id = doc.fieldAt(i);
-            const Field& f = doc.field(id);
+            const Field &f = doc.field(id);
             if (!f.isFormField())
                 break;
             open.push_back(OpenField{id, f.formField->type, int(c.text.size()), i - start});
             if (f.formField->type == FormFieldType::CheckBox) {
                 put(i, fmt, checkBoxText(f.formField->isChecked()));
             } else if (f.formField->type == FormFieldType::DropDown
-                && (i + 1 >= doc.length() || story[i + 1] == marks::FieldEnd)) {
+                       && (i + 1 >= doc.length() || story[i + 1] == marks::FieldEnd)) {
                 const QString entry = f.formField->selectedEntry();
                 put(i, fmt, entry.isEmpty() ? Document::emptyTextResult() : entry);
             }
@@ -112,9 +116,10 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document& doc, int s
         }
         case marks::FieldEnd: {
             const int id = doc.fieldAt(i);
-            auto it = std::find_if(open.rbegin(), open.rend(), [id](const OpenField& o) { return o.id == id; });
+            auto it = std::find_if(open.rbegin(), open.rend(), [id](const OpenField &o) { return o.id == id; });
             if (it != open.rend()) {
-                c.fields.push_back(FieldRun{it->id, it->type, it->layoutStart, int(c.text.size()), it->beginOffset, i - start});
+                c.fields.push_back(
+                    FieldRun{it->id, it->type, it->layoutStart, int(c.text.size()), it->beginOffset, i - start});
                 open.erase(std::next(it).base());
             } else if (doc.field(id).isFormField()) {
                 // The field began in an earlier paragraph.
@@ -144,14 +149,15 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document& doc, int s
             if (!hidden)
                 put(i, fmt, QStringView(u"\t"));
             break;
-        default: break;
+        default:
+            break;
         }
     }
     c.storyToLayout[size_t(mark - start)] = int(c.text.size());
     c.layoutToStory.push_back(mark - start);
-    for (const OpenField& o : open)   // the field goes on in the next paragraph
+    for (const OpenField &o : open) // the field goes on in the next paragraph
         c.fields.push_back(FieldRun{o.id, o.type, o.layoutStart, int(c.text.size()), o.beginOffset, -1});
-    std::sort(c.fields.begin(), c.fields.end(), [](const FieldRun& a, const FieldRun& b) { return a.start < b.start; });
+    std::sort(c.fields.begin(), c.fields.end(), [](const FieldRun &a, const FieldRun &b) { return a.start < b.start; });
     return c;
 }
 
@@ -159,17 +165,15 @@ size_t ParagraphLayout::Content::hash() const
 {
     size_t h = qHash(text);
     h = qHashMulti(h, width, markFormat, runs.size(), storyToLayout.size());
-    for (const auto& [at, fmt] : runs)
+    for (const auto &[at, fmt] : runs)
         h = qHashMulti(h, at, fmt);
     return h;
 }
 
-ParagraphLayout::ParagraphLayout(const Document& doc, const FormatMapper& formats, Content content, int start)
-    : m_content(std::move(content))
-    , m_start(start)
-    , m_layout(std::make_unique<QTextLayout>())
+ParagraphLayout::ParagraphLayout(const Document &doc, const FormatMapper &formats, Content content, int start)
+    : m_content(std::move(content)), m_start(start), m_layout(std::make_unique<QTextLayout>())
 {
-    const Content& c = m_content;
+    const Content &c = m_content;
     QList<QTextLayout::FormatRange> ranges;
     for (size_t r = 0; r < c.runs.size(); ++r) {
         QTextLayout::FormatRange range;
@@ -179,7 +183,7 @@ ParagraphLayout::ParagraphLayout(const Document& doc, const FormatMapper& format
         if (range.length > 0)
             ranges.push_back(range);
     }
-    const ParaFormat& pf = c.format;
+    const ParaFormat &pf = c.format;
     QTextOption option;
     option.setAlignment(alignmentOf(pf.alignment));
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -216,7 +220,8 @@ ParagraphLayout::ParagraphLayout(const Document& doc, const FormatMapper& format
     // A break at the very end: what follows the paragraph starts a new page,
     // unless the layout made a line after the break to hold the paragraph's
     // end (that line already starts the new page).
-    m_endsWithPageBreak = !c.breaks.empty() && c.breaks.back() == int(c.text.size()) - 1 && !m_lines.back().pageBreakBefore;
+    m_endsWithPageBreak = !c.breaks.empty() && c.breaks.back() == int(c.text.size()) - 1
+                          && !m_lines.back().pageBreakBefore;
     m_height = y + pf.spaceAfter;
 }
 
@@ -231,7 +236,7 @@ int ParagraphLayout::toStory(int layoutIndex) const
     layoutIndex = std::clamp(layoutIndex, 0, int(m_content.layoutToStory.size()) - 1);
     // At the edges of a text form field's result the place inside the field
     // wins: that is where a user clicking there means to type.
-    for (const FieldRun& f : m_content.fields) {
+    for (const FieldRun &f : m_content.fields) {
         if (f.type != FormFieldType::Text || layoutIndex < f.start || layoutIndex > f.end)
             continue;
         if (layoutIndex == f.start && f.beginOffset >= 0)

@@ -32,9 +32,9 @@ public:
         FormFieldType type = FormFieldType::Text;
         int start = 0;
         int end = 0;
-        int beginOffset = -1;   // its FieldBegin mark from the paragraph's start; -1 in an earlier paragraph
-        int endOffset = -1;     // its FieldEnd mark from the paragraph's start; -1 in a later paragraph
-        bool operator==(const FieldRun&) const = default;
+        int beginOffset = -1; // its FieldBegin mark from the paragraph's start; -1 in an earlier paragraph
+        int endOffset = -1;   // its FieldEnd mark from the paragraph's start; -1 in a later paragraph
+        bool operator==(const FieldRun &) const = default;
     };
     // One line: the top of its box and its height in the paragraph's frame
     // (spacing before the paragraph included in the first line's top).
@@ -42,31 +42,31 @@ public:
     {
         qreal top = 0;
         qreal height = 0;
-        bool pageBreakBefore = false;   // a page or column break ends the line above
+        bool pageBreakBefore = false; // a page or column break ends the line above
     };
     // Everything the lines depend on, with positions from the paragraph's start.
     struct Content
     {
         QString text;
-        std::vector<std::pair<int, quint32>> runs;  // laid-out index where a char format begins
-        std::vector<int> storyToLayout;             // per story offset [0, length]
-        std::vector<int> layoutToStory;             // per laid-out index [0, text length]
+        std::vector<std::pair<int, quint32>> runs; // laid-out index where a char format begins
+        std::vector<int> storyToLayout;            // per story offset [0, length]
+        std::vector<int> layoutToStory;            // per laid-out index [0, text length]
         std::vector<FieldRun> fields;
-        std::vector<int> breaks;                    // laid-out indices of separators that are page breaks
+        std::vector<int> breaks; // laid-out indices of separators that are page breaks
         quint32 markFormat = 0;
         ParaFormat format;
         qreal width = 0;
-        bool operator==(const Content&) const = default;
+        bool operator==(const Content &) const = default;
 
-        static Content of(const Document& doc, int start, int mark, qreal width);
+        static Content of(const Document &doc, int start, int mark, qreal width);
         size_t hash() const;
     };
 
-    ParagraphLayout(const Document& doc, const FormatMapper& formats, Content content, int start);
-    ParagraphLayout(const ParagraphLayout&) = delete;
-    ParagraphLayout& operator=(const ParagraphLayout&) = delete;
+    ParagraphLayout(const Document &doc, const FormatMapper &formats, Content content, int start);
+    ParagraphLayout(const ParagraphLayout &) = delete;
+    ParagraphLayout &operator=(const ParagraphLayout &) = delete;
 
-    const Content& content() const { return m_content; }
+    const Content &content() const { return m_content; }
     // The paragraph now starts at start (its content is the same).
     void moveTo(int start) { m_start = start; }
 
@@ -76,9 +76,9 @@ public:
     qreal height() const { return m_height; }
     bool endsWithPageBreak() const { return m_endsWithPageBreak; }
 
-    const QTextLayout& textLayout() const { return *m_layout; }
+    const QTextLayout &textLayout() const { return *m_layout; }
     int lineCount() const { return int(m_lines.size()); }
-    const Line& line(int i) const { return m_lines[size_t(i)]; }
+    const Line &line(int i) const { return m_lines[size_t(i)]; }
     QTextLine textLine(int i) const { return m_layout->lineAt(i); }
     // The line holding a story position of the paragraph.
     int lineOf(int storyPos) const;
@@ -89,7 +89,7 @@ public:
     int toLayout(int storyPos) const;
     int toStory(int layoutIndex) const;
 
-    const std::vector<FieldRun>& fieldRuns() const { return m_content.fields; }
+    const std::vector<FieldRun> &fieldRuns() const { return m_content.fields; }
 
     // The glyph a check box shows.
     static QString checkBoxText(bool checked);

@@ -10,35 +10,33 @@
 
 namespace word {
 
-DocumentPreview::DocumentPreview(const Document& doc, QWidget* parent)
-    : QPrintPreviewDialog(parent)
+DocumentPreview::DocumentPreview(const Document &doc, QWidget *parent) : QPrintPreviewDialog(parent)
 {
     RtfReader reader;
     m_copy = reader.read(RtfWriter::write(doc));
     if (!m_copy)
         m_copy = std::make_unique<Document>();
     setWindowTitle(tr("Print Preview"));
-    connect(this, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-        DocumentPrinter::print(*m_copy, *printer);
-    });
+    connect(this, &QPrintPreviewDialog::paintRequested, this,
+            [this](QPrinter *printer) { DocumentPrinter::print(*m_copy, *printer); });
 }
 
 DocumentPreview::~DocumentPreview() = default;
 
-QPrintPreviewWidget* DocumentPreview::previewWidget() const
+QPrintPreviewWidget *DocumentPreview::previewWidget() const
 {
-    return findChild<QPrintPreviewWidget*>();
+    return findChild<QPrintPreviewWidget *>();
 }
 
 int DocumentPreview::pageCount() const
 {
-    QPrintPreviewWidget* w = previewWidget();
+    QPrintPreviewWidget *w = previewWidget();
     return w ? w->pageCount() : 0;
 }
 
-DocumentPreview* DocumentPreview::open(const Document& doc, QWidget* parent)
+DocumentPreview *DocumentPreview::open(const Document &doc, QWidget *parent)
 {
-    auto* preview = new DocumentPreview(doc, parent);
+    auto *preview = new DocumentPreview(doc, parent);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     preview->setModal(false);
     preview->showMaximized();

@@ -17,14 +17,14 @@ class DocumentPreview : public QPrintPreviewDialog
 {
     Q_OBJECT
 public:
-    explicit DocumentPreview(const Document& doc, QWidget* parent = nullptr);
+    explicit DocumentPreview(const Document &doc, QWidget *parent = nullptr);
     ~DocumentPreview() override;
 
-    QPrintPreviewWidget* previewWidget() const;
+    QPrintPreviewWidget *previewWidget() const;
     int pageCount() const;
 
     // Opens the preview maximised, not modal; it frees itself when closed.
-    static DocumentPreview* open(const Document& doc, QWidget* parent = nullptr);
+    static DocumentPreview *open(const Document &doc, QWidget *parent = nullptr);
 
 private:
     std::unique_ptr<Document> m_copy;

@@ -18,14 +18,14 @@ namespace word {
 
 namespace {
 
-bool fail(QString* error, const QString& text)
+bool fail(QString *error, const QString &text)
 {
     if (error)
         *error = text;
     return false;
 }
 
-QPageLayout pageLayoutOf(const DocumentLayout::Page& page)
+QPageLayout pageLayoutOf(const DocumentLayout::Page &page)
 {
     // Twips to points; a page wider than high prints in landscape.
     const QSizeF points = page.size / 20.0;
@@ -33,12 +33,12 @@ QPageLayout pageLayoutOf(const DocumentLayout::Page& page)
     const QSizeF portrait = landscape ? points.transposed() : points;
     const QPageSize size(portrait, QPageSize::Point, QString(), QPageSize::ExactMatch);
     return QPageLayout(size, landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
-        QPageLayout::Point);
+                       QPageLayout::Point);
 }
 
 } // namespace
 
-bool DocumentPrinter::print(const Document& doc, QPrinter& printer, QString* error)
+bool DocumentPrinter::print(const Document &doc, QPrinter &printer, QString *error)
 {
     const DocumentLayout layout(doc);
     const int count = layout.pageCount();
@@ -85,7 +85,7 @@ bool DocumentPrinter::print(const Document& doc, QPrinter& printer, QString* err
 
 namespace {
 
-bool printPdf(const Document& doc, const QString& pdfFile, int copies, QString* error)
+bool printPdf(const Document &doc, const QString &pdfFile, int copies, QString *error)
 {
     if (pdfFile.isEmpty())
         return fail(error, QStringLiteral("No file was given to print to."));
@@ -106,13 +106,13 @@ bool printPdf(const Document& doc, const QString& pdfFile, int copies, QString* 
 
 } // namespace
 
-bool DocumentPrinter::printToPdf(const Document& doc, const QString& pdfFile, QString* error)
+bool DocumentPrinter::printToPdf(const Document &doc, const QString &pdfFile, QString *error)
 {
     return printPdf(doc, pdfFile, 1, error);
 }
 
-bool DocumentPrinter::printToDefault(const Document& doc, const QString& jobName, int copies, QString* where,
-    QString* error)
+bool DocumentPrinter::printToDefault(const Document &doc, const QString &jobName, int copies, QString *where,
+                                     QString *error)
 {
     const QString folder = PrintDestination::folder();
     if (!folder.isEmpty()) {
@@ -134,7 +134,7 @@ bool DocumentPrinter::printToDefault(const Document& doc, const QString& jobName
     return print(doc, printer, error);
 }
 
-bool DocumentPrinter::printWithDialog(const Document& doc, QWidget* parent, QString* error)
+bool DocumentPrinter::printWithDialog(const Document &doc, QWidget *parent, QString *error)
 {
     QPrinter printer(QPrinter::HighResolution);
     QPrintDialog dialog(&printer, parent);

@@ -10,7 +10,7 @@ QString PrintDestination::folder()
     return qEnvironmentVariable(environmentVariable);
 }
 
-QString PrintDestination::fileStem(const QString& jobName)
+QString PrintDestination::fileStem(const QString &jobName)
 {
     QString stem;
     for (QChar c : jobName) {
@@ -26,7 +26,7 @@ QString PrintDestination::fileStem(const QString& jobName)
     return stem.isEmpty() ? QStringLiteral("Document") : stem;
 }
 
-QString PrintDestination::reserveFile(const QString& folder, const QString& jobName, QString* error)
+QString PrintDestination::reserveFile(const QString &folder, const QString &jobName, QString *error)
 {
     QDir dir(folder);
     if (!dir.exists() && !QDir().mkpath(folder)) {

@@ -14,10 +14,9 @@ namespace word {
 
 namespace {
 
-constexpr qreal kMarkWidth = 120;   // a selected paragraph mark shows this wide
+constexpr qreal kMarkWidth = 120; // a selected paragraph mark shows this wide
 
-void fillSpan(QPainter& p, const DocumentLayout::PlacedLine& l, const QTextLine& tl, int a, int b,
-    const QColor& color)
+void fillSpan(QPainter &p, const DocumentLayout::PlacedLine &l, const QTextLine &tl, int a, int b, const QColor &color)
 {
     if (b <= a)
         return;
@@ -26,16 +25,23 @@ void fillSpan(QPainter& p, const DocumentLayout::PlacedLine& l, const QTextLine&
     p.fillRect(QRectF(std::min(x1, x2), l.box.top(), std::abs(x2 - x1), l.box.height()), color);
 }
 
-void paintRule(QPainter& p, const DocumentLayout::Rule& r)
+void paintRule(QPainter &p, const DocumentLayout::Rule &r)
 {
     QPen pen(r.color);
     pen.setCapStyle(Qt::SquareCap);
     qreal width = r.width;
     switch (r.style) {
-    case BorderStyle::Dotted: pen.setStyle(Qt::DotLine); break;
-    case BorderStyle::Dashed: pen.setStyle(Qt::DashLine); break;
-    case BorderStyle::Hairline: width = 5; break;
-    default: break;
+    case BorderStyle::Dotted:
+        pen.setStyle(Qt::DotLine);
+        break;
+    case BorderStyle::Dashed:
+        pen.setStyle(Qt::DashLine);
+        break;
+    case BorderStyle::Hairline:
+        width = 5;
+        break;
+    default:
+        break;
     }
     if (r.style == BorderStyle::Double) {
         pen.setWidthF(width);
@@ -52,19 +58,19 @@ void paintRule(QPainter& p, const DocumentLayout::Rule& r)
 
 } // namespace
 
-void PagePainter::paint(QPainter& painter, const DocumentLayout& layout, int pageIndex, const Options& o)
+void PagePainter::paint(QPainter &painter, const DocumentLayout &layout, int pageIndex, const Options &o)
 {
     if (pageIndex < 0 || pageIndex >= layout.pageCount())
         return;
-    const DocumentLayout::Page& page = layout.page(pageIndex);
+    const DocumentLayout::Page &page = layout.page(pageIndex);
     painter.save();
     if (o.paintBackground)
         painter.fillRect(QRectF(QPointF(0, 0), page.size), Qt::white);
 
     const int selStart = std::min(o.selectionStart, o.selectionEnd);
     const int selEnd = std::max(o.selectionStart, o.selectionEnd);
-    for (const DocumentLayout::PlacedLine& l : page.lines) {
-        const ParagraphLayout* pl = layout.paragraph(l.paragraph);
+    for (const DocumentLayout::PlacedLine &l : page.lines) {
+        const ParagraphLayout *pl = layout.paragraph(l.paragraph);
         if (!pl)
             continue;
         const QTextLine tl = pl->textLine(l.line);
@@ -73,7 +79,7 @@ void PagePainter::paint(QPainter& painter, const DocumentLayout& layout, int pag
         const int lineStart = tl.textStart();
         const int lineEnd = lineStart + tl.textLength();
         if (o.shadeFormFields) {
-            for (const ParagraphLayout::FieldRun& f : pl->fieldRuns()) {
+            for (const ParagraphLayout::FieldRun &f : pl->fieldRuns()) {
                 if (f.type == FormFieldType::CheckBox)
                     continue;
                 fillSpan(painter, l, tl, std::max(f.start, lineStart), std::min(f.end, lineEnd), o.fieldShade);
@@ -92,7 +98,7 @@ void PagePainter::paint(QPainter& painter, const DocumentLayout& layout, int pag
         tl.draw(&painter, l.origin);
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
-    for (const DocumentLayout::Rule& r : page.rules)
+    for (const DocumentLayout::Rule &r : page.rules)
         paintRule(painter, r);
     painter.restore();
 }

@@ -16,15 +16,15 @@ class PagePainter
 public:
     struct Options
     {
-        int selectionStart = 0;     // story range shown selected; empty for none
+        int selectionStart = 0; // story range shown selected; empty for none
         int selectionEnd = 0;
-        bool shadeFormFields = true;    // grey behind form fields, as on screen
-        bool paintBackground = true;    // white paper
+        bool shadeFormFields = true; // grey behind form fields, as on screen
+        bool paintBackground = true; // white paper
         QColor selectionColor = QColor(0xB4, 0xD5, 0xFE);
         QColor fieldShade = QColor(0xD8, 0xD8, 0xD8);
     };
 
-    static void paint(QPainter& painter, const DocumentLayout& layout, int page, const Options& options);
+    static void paint(QPainter &painter, const DocumentLayout &layout, int page, const Options &options);
 };
 
 } // namespace word

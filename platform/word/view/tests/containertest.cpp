@@ -29,9 +29,12 @@ using namespace word::test;
 
 namespace {
 
-int find(const Document& doc, const QString& text) { return int(doc.text().indexOf(text)); }
+int find(const Document &doc, const QString &text)
+{
+    return int(doc.text().indexOf(text));
+}
 
-QString cellText(const Document& doc, int table, int row, int column)
+QString cellText(const Document &doc, int table, int row, int column)
 {
     const int c = doc.structure().cell(table, row, column);
     if (c < 0)
@@ -51,13 +54,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&container));
     }
 
-    bool load(const QString& name = QStringLiteral("appraisal-form.rtf"))
+    bool load(const QString &name = QStringLiteral("appraisal-form.rtf"))
     {
         return container.createObjectFromFile(viewFixture(name));
     }
 
-    DocumentView* view() { return container.view(); }
-    Document& doc() { return *container.document(); }
+    DocumentView *view() { return container.view(); }
+    Document &doc() { return *container.document(); }
 
     void click(int pos, Qt::KeyboardModifiers mods = {})
     {
@@ -65,7 +68,7 @@ protected:
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, mods, view()->pointOf(pos));
     }
     void key(Qt::Key k, Qt::KeyboardModifiers mods = {}) { QTest::keyClick(view(), k, mods); }
-    void type(const QString& text) { QTest::keyClicks(view(), text); }
+    void type(const QString &text) { QTest::keyClicks(view(), text); }
 
     QTemporaryDir dir;
     DocumentContainer container;
@@ -76,10 +79,11 @@ protected:
 class DocumentStandIn : public automation::Automatable<DocumentStandIn>
 {
 public:
-    static const automation::ClassInfo& automationClass()
+    static const automation::ClassInfo &automationClass()
     {
         using M = automation::Members<DocumentStandIn>;
-        static const automation::ClassInfo info(QStringLiteral("Test.Document"), {M::get("Text", &DocumentStandIn::Text)});
+        static const automation::ClassInfo info(QStringLiteral("Test.Document"),
+                                                {M::get("Text", &DocumentStandIn::Text)});
         return info;
     }
     QString Text() const
@@ -87,7 +91,7 @@ public:
         const auto s = session.lock();
         if (!s)
             throw automation::Error(automation::Error::Failed, QStringLiteral("Test.Document"),
-                QStringLiteral("The document is gone"));
+                                    QStringLiteral("The document is gone"));
         return s->document().plainText();
     }
     std::weak_ptr<EditSession> session;
@@ -148,7 +152,7 @@ TEST_F(ContainerTest, ActivateTypeFormatSaveAndReadBack)
 
     // Into the empty field by the mouse.
     const int reviewer = doc().formFieldByName(QStringLiteral("Reviewer"));
-    const auto& s = doc().structure();
+    const auto &s = doc().structure();
     click(s.fields[size_t(s.fieldById(reviewer))].begin + 3);
     type(QStringLiteral("Bob"));
     EXPECT_GT(changed.count(), 0);
@@ -186,14 +190,14 @@ TEST_F(ContainerTest, ClicksToggleCheckBoxesAndChooseFromDropDowns)
 {
     ASSERT_TRUE(load());
     ASSERT_TRUE(container.activate());
-    const Structure& s = doc().structure();
+    const Structure &s = doc().structure();
     const int box = doc().formFieldByName(QStringLiteral("Confirmed"));
     const int list = doc().formFieldByName(QStringLiteral("Grade"));
     const int boxBegin = s.fields[size_t(s.fieldById(box))].begin;
     const int listBegin = s.fields[size_t(s.fieldById(list))].begin;
     const QRectF boxCaret = view()->caretRect(boxBegin);
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
-        QPoint(int(boxCaret.left()) + 3, int(boxCaret.center().y())));
+                      QPoint(int(boxCaret.left()) + 3, int(boxCaret.center().y())));
     EXPECT_FALSE(doc().field(box).formField->isChecked());
     // Space on a selected check box toggles it too.
     container.session()->setPosition(boxBegin + 1);
@@ -202,8 +206,8 @@ TEST_F(ContainerTest, ClicksToggleCheckBoxesAndChooseFromDropDowns)
 
     const QRectF listCaret = view()->caretRect(listBegin);
     QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
-        QPoint(int(listCaret.left()) + 4, int(listCaret.center().y())));
-    QMenu* menu = view()->dropDownMenu();
+                      QPoint(int(listCaret.left()) + 4, int(listCaret.center().y())));
+    QMenu *menu = view()->dropDownMenu();
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->actions().size(), 3);
     EXPECT_TRUE(menu->actions()[1]->isChecked());
@@ -255,7 +259,7 @@ TEST_F(ContainerTest, ChangesMadeFromOutsideTheViewShowInIt)
     ASSERT_TRUE(load());
     ASSERT_FALSE(view()->pageRect(2).isValid());
     // As the automation objects do: straight on the document and selection.
-    Selection& sel = *container.selection();
+    Selection &sel = *container.selection();
     sel.moveToStoryEnd();
     for (int i = 0; i < 80; ++i)
         sel.insertText(QStringLiteral("A paragraph the automation wrote.\r"));
@@ -280,7 +284,8 @@ TEST_F(ContainerTest, TheMouseSelectsByDraggingAndWordsByDoubleClicks)
     QTest::mouseMove(view()->viewport(), view()->pointOf(to));
     QTest::mouseRelease(view()->viewport(), Qt::LeftButton, {}, view()->pointOf(to));
     EXPECT_EQ(container.selection()->text(), QStringLiteral("Notes in italic"));
-    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {}, view()->pointOf(find(doc(), QStringLiteral("highlighted")) + 3));
+    QTest::mouseDClick(view()->viewport(), Qt::LeftButton, {},
+                       view()->pointOf(find(doc(), QStringLiteral("highlighted")) + 3));
     EXPECT_EQ(container.selection()->text(), QStringLiteral("highlighted "));
     // Shift and a click extend.
     click(find(doc(), QStringLiteral("text.")) + 4, Qt::ShiftModifier);
@@ -321,16 +326,18 @@ TEST_F(ContainerTest, SaveAsDocumentWhereAFolderStandsFailsAndLosesNothing)
 
 struct BadFile
 {
-    const char* name;
+    const char *name;
     // Makes the file (or not) in a folder and returns its name.
-    std::function<QString(const QString&)> make;
+    std::function<QString(const QString &)> make;
 };
 
-void PrintTo(const BadFile& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const BadFile &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class FailedLoads : public ContainerTest, public ::testing::WithParamInterface<BadFile>
-{
-};
+{};
 
 TEST_P(FailedLoads, LeaveAUsableEmptyContainerAndSaySo)
 {
@@ -372,22 +379,22 @@ TEST_P(FailedLoads, LeaveAUsableEmptyContainerAndSaySo)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FailedLoads,
-    ::testing::Values(
-        BadFile{"Missing", [](const QString& d) { return d + QStringLiteral("/missing.doc"); }},
-        BadFile{"NoName", [](const QString&) { return QString(); }},
-        BadFile{"Folder",
-            [](const QString& d) {
-                QDir().mkpath(d + QStringLiteral("/folder.doc"));
-                return d + QStringLiteral("/folder.doc");
-            }},
-        BadFile{"NotRtf",
-            [](const QString& d) {
-                QFile f(d + QStringLiteral("/plain.doc"));
-                f.open(QIODevice::WriteOnly);
-                f.write("This is no word-processor document.\n");
-                return f.fileName();
-            }}),
-    [](const auto& info) { return std::string(info.param.name); });
+                         ::testing::Values(BadFile{"Missing",
+                                                   [](const QString &d) { return d + QStringLiteral("/missing.doc"); }},
+                                           BadFile{"NoName", [](const QString &) { return QString(); }},
+                                           BadFile{"Folder",
+                                                   [](const QString &d) {
+                                                       QDir().mkpath(d + QStringLiteral("/folder.doc"));
+                                                       return d + QStringLiteral("/folder.doc");
+                                                   }},
+                                           BadFile{"NotRtf",
+                                                   [](const QString &d) {
+                                                       QFile f(d + QStringLiteral("/plain.doc"));
+                                                       f.open(QIODevice::WriteOnly);
+                                                       f.write("This is no word-processor document.\n");
+                                                       return f.fileName();
+                                                   }}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(ContainerTest, AnEmptyFileOpensAsABlankDocument)
 {
@@ -407,12 +414,12 @@ TEST_F(ContainerTest, OpenVerbEditsInAWindowOfItsOwn)
     ASSERT_TRUE(load());
     ASSERT_TRUE(container.doVerb(DocumentContainer::Verb::Open));
     EXPECT_EQ(container.state(), DocumentContainer::State::Open);
-    DocumentWindow* window = container.documentWindow();
+    DocumentWindow *window = container.documentWindow();
     ASSERT_TRUE(window);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     EXPECT_TRUE(view()->isHatched());
     EXPECT_FALSE(view()->isEditable());
-    DocumentView* own = window->view();
+    DocumentView *own = window->view();
     EXPECT_EQ(own->session(), container.session());
     EXPECT_TRUE(own->isEditable());
 
@@ -420,8 +427,8 @@ TEST_F(ContainerTest, OpenVerbEditsInAWindowOfItsOwn)
     QTest::keyClicks(own, QStringLiteral("Typed elsewhere. "));
     // The window's menus give the view's commands.
     container.selection()->select(find(doc(), QStringLiteral("Typed")), find(doc(), QStringLiteral(" elsewhere")));
-    QAction* bold = nullptr;
-    for (QAction* a : window->findChildren<QAction*>())
+    QAction *bold = nullptr;
+    for (QAction *a : window->findChildren<QAction *>())
         if (a->text() == QStringLiteral("&Bold"))
             bold = a;
     ASSERT_TRUE(bold);
@@ -473,8 +480,8 @@ TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)
     EXPECT_TRUE(container.errorString().contains(QStringLiteral("Word.Application")))
         << container.errorString().toStdString();
 
-    DocumentContainer* asked = nullptr;
-    ContainerAutomation::setFactory([&asked](DocumentContainer& c) -> automation::ObjectRef {
+    DocumentContainer *asked = nullptr;
+    ContainerAutomation::setFactory([&asked](DocumentContainer &c) -> automation::ObjectRef {
         asked = &c;
         auto object = std::make_shared<DocumentStandIn>();
         object->session = c.sharedSession();
@@ -483,7 +490,7 @@ TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)
     const automation::ObjectRef object = container.automationObject();
     ASSERT_NE(object, nullptr);
     EXPECT_EQ(asked, &container);
-    EXPECT_EQ(container.automationObject(), object);    // one object per document
+    EXPECT_EQ(container.automationObject(), object); // one object per document
     EXPECT_TRUE(object->get("Text").toString().contains(QStringLiteral("Performance Appraisal")));
     container.destroyObject();
     EXPECT_THROW(object->get("Text"), automation::Error);
@@ -493,8 +500,9 @@ TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)
 TEST_F(ContainerTest, ScreenshotOfTheViewForAPersonToLookAt)
 {
     TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
-    for (const auto& [file, out] : {std::pair{viewFixture(QStringLiteral("appraisal-form.rtf")), QStringLiteral("appraisal-form.png")},
-             std::pair{rtfFixture(QStringLiteral("tdf152839_formtext.rtf")), QStringLiteral("tdf152839_formtext.png")}}) {
+    for (const auto &[file, out] :
+         {std::pair{viewFixture(QStringLiteral("appraisal-form.rtf")), QStringLiteral("appraisal-form.png")},
+          std::pair{rtfFixture(QStringLiteral("tdf152839_formtext.rtf")), QStringLiteral("tdf152839_formtext.png")}}) {
         container.resize(900, 1150);
         ASSERT_TRUE(container.createObjectFromFile(file)) << container.errorString().toStdString();
         container.activate();

@@ -30,24 +30,30 @@ std::unique_ptr<EditSession> formSession(bool protectedForm = false)
     return std::make_unique<EditSession>(readRtf(formBytes(protectedForm)));
 }
 
-Structure::FieldSpan span(const Document& doc, const QString& name)
+Structure::FieldSpan span(const Document &doc, const QString &name)
 {
     const int id = doc.formFieldByName(name);
-    const Structure& s = doc.structure();
+    const Structure &s = doc.structure();
     const int i = s.fieldById(id);
     return i >= 0 ? s.fields[size_t(i)] : Structure::FieldSpan{-1, -1, -1, -1};
 }
 
-QString result(const Document& doc, const QString& name) { return doc.fieldResult(doc.formFieldByName(name)); }
+QString result(const Document &doc, const QString &name)
+{
+    return doc.fieldResult(doc.formFieldByName(name));
+}
 
-int find(const Document& doc, const QString& text) { return int(doc.text().indexOf(text)); }
+int find(const Document &doc, const QString &text)
+{
+    return int(doc.text().indexOf(text));
+}
 
 } // namespace
 
 TEST(EditSession, TypingIntoAnEmptyFieldReplacesItsPlaceholder)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     ASSERT_EQ(result(doc, QStringLiteral("Reviewer")), Document::emptyTextResult());
     s->setPosition(span(doc, QStringLiteral("Reviewer")).begin + 3);
     EXPECT_TRUE(s->typeText(QStringLiteral("Bob Jones")));
@@ -63,7 +69,7 @@ TEST(EditSession, TypingIntoAnEmptyFieldReplacesItsPlaceholder)
 TEST(EditSession, DeletingAllOfAFieldsTextBringsBackThePlaceholder)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const auto f = span(doc, QStringLiteral("Employee"));
     s->selection().select(f.begin + 1, f.end);
     EXPECT_TRUE(s->deleteSelection());
@@ -75,22 +81,24 @@ TEST(EditSession, DeletingAllOfAFieldsTextBringsBackThePlaceholder)
 
 struct EdgeCase
 {
-    const char* name;
+    const char *name;
     // Where the cursor starts, from the Employee field's span.
-    std::function<int(const Structure::FieldSpan&)> cursor;
+    std::function<int(const Structure::FieldSpan &)> cursor;
     bool forward;
 };
 
-void PrintTo(const EdgeCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const EdgeCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class KeysAtFieldEdges : public ::testing::TestWithParam<EdgeCase>
-{
-};
+{};
 
 TEST_P(KeysAtFieldEdges, SelectTheWholeFieldFirstThenDeleteIt)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const auto f = span(doc, QStringLiteral("Employee"));
     s->setPosition(GetParam().cursor(f));
     auto key = [&] { return GetParam().forward ? s->deleteForward() : s->deleteBackward(); };
@@ -105,20 +113,21 @@ TEST_P(KeysAtFieldEdges, SelectTheWholeFieldFirstThenDeleteIt)
     EXPECT_TRUE(doc.checkInvariants(&why)) << why.toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, KeysAtFieldEdges,
-    ::testing::Values(
-        EdgeCase{"BackspaceAtResultStart", [](const Structure::FieldSpan& f) { return f.begin + 1; }, false},
-        EdgeCase{"DeleteAtResultEnd", [](const Structure::FieldSpan& f) { return f.end; }, true},
-        EdgeCase{"BackspaceAfterField", [](const Structure::FieldSpan& f) { return f.end + 1; }, false},
-        EdgeCase{"DeleteBeforeField", [](const Structure::FieldSpan& f) { return f.begin; }, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, KeysAtFieldEdges,
+    ::testing::Values(EdgeCase{"BackspaceAtResultStart", [](const Structure::FieldSpan &f) { return f.begin + 1; },
+                               false},
+                      EdgeCase{"DeleteAtResultEnd", [](const Structure::FieldSpan &f) { return f.end; }, true},
+                      EdgeCase{"BackspaceAfterField", [](const Structure::FieldSpan &f) { return f.end + 1; }, false},
+                      EdgeCase{"DeleteBeforeField", [](const Structure::FieldSpan &f) { return f.begin; }, true}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(EditSession, KeysInsideAFieldEditItsResult)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const auto f = span(doc, QStringLiteral("Employee"));
-    s->setPosition(f.begin + 1 + 4);   // "Anna| Smith"
+    s->setPosition(f.begin + 1 + 4); // "Anna| Smith"
     EXPECT_TRUE(s->deleteBackward());
     EXPECT_TRUE(s->deleteForward());
     EXPECT_TRUE(s->typeText(QStringLiteral("-")));
@@ -131,7 +140,7 @@ TEST(EditSession, KeysInsideAFieldEditItsResult)
 TEST(EditSession, CheckBoxesAndDropDownsTakeNoText)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const int box = doc.formFieldByName(QStringLiteral("Confirmed"));
     const auto f = span(doc, QStringLiteral("Confirmed"));
     s->setPosition(f.begin + 1);
@@ -155,13 +164,13 @@ TEST(EditSession, CheckBoxesAndDropDownsTakeNoText)
     ASSERT_TRUE(back);
     EXPECT_FALSE(back->field(back->formFieldByName(QStringLiteral("Confirmed"))).formField->isChecked());
     EXPECT_EQ(back->field(back->formFieldByName(QStringLiteral("Grade"))).formField->selectedEntry(),
-        QStringLiteral("Poor"));
+              QStringLiteral("Poor"));
 }
 
 TEST(EditSession, AFormProtectedDocumentTakesInputOnlyInItsFields)
 {
     auto s = formSession(true);
-    Document& doc = s->document();
+    Document &doc = s->document();
     ASSERT_TRUE(s->isFormProtected());
     // It opens with the first field selected.
     const auto employee = span(doc, QStringLiteral("Employee"));
@@ -190,8 +199,10 @@ TEST(EditSession, AFormProtectedDocumentTakesInputOnlyInItsFields)
         visited.push_back(held ? held->id : (box ? box->id : -1));
     }
     const std::vector<int> expected{doc.formFieldByName(QStringLiteral("Reviewer")),
-        doc.formFieldByName(QStringLiteral("Confirmed")), doc.formFieldByName(QStringLiteral("Grade")),
-        doc.formFieldByName(QStringLiteral("Employee")), doc.formFieldByName(QStringLiteral("Reviewer"))};
+                                    doc.formFieldByName(QStringLiteral("Confirmed")),
+                                    doc.formFieldByName(QStringLiteral("Grade")),
+                                    doc.formFieldByName(QStringLiteral("Employee")),
+                                    doc.formFieldByName(QStringLiteral("Reviewer"))};
     EXPECT_EQ(visited, expected);
 
     // In a field, typing works; its edges hold.
@@ -202,7 +213,7 @@ TEST(EditSession, AFormProtectedDocumentTakesInputOnlyInItsFields)
     EXPECT_EQ(s->selection().position(), span(doc, QStringLiteral("Reviewer")).begin + 1);
     s->move(EditSession::Motion::CharacterLeft);
     EXPECT_EQ(FieldRules(doc).holding(s->selection().start(), s->selection().end())->id,
-        doc.formFieldByName(QStringLiteral("Employee")));
+              doc.formFieldByName(QStringLiteral("Employee")));
     s->setPosition(span(doc, QStringLiteral("Reviewer")).begin + 1);
     EXPECT_FALSE(s->deleteBackward());
     EXPECT_EQ(result(doc, QStringLiteral("Reviewer")), QStringLiteral("Dana"));
@@ -213,10 +224,10 @@ TEST(EditSession, AFormProtectedDocumentTakesInputOnlyInItsFields)
 TEST(EditSession, TabMovesThroughTableCells)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     s->setPosition(find(doc, QStringLiteral("Competency")));
     const int cells[] = {find(doc, QStringLiteral("Weighting")), find(doc, QStringLiteral("Score")),
-        find(doc, QStringLiteral("Teamwork")), find(doc, QStringLiteral("20%"))};
+                         find(doc, QStringLiteral("Teamwork")), find(doc, QStringLiteral("20%"))};
     for (int expected : cells) {
         ASSERT_TRUE(s->tab(false));
         EXPECT_EQ(s->selection().position(), expected);
@@ -236,7 +247,7 @@ TEST(EditSession, TabMovesThroughTableCells)
 TEST(EditSession, SelectionAsPlainTextForTheClipboard)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const int from = find(doc, QStringLiteral("Competency"));
     s->selection().select(from, find(doc, QStringLiteral("End of")));
     EXPECT_EQ(s->selectedText(), QStringLiteral("Competency\tWeighting\tScore\nTeamwork\t20%\t4\n"));
@@ -247,7 +258,7 @@ TEST(EditSession, SelectionAsPlainTextForTheClipboard)
 TEST(EditSession, FormattingTogglesAtTheCursorAndOverASelection)
 {
     auto s = formSession();
-    Document& doc = s->document();
+    Document &doc = s->document();
     const int at = find(doc, QStringLiteral("End of"));
     s->setPosition(at);
     EXPECT_TRUE(s->toggleBold());
@@ -262,5 +273,5 @@ TEST(EditSession, FormattingTogglesAtTheCursorAndOverASelection)
     EXPECT_FALSE(doc.charFormatAt(at + 3).italic);
     EXPECT_TRUE(s->setAlignment(Alignment::Right));
     EXPECT_EQ(doc.paraFormatAt(doc.structure().paragraphs[size_t(doc.structure().paragraphAt(at))].end).alignment,
-        Alignment::Right);
+              Alignment::Right);
 }

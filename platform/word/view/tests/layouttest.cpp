@@ -17,12 +17,12 @@ using namespace word::test;
 
 namespace {
 
-int find(const Document& doc, const QString& text)
+int find(const Document &doc, const QString &text)
 {
     return int(doc.text().indexOf(text));
 }
 
-QByteArray paragraphs(int count, const QByteArray& header = {})
+QByteArray paragraphs(int count, const QByteArray &header = {})
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}" + header;
     for (int i = 0; i < count; ++i)
@@ -38,7 +38,7 @@ TEST(DocumentLayout, PagesTakeTheSizeAndMarginsOfTheDocument)
     ASSERT_TRUE(doc);
     DocumentLayout layout(*doc);
     ASSERT_EQ(layout.pageCount(), 2);
-    const DocumentLayout::Page& first = layout.page(0);
+    const DocumentLayout::Page &first = layout.page(0);
     EXPECT_EQ(first.size, QSizeF(11906, 16838));
     EXPECT_EQ(first.textArea, QRectF(1134, 1134, 11906 - 2268, 16838 - 2268));
     // The text after the page break is on the second page.
@@ -58,16 +58,18 @@ TEST(DocumentLayout, DefaultPageIsLetterWithTheUsualMargins)
 
 struct PageCountCase
 {
-    const char* name;
+    const char *name;
     QByteArray rtf;
     int pages;
 };
 
-void PrintTo(const PageCountCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PageCountCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class PageCounts : public ::testing::TestWithParam<PageCountCase>
-{
-};
+{};
 
 TEST_P(PageCounts, BreakWhereTheDocumentSays)
 {
@@ -77,15 +79,16 @@ TEST_P(PageCounts, BreakWhereTheDocumentSays)
     EXPECT_EQ(layout.pageCount(), GetParam().pages);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PageCounts,
-    ::testing::Values(
-        PageCountCase{"one", "{\\rtf1 Hello\\par}", 1},
-        PageCountCase{"pagebreak", "{\\rtf1 One\\page Two\\par}", 2},
-        PageCountCase{"pagebreaktwice", "{\\rtf1 One\\page\\page Three\\par}", 3},
-        PageCountCase{"sectionbreak", "{\\rtf1 One\\sect Two\\par}", 2},
-        PageCountCase{"continuous", "{\\rtf1 One\\sect\\sectd\\sbknone Two\\par}", 1},
-        PageCountCase{"pagebreakinlongparagraph", "{\\rtf1 " + QByteArray(20, 'x') + "\\page " + QByteArray(20, 'y') + "\\par}", 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PageCounts,
+    ::testing::Values(PageCountCase{"one", "{\\rtf1 Hello\\par}", 1},
+                      PageCountCase{"pagebreak", "{\\rtf1 One\\page Two\\par}", 2},
+                      PageCountCase{"pagebreaktwice", "{\\rtf1 One\\page\\page Three\\par}", 3},
+                      PageCountCase{"sectionbreak", "{\\rtf1 One\\sect Two\\par}", 2},
+                      PageCountCase{"continuous", "{\\rtf1 One\\sect\\sectd\\sbknone Two\\par}", 1},
+                      PageCountCase{"pagebreakinlongparagraph",
+                                    "{\\rtf1 " + QByteArray(20, 'x') + "\\page " + QByteArray(20, 'y') + "\\par}", 2}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DocumentLayout, ContinuousSectionAndPageBreakFixture)
 {
@@ -102,16 +105,17 @@ TEST(DocumentLayout, ContinuousSectionAndPageBreakFixture)
 
 TEST(DocumentLayout, LongTextFillsPagesWithinTheirMargins)
 {
-    for (const QByteArray& header : {QByteArray(), QByteArray("\\paperw4000\\paperh3000\\margl200\\margr200\\margt200\\margb200")}) {
+    for (const QByteArray &header :
+         {QByteArray(), QByteArray("\\paperw4000\\paperh3000\\margl200\\margr200\\margt200\\margb200")}) {
         auto doc = readRtf(paragraphs(200, header));
         ASSERT_TRUE(doc);
         DocumentLayout layout(*doc);
         ASSERT_GT(layout.pageCount(), 1);
         int lines = 0;
         for (int p = 0; p < layout.pageCount(); ++p) {
-            const DocumentLayout::Page& page = layout.page(p);
+            const DocumentLayout::Page &page = layout.page(p);
             ASSERT_FALSE(page.lines.empty()) << "page " << p;
-            for (const DocumentLayout::PlacedLine& l : page.lines) {
+            for (const DocumentLayout::PlacedLine &l : page.lines) {
                 EXPECT_GE(l.box.top(), page.textArea.top() - 0.5);
                 EXPECT_LE(l.box.bottom(), page.textArea.bottom() + 0.5);
                 ++lines;
@@ -163,8 +167,9 @@ TEST(DocumentLayout, TableCellsStandSideBySideAtTheirEdges)
 TEST(DocumentLayout, EveryTextPositionIsFoundAgainWhereItShows)
 {
     TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
-    for (const QString& file : {viewFixture(QStringLiteral("appraisal-form.rtf")),
-             rtfFixture(QStringLiteral("tdf152839_formtext.rtf")), rtfFixture(QStringLiteral("tdf117268.rtf"))}) {
+    for (const QString &file :
+         {viewFixture(QStringLiteral("appraisal-form.rtf")), rtfFixture(QStringLiteral("tdf152839_formtext.rtf")),
+          rtfFixture(QStringLiteral("tdf117268.rtf"))}) {
         auto doc = readFile(file);
         ASSERT_TRUE(doc) << file.toStdString();
         DocumentLayout layout(*doc);
@@ -192,7 +197,7 @@ TEST(DocumentLayout, FormFieldsShowAsTheyPrint)
     DocumentLayout layout(*doc);
     QString shown;
     for (int p = 0; p < int(doc->structure().paragraphs.size()); ++p)
-        if (const ParagraphLayout* pl = layout.paragraph(p))
+        if (const ParagraphLayout *pl = layout.paragraph(p))
             shown += pl->textLayout().text() + QLatin1Char('\n');
     EXPECT_TRUE(shown.contains(QStringLiteral("Employee: Anna Smith")));
     EXPECT_TRUE(shown.contains(QStringLiteral("Confirmed: ") + ParagraphLayout::checkBoxText(true)));
@@ -233,7 +238,7 @@ TEST(LayoutLineMetrics, CursorMovesDownTheWrappedLinesOfAParagraph)
     ASSERT_TRUE(doc);
     DocumentLayout layout(*doc);
     LayoutLineMetrics metrics(layout);
-    const Structure::Paragraph& p = doc->structure().paragraphs[0];
+    const Structure::Paragraph &p = doc->structure().paragraphs[0];
     const std::vector<int> starts = metrics.lineStarts(*doc, p.start, p.end);
     ASSERT_GT(starts.size(), 3u);
     Selection sel(*doc);

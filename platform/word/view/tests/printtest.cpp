@@ -27,10 +27,8 @@ namespace {
 class ScopedVariable
 {
 public:
-    ScopedVariable(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
+    ScopedVariable(const char *name, const QByteArray &value)
+        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
     {
         if (value.isNull())
             qunsetenv(name);
@@ -46,18 +44,21 @@ public:
     }
 
 private:
-    const char* m_name;
+    const char *m_name;
     bool m_had;
     QByteArray m_old;
 };
 
-QStringList linesOf(const QString& text) { return text.split(QLatin1Char('\n')); }
-
-bool someLineHasAll(const QString& text, const QStringList& words)
+QStringList linesOf(const QString &text)
 {
-    for (const QString& line : linesOf(text)) {
+    return text.split(QLatin1Char('\n'));
+}
+
+bool someLineHasAll(const QString &text, const QStringList &words)
+{
+    for (const QString &line : linesOf(text)) {
         bool all = true;
-        for (const QString& w : words)
+        for (const QString &w : words)
             all = all && line.contains(w);
         if (all)
             return true;
@@ -77,8 +78,8 @@ TEST(DocumentPrinter, PrintsTablesAndFormFieldsToPdf)
     ASSERT_TRUE(DocumentPrinter::printToPdf(*doc, pdf, &error)) << error.toStdString();
     EXPECT_EQ(pdfPageCount(pdf), DocumentLayout(*doc).pageCount());
     const QString text = pdfText(pdf);
-    for (const char* expected : {"Performance Appraisal", "Employee: Anna Smith", "Grade: Fair", "Notes in italic and highlighted text.",
-             "End of the first page.", "Second page text."})
+    for (const char *expected : {"Performance Appraisal", "Employee: Anna Smith", "Grade: Fair",
+                                 "Notes in italic and highlighted text.", "End of the first page.", "Second page text."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected << "\n" << text.toStdString();
     // The table's cells stand side by side on their rows.
     EXPECT_TRUE(someLineHasAll(text, {QStringLiteral("Competency"), QStringLiteral("Weighting"), QStringLiteral("Score")}))
@@ -165,28 +166,31 @@ TEST(DocumentPrinter, TheDefaultPrinterIsAFolderOfPdfFilesWhenTheEnvironmentSays
 
 struct StemCase
 {
-    const char* name;
-    const char* job;
-    const char* stem;
+    const char *name;
+    const char *job;
+    const char *stem;
 };
 
-void PrintTo(const StemCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const StemCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
 
 class JobNames : public ::testing::TestWithParam<StemCase>
-{
-};
+{};
 
 TEST_P(JobNames, BecomeFileNamesInsideThePrintFolder)
 {
     EXPECT_EQ(PrintDestination::fileStem(QString::fromUtf8(GetParam().job)), QString::fromUtf8(GetParam().stem));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, JobNames,
+INSTANTIATE_TEST_SUITE_P(
+    Cases, JobNames,
     ::testing::Values(StemCase{"Plain", "Task - Call Anna", "Task - Call Anna"}, StemCase{"Empty", "", "Document"},
-        StemCase{"ParentFolders", "../..", "Document"}, StemCase{"AbsolutePath", "/etc/passwd", "etcpasswd"},
-        StemCase{"Separators", "a\\b:c*?", "abc"}, StemCase{"LeadingDot", ".hidden", "hidden"},
-        StemCase{"Letters", "Über  Größe", "Über Größe"}),
-    [](const auto& info) { return std::string(info.param.name); });
+                      StemCase{"ParentFolders", "../..", "Document"},
+                      StemCase{"AbsolutePath", "/etc/passwd", "etcpasswd"}, StemCase{"Separators", "a\\b:c*?", "abc"},
+                      StemCase{"LeadingDot", ".hidden", "hidden"}, StemCase{"Letters", "Über  Größe", "Über Größe"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(DocumentPrinter, WithoutAPrinterTheDefaultPrintSaysSo)
 {
@@ -223,7 +227,7 @@ TEST(DocumentPreview, ShowsThePagesAsTheyPrintFromACopy)
     auto doc = readFile(viewFixture(QStringLiteral("appraisal-form.rtf")));
     ASSERT_TRUE(doc);
     DocumentPreview preview(*doc);
-    doc.reset();    // the preview keeps its own copy
+    doc.reset(); // the preview keeps its own copy
     preview.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
     ASSERT_TRUE(preview.previewWidget());
@@ -251,7 +255,7 @@ TEST(DocumentContainer, PrintsTheDocumentItShows)
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(dir.filePath(QStringLiteral("container.pdf")));
-    EXPECT_FALSE(container.print(printer));     // nothing to print yet
+    EXPECT_FALSE(container.print(printer)); // nothing to print yet
     ASSERT_TRUE(container.createObjectFromFile(viewFixture(QStringLiteral("appraisal-form.rtf"))));
     ASSERT_TRUE(container.print(printer)) << container.errorString().toStdString();
     EXPECT_TRUE(pdfText(printer.outputFileName()).contains(QStringLiteral("Anna Smith")));

@@ -25,8 +25,8 @@ QStringList allDocuments()
     QStringList files;
     // The shared fixtures where they are there (the test below says when
     // they are not), the fuzz corpus and the view's own fixtures.
-    for (const QString& dir : {testsupport::fixturesFolder(RtfFixtures), QStringLiteral(TARVEL_WORD_CORPUS),
-             QStringLiteral(TARVEL_WORDVIEW_FIXTURES)}) {
+    for (const QString &dir : {testsupport::fixturesFolder(RtfFixtures), QStringLiteral(TARVEL_WORD_CORPUS),
+                               QStringLiteral(TARVEL_WORDVIEW_FIXTURES)}) {
         if (dir.isEmpty())
             continue;
         QDirIterator it(dir, {QStringLiteral("*.rtf")}, QDir::Files);
@@ -40,14 +40,13 @@ QStringList allDocuments()
 } // namespace
 
 class EveryDocument : public ::testing::TestWithParam<QString>
-{
-};
+{};
 
 TEST(EveryDocumentSources, IncludeTheSharedFixtures)
 {
     TARVEL_REQUIRE_FIXTURES(rtfFixtures, RtfFixtures);
     const QStringList files = allDocuments();
-    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString& f) { return f.startsWith(rtfFixtures); }));
+    EXPECT_TRUE(std::any_of(files.begin(), files.end(), [&](const QString &f) { return f.startsWith(rtfFixtures); }));
 }
 
 TEST_P(EveryDocument, ShowsPrintsAndTakesKeys)
@@ -68,16 +67,16 @@ TEST_P(EveryDocument, ShowsPrintsAndTakesKeys)
         << error.toStdString();
 
     ASSERT_TRUE(container.activate());
-    EditSession& s = *container.session();
-    const DocumentLayout& layout = s.layout();
+    EditSession &s = *container.session();
+    const DocumentLayout &layout = s.layout();
     for (int pos = 0; pos < s.document().length(); ++pos) {
         const auto c = layout.caret(pos);
         if (c.isValid())
             layout.hitTest(c.page, c.rect.center());
     }
     // Keys at positions spread over the story.
-    const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Down,
-        Qt::Key_End, Qt::Key_Space};
+    const Qt::Key keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Return, Qt::Key_Tab,
+                            Qt::Key_Down,      Qt::Key_End,    Qt::Key_Space};
     const int steps = 40;
     for (int k = 0; k < steps; ++k) {
         const int length = s.document().length();
@@ -98,13 +97,12 @@ TEST_P(EveryDocument, ShowsPrintsAndTakesKeys)
     EXPECT_TRUE(readFile(saved)) << "the saved document reads back";
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, EveryDocument, ::testing::ValuesIn(allDocuments()),
-    [](const auto& info) {
-        const QString& path = info.param;
-        const QString from = path.startsWith(QStringLiteral(TARVEL_WORD_CORPUS)) ? QStringLiteral("corpus")
-            : path.startsWith(QStringLiteral(TARVEL_WORDVIEW_FIXTURES))          ? QStringLiteral("view")
-                                                                                 : QStringLiteral("shared");
-        QString name = QFileInfo(path).completeBaseName();
-        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
-        return (from + QLatin1Char('_') + name).toStdString();
-    });
+INSTANTIATE_TEST_SUITE_P(Files, EveryDocument, ::testing::ValuesIn(allDocuments()), [](const auto &info) {
+    const QString &path = info.param;
+    const QString from = path.startsWith(QStringLiteral(TARVEL_WORD_CORPUS))         ? QStringLiteral("corpus")
+                         : path.startsWith(QStringLiteral(TARVEL_WORDVIEW_FIXTURES)) ? QStringLiteral("view")
+                                                                                     : QStringLiteral("shared");
+    QString name = QFileInfo(path).completeBaseName();
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]")), QStringLiteral("_"));
+    return (from + QLatin1Char('_') + name).toStdString();
+});

@@ -14,13 +14,13 @@
 namespace word::test {
 
 // A file of the view's own fixtures, kept in the source tree.
-inline QString viewFixture(const QString& name)
+inline QString viewFixture(const QString &name)
 {
     return QStringLiteral(TARVEL_WORDVIEW_FIXTURES "/") + name;
 }
 
 // The text pdftotext reads from a PDF file, in reading order.
-inline QString pdfText(const QString& pdf)
+inline QString pdfText(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -29,7 +29,7 @@ inline QString pdfText(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-inline int pdfPageCount(const QString& pdf)
+inline int pdfPageCount(const QString &pdf)
 {
     QProcess p;
     p.start(QStringLiteral("pdfinfo"), {pdf});

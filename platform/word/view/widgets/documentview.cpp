@@ -20,15 +20,14 @@ namespace word {
 
 namespace {
 
-constexpr int kPageGap = 16;            // pixels around and between pages
+constexpr int kPageGap = 16; // pixels around and between pages
 constexpr int kBlinkInterval = 530;
-constexpr int kWatchInterval = 250;     // how often to look for changes made from outside
+constexpr int kWatchInterval = 250; // how often to look for changes made from outside
 constexpr double kTwipsPerInch = 1440.0;
 
 } // namespace
 
-DocumentView::DocumentView(QWidget* parent)
-    : QAbstractScrollArea(parent)
+DocumentView::DocumentView(QWidget *parent) : QAbstractScrollArea(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     viewport()->setCursor(Qt::ArrowCursor);
@@ -41,7 +40,7 @@ DocumentView::DocumentView(QWidget* parent)
 
 DocumentView::~DocumentView() = default;
 
-void DocumentView::setSession(EditSession* session)
+void DocumentView::setSession(EditSession *session)
 {
     if (m_session == session)
         return;
@@ -95,7 +94,7 @@ void DocumentView::arrangePages()
     m_contentSize = QSizeF();
     if (!m_session)
         return;
-    const DocumentLayout& layout = m_session->layout();
+    const DocumentLayout &layout = m_session->layout();
     const double s = scale();
     qreal widest = 0;
     for (int i = 0; i < layout.pageCount(); ++i)
@@ -144,7 +143,7 @@ QRectF DocumentView::pageRect(int page) const
     return m_pages[size_t(page)].translated(-contentOffset());
 }
 
-std::optional<DocumentView::PagePoint> DocumentView::pageAt(const QPoint& viewportPos) const
+std::optional<DocumentView::PagePoint> DocumentView::pageAt(const QPoint &viewportPos) const
 {
     if (m_pages.empty())
         return std::nullopt;
@@ -153,14 +152,14 @@ std::optional<DocumentView::PagePoint> DocumentView::pageAt(const QPoint& viewpo
     int best = 0;
     qreal bestDistance = -1;
     for (int i = 0; i < int(m_pages.size()); ++i) {
-        const QRectF& r = m_pages[size_t(i)];
+        const QRectF &r = m_pages[size_t(i)];
         const qreal d = p.y() < r.top() ? r.top() - p.y() : (p.y() > r.bottom() ? p.y() - r.bottom() : 0);
         if (bestDistance < 0 || d < bestDistance) {
             best = i;
             bestDistance = d;
         }
     }
-    const QRectF& r = m_pages[size_t(best)];
+    const QRectF &r = m_pages[size_t(best)];
     return PagePoint{best, (p - r.topLeft()) / scale()};
 }
 
@@ -198,19 +197,20 @@ void DocumentView::ensureCaretVisible()
     if (r.left() < vp.left())
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(std::floor(r.left())) - margin);
     else if (r.right() > vp.right())
-        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(std::ceil(r.right() - vp.right())) + margin);
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() + int(std::ceil(r.right() - vp.right()))
+                                        + margin);
 }
 
-void DocumentView::paintEvent(QPaintEvent* event)
+void DocumentView::paintEvent(QPaintEvent *event)
 {
     QPainter p(viewport());
     p.fillRect(event->rect(), QColor(0x80, 0x80, 0x80));
     if (!m_session)
         return;
-    const DocumentLayout& layout = m_session->layout();
+    const DocumentLayout &layout = m_session->layout();
     if (layout.update() || int(m_pages.size()) != layout.pageCount())
         arrangePages();
-    const Selection& sel = m_session->selection();
+    const Selection &sel = m_session->selection();
     PagePainter::Options options;
     options.selectionStart = sel.start();
     options.selectionEnd = sel.end();
@@ -240,14 +240,17 @@ void DocumentView::paintEvent(QPaintEvent* event)
     }
 }
 
-void DocumentView::resizeEvent(QResizeEvent* event)
+void DocumentView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     arrangePages();
     updateScrollBars();
 }
 
-void DocumentView::scrollContentsBy(int, int) { viewport()->update(); }
+void DocumentView::scrollContentsBy(int, int)
+{
+    viewport()->update();
+}
 
 void DocumentView::onSessionChanged()
 {
@@ -279,7 +282,7 @@ void DocumentView::restartBlink()
         m_blinkTimer = startTimer(kBlinkInterval);
 }
 
-void DocumentView::timerEvent(QTimerEvent* event)
+void DocumentView::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_blinkTimer) {
         m_caretOn = !m_caretOn;
@@ -291,7 +294,7 @@ void DocumentView::timerEvent(QTimerEvent* event)
         // without going through this view.
         if (!m_session || !isVisible())
             return;
-        const Selection& sel = m_session->selection();
+        const Selection &sel = m_session->selection();
         if (m_session->document().revision() != m_shownRevision)
             refresh();
         else if (sel.start() != m_shownStart || sel.end() != m_shownEnd)
@@ -301,13 +304,13 @@ void DocumentView::timerEvent(QTimerEvent* event)
     QAbstractScrollArea::timerEvent(event);
 }
 
-void DocumentView::focusInEvent(QFocusEvent* event)
+void DocumentView::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     restartBlink();
 }
 
-void DocumentView::focusOutEvent(QFocusEvent* event)
+void DocumentView::focusOutEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusOutEvent(event);
     restartBlink();
@@ -329,7 +332,7 @@ bool DocumentView::focusNextPrevChild(bool next)
 
 // ---- Keyboard --------------------------------------------------------------
 
-void DocumentView::keyPressEvent(QKeyEvent* event)
+void DocumentView::keyPressEvent(QKeyEvent *event)
 {
     if (m_editable && m_session && handleEditKey(event)) {
         event->accept();
@@ -338,9 +341,9 @@ void DocumentView::keyPressEvent(QKeyEvent* event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-bool DocumentView::handleEditKey(QKeyEvent* event)
+bool DocumentView::handleEditKey(QKeyEvent *event)
 {
-    EditSession& s = *m_session;
+    EditSession &s = *m_session;
     const Qt::KeyboardModifiers mods = event->modifiers();
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = mods & Qt::ControlModifier;
@@ -365,9 +368,15 @@ bool DocumentView::handleEditKey(QKeyEvent* event)
         return true;
     }
     switch (event->key()) {
-    case Qt::Key_Left: s.move(ctrl ? M::WordLeft : M::CharacterLeft, mode); return true;
-    case Qt::Key_Right: s.move(ctrl ? M::WordRight : M::CharacterRight, mode); return true;
-    case Qt::Key_Up: s.move(ctrl ? M::ParagraphUp : M::LineUp, mode); return true;
+    case Qt::Key_Left:
+        s.move(ctrl ? M::WordLeft : M::CharacterLeft, mode);
+        return true;
+    case Qt::Key_Right:
+        s.move(ctrl ? M::WordRight : M::CharacterRight, mode);
+        return true;
+    case Qt::Key_Up:
+        s.move(ctrl ? M::ParagraphUp : M::LineUp, mode);
+        return true;
     case Qt::Key_Down:
         if (alt) {
             const int box = s.boxFieldAtSelection();
@@ -377,12 +386,24 @@ bool DocumentView::handleEditKey(QKeyEvent* event)
         }
         s.move(ctrl ? M::ParagraphDown : M::LineDown, mode);
         return true;
-    case Qt::Key_Home: s.move(ctrl ? M::StoryStart : M::LineStart, mode); return true;
-    case Qt::Key_End: s.move(ctrl ? M::StoryEnd : M::LineEnd, mode); return true;
-    case Qt::Key_PageUp: movePage(false, shift); return true;
-    case Qt::Key_PageDown: movePage(true, shift); return true;
-    case Qt::Key_Backspace: s.deleteBackward(ctrl); return true;
-    case Qt::Key_Delete: s.deleteForward(ctrl); return true;
+    case Qt::Key_Home:
+        s.move(ctrl ? M::StoryStart : M::LineStart, mode);
+        return true;
+    case Qt::Key_End:
+        s.move(ctrl ? M::StoryEnd : M::LineEnd, mode);
+        return true;
+    case Qt::Key_PageUp:
+        movePage(false, shift);
+        return true;
+    case Qt::Key_PageDown:
+        movePage(true, shift);
+        return true;
+    case Qt::Key_Backspace:
+        s.deleteBackward(ctrl);
+        return true;
+    case Qt::Key_Delete:
+        s.deleteForward(ctrl);
+        return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (ctrl)
@@ -392,8 +413,12 @@ bool DocumentView::handleEditKey(QKeyEvent* event)
         else
             s.insertParagraph();
         return true;
-    case Qt::Key_Tab: s.tab(shift); return true;
-    case Qt::Key_Backtab: s.tab(true); return true;
+    case Qt::Key_Tab:
+        s.tab(shift);
+        return true;
+    case Qt::Key_Backtab:
+        s.tab(true);
+        return true;
     case Qt::Key_F4: {
         const int box = s.boxFieldAtSelection();
         if (box >= 0)
@@ -403,7 +428,7 @@ bool DocumentView::handleEditKey(QKeyEvent* event)
     case Qt::Key_Space:
         if (!ctrl && !alt) {
             const int box = s.boxFieldAtSelection();
-            const Field& f = s.document().field(box);
+            const Field &f = s.document().field(box);
             if (box >= 0 && f.isFormField() && f.formField->type == FormFieldType::CheckBox) {
                 s.toggleCheckBox(box);
                 return true;
@@ -414,18 +439,34 @@ bool DocumentView::handleEditKey(QKeyEvent* event)
             }
         }
         break;
-    default: break;
+    default:
+        break;
     }
     if (ctrl && !alt) {
         switch (event->key()) {
-        case Qt::Key_B: s.toggleBold(); return true;
-        case Qt::Key_I: s.toggleItalic(); return true;
-        case Qt::Key_U: s.toggleUnderline(); return true;
-        case Qt::Key_L: s.setAlignment(Alignment::Left); return true;
-        case Qt::Key_E: s.setAlignment(Alignment::Center); return true;
-        case Qt::Key_R: s.setAlignment(Alignment::Right); return true;
-        case Qt::Key_J: s.setAlignment(Alignment::Justify); return true;
-        default: return false;
+        case Qt::Key_B:
+            s.toggleBold();
+            return true;
+        case Qt::Key_I:
+            s.toggleItalic();
+            return true;
+        case Qt::Key_U:
+            s.toggleUnderline();
+            return true;
+        case Qt::Key_L:
+            s.setAlignment(Alignment::Left);
+            return true;
+        case Qt::Key_E:
+            s.setAlignment(Alignment::Center);
+            return true;
+        case Qt::Key_R:
+            s.setAlignment(Alignment::Right);
+            return true;
+        case Qt::Key_J:
+            s.setAlignment(Alignment::Justify);
+            return true;
+        default:
+            return false;
         }
     }
     QString text = event->text();
@@ -446,7 +487,7 @@ void DocumentView::movePage(bool down, bool extend)
     verticalScrollBar()->setValue(verticalScrollBar()->value() + (down ? step : -step));
     if (pp)
         m_session->setPosition(m_session->layout().hitTest(pp->page, pp->point),
-            extend ? MoveMode::Extend : MoveMode::Move);
+                               extend ? MoveMode::Extend : MoveMode::Move);
 }
 
 void DocumentView::copy()
@@ -476,7 +517,7 @@ void DocumentView::paste()
 
 // ---- Mouse ------------------------------------------------------------------
 
-void DocumentView::mousePressEvent(QMouseEvent* event)
+void DocumentView::mousePressEvent(QMouseEvent *event)
 {
     if (!m_editable || !m_session || event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mousePressEvent(event);
@@ -486,7 +527,7 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
     const auto pp = pageAt(event->position().toPoint());
     if (!pp)
         return;
-    const DocumentLayout& layout = m_session->layout();
+    const DocumentLayout &layout = m_session->layout();
     if (!(event->modifiers() & Qt::ShiftModifier)) {
         if (const auto hit = layout.fieldAt(pp->page, pp->point)) {
             if (hit->type == FormFieldType::CheckBox) {
@@ -500,11 +541,11 @@ void DocumentView::mousePressEvent(QMouseEvent* event)
         }
     }
     m_session->setPosition(layout.hitTest(pp->page, pp->point),
-        (event->modifiers() & Qt::ShiftModifier) ? MoveMode::Extend : MoveMode::Move);
+                           (event->modifiers() & Qt::ShiftModifier) ? MoveMode::Extend : MoveMode::Move);
     m_dragging = true;
 }
 
-void DocumentView::mouseMoveEvent(QMouseEvent* event)
+void DocumentView::mouseMoveEvent(QMouseEvent *event)
 {
     if (!m_dragging || !m_session || !(event->buttons() & Qt::LeftButton)) {
         QAbstractScrollArea::mouseMoveEvent(event);
@@ -515,13 +556,13 @@ void DocumentView::mouseMoveEvent(QMouseEvent* event)
         m_session->setPosition(m_session->layout().hitTest(pp->page, pp->point), MoveMode::Extend);
 }
 
-void DocumentView::mouseReleaseEvent(QMouseEvent* event)
+void DocumentView::mouseReleaseEvent(QMouseEvent *event)
 {
     m_dragging = false;
     QAbstractScrollArea::mouseReleaseEvent(event);
 }
 
-void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
+void DocumentView::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (!m_editable || !m_session || event->button() != Qt::LeftButton) {
         QAbstractScrollArea::mouseDoubleClickEvent(event);
@@ -535,21 +576,21 @@ void DocumentView::mouseDoubleClickEvent(QMouseEvent* event)
     m_session->selectWord(m_session->layout().hitTest(pp->page, pp->point));
 }
 
-void DocumentView::openDropDown(int fieldId, const QPoint& globalPos)
+void DocumentView::openDropDown(int fieldId, const QPoint &globalPos)
 {
     if (!m_session)
         return;
-    const Field& f = m_session->document().field(fieldId);
+    const Field &f = m_session->document().field(fieldId);
     if (!f.alive || !f.isFormField() || f.formField->type != FormFieldType::DropDown)
         return;
     if (m_menu)
         m_menu->close();
-    auto* menu = new QMenu(this);
+    auto *menu = new QMenu(this);
     menu->setAttribute(Qt::WA_DeleteOnClose);
     const QStringList entries = f.formField->entries;
     const QString chosen = f.formField->selectedEntry();
     for (int i = 0; i < int(entries.size()); ++i) {
-        QAction* a = menu->addAction(entries[i]);
+        QAction *a = menu->addAction(entries[i]);
         a->setCheckable(true);
         a->setChecked(entries[i] == chosen);
         QPointer<EditSession> session = m_session;
@@ -564,7 +605,7 @@ void DocumentView::openDropDown(int fieldId, const QPoint& globalPos)
 
 // ---- Input methods ----------------------------------------------------------
 
-void DocumentView::inputMethodEvent(QInputMethodEvent* event)
+void DocumentView::inputMethodEvent(QInputMethodEvent *event)
 {
     if (m_editable && m_session && !event->commitString().isEmpty())
         m_session->typeText(event->commitString());
@@ -576,9 +617,12 @@ QVariant DocumentView::inputMethodQuery(Qt::InputMethodQuery query) const
     if (!m_session)
         return QAbstractScrollArea::inputMethodQuery(query);
     switch (query) {
-    case Qt::ImCursorRectangle: return caretRect(m_session->selection().position()).toRect();
-    case Qt::ImEnabled: return m_editable;
-    default: return QAbstractScrollArea::inputMethodQuery(query);
+    case Qt::ImCursorRectangle:
+        return caretRect(m_session->selection().position()).toRect();
+    case Qt::ImEnabled:
+        return m_editable;
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
     }
 }
 

@@ -26,15 +26,15 @@ public:
     struct PagePoint
     {
         int page = -1;
-        QPointF point;      // twips from the page's top-left corner
+        QPointF point; // twips from the page's top-left corner
     };
 
-    explicit DocumentView(QWidget* parent = nullptr);
+    explicit DocumentView(QWidget *parent = nullptr);
     ~DocumentView() override;
 
-    EditSession* session() const { return m_session; }
+    EditSession *session() const { return m_session; }
     // Shows a session, or nothing (null).
-    void setSession(EditSession* session);
+    void setSession(EditSession *session);
 
     bool isEditable() const { return m_editable; }
     void setEditable(bool editable);
@@ -47,7 +47,7 @@ public:
 
     // Where things are, in viewport coordinates.
     QRectF pageRect(int page) const;
-    std::optional<PagePoint> pageAt(const QPoint& viewportPos) const;
+    std::optional<PagePoint> pageAt(const QPoint &viewportPos) const;
     // The caret of a story position (zero width), or an empty rectangle.
     QRectF caretRect(int pos) const;
     // The viewport point at the middle of the caret of a story position.
@@ -57,7 +57,7 @@ public:
     // Lays out and repaints after the document changed.
     void refresh();
     // The drop-down list last opened by a click, while it shows.
-    QMenu* dropDownMenu() const { return m_menu; }
+    QMenu *dropDownMenu() const { return m_menu; }
 
     // The clipboard commands (plain text).
     void copy();
@@ -65,18 +65,18 @@ public:
     void paste();
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void inputMethodEvent(QInputMethodEvent* event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-    void timerEvent(QTimerEvent* event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
     bool focusNextPrevChild(bool next) override;
     void scrollContentsBy(int dx, int dy) override;
 
@@ -85,9 +85,9 @@ private:
     void arrangePages();
     void updateScrollBars();
     QPointF contentOffset() const;
-    void openDropDown(int fieldId, const QPoint& globalPos);
+    void openDropDown(int fieldId, const QPoint &globalPos);
     void restartBlink();
-    bool handleEditKey(QKeyEvent* event);
+    bool handleEditKey(QKeyEvent *event);
     void movePage(bool down, bool extend);
     void onSessionChanged();
     void onSelectionChanged();
@@ -96,7 +96,7 @@ private:
     bool m_editable = false;
     bool m_hatched = false;
     double m_zoom = 1.0;
-    std::vector<QRectF> m_pages;    // content coordinates, pixels
+    std::vector<QRectF> m_pages; // content coordinates, pixels
     QSizeF m_contentSize;
     quint64 m_shownRevision = ~quint64(0);
     int m_shownStart = -1;

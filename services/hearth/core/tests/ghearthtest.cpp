@@ -43,7 +43,8 @@ TEST(gHearthKeys, EightDigitsWithTheirPrefix)
 
 TEST(gHearthNationality, EUForOneToEighteen)
 {
-    for (const auto &[id, eu] : std::vector<std::pair<qint32, bool>>{{0, false}, {1, true}, {18, true}, {19, false}, {-1, false}})
+    for (const auto &[id, eu] :
+         std::vector<std::pair<qint32, bool>>{{0, false}, {1, true}, {18, true}, {19, false}, {-1, false}})
         EXPECT_EQ(gHearth::IsEUNational(id), eu) << id;
 }
 

@@ -4,8 +4,8 @@
 #include "services/hearth/details/clsaddresslist.h"
 
 #include "services/hearth/details/tests/detailstest.h"
-#include "testsupport/automation/variantprinter.h"
 #include "testsupport/automation/quietfailures.h"
+#include "testsupport/automation/variantprinter.h"
 
 #include <gtest/gtest.h>
 

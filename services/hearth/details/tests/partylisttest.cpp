@@ -11,8 +11,8 @@
 #include "platform/automation/enumerator.h"
 #include "platform/automation/foreach.h"
 #include "services/hearth/details/tests/detailstest.h"
-#include "testsupport/automation/variantprinter.h"
 #include "testsupport/automation/quietfailures.h"
+#include "testsupport/automation/variantprinter.h"
 
 #include <QDateTime>
 
@@ -74,8 +74,14 @@ std::function<Object()> maker()
 const std::vector<Pair> &pairs()
 {
     static const std::vector<Pair> table{
-        {"clsAccountList", maker<clsAccountList>(), maker<clsAccount>(), "Account", "AC", "AccountType",
-         qint32(1), qint32(2),
+        {"clsAccountList",
+         maker<clsAccountList>(),
+         maker<clsAccount>(),
+         "Account",
+         "AC",
+         "AccountType",
+         qint32(1),
+         qint32(2),
          {{"AccountType", qint32(1), qint32(2)},
           {"Heldat", qint32(11), qint32(12)},
           {"HeldWith", qint32(21), qint32(22)},
@@ -83,20 +89,39 @@ const std::vector<Pair> &pairs()
           {"Accountnumber", QStringLiteral("12345678"), QStringLiteral("87654321")},
           {"Sortcode", QStringLiteral("10-20-30"), QStringLiteral("30-20-10")}},
          {{"AccountTypeText", "AccountType", 1017}}},
-        {"clsPhoneList", maker<clsPhoneList>(), maker<clsPhone>(), "Phone", "PH", "Id", Variant(), Variant(),
+        {"clsPhoneList",
+         maker<clsPhoneList>(),
+         maker<clsPhone>(),
+         "Phone",
+         "PH",
+         "Id",
+         Variant(),
+         Variant(),
          {{"PhoneType", qint32(1), qint32(2)},
           {"AreaCode", QStringLiteral("020"), QStringLiteral("0161")},
           {"LocalNumber", QStringLiteral("7946 0000"), QStringLiteral("496 0000")},
           {"ExtnNumber", QStringLiteral("12"), QStringLiteral("345")},
           {"CountryCode", QStringLiteral("+44"), QStringLiteral("+353")}},
          {{"PhoneTypeText", "PhoneType", 1000}}},
-        {"clsCommPathList", maker<clsCommPathList>(), maker<clsCommPath>(), "CommPath", "CP", "CommPathType",
-         qint32(1), qint32(2),
+        {"clsCommPathList",
+         maker<clsCommPathList>(),
+         maker<clsCommPath>(),
+         "CommPath",
+         "CP",
+         "CommPathType",
+         qint32(1),
+         qint32(2),
          {{"CommPathType", qint32(1), qint32(2)},
           {"Title", QStringLiteral("ann@example.org"), QStringLiteral("https://example.org/o'neill")}},
          {{"CommPathTypeText", "CommPathType", 1021}}},
-        {"clsEmploymentList", maker<clsEmploymentList>(), maker<clsEmployment>(), "Employment", "EM", "StartDate",
-         date(1), date(2),
+        {"clsEmploymentList",
+         maker<clsEmploymentList>(),
+         maker<clsEmployment>(),
+         "Employment",
+         "EM",
+         "StartDate",
+         date(1),
+         date(2),
          {{"Status", qint32(1), qint32(2)},
           {"DrivingLicence", qint32(1), qint32(2)},
           {"Holidays", qint32(20), qint32(25)},
@@ -108,7 +133,13 @@ const std::vector<Pair> &pairs()
           {"Grade", qint32(7), qint32(8)},
           {"Salary", Variant::currency(250001234), Variant::currency(260005678)}},
          {{"EmpStatusText", "Status", 1023}, {"DrivingLicenceText", "DrivingLicence", 1013}}},
-        {"clsAddressList", maker<clsAddressList>(), maker<clsAddress>(), "Address", "AD", "AddressType", qint32(1),
+        {"clsAddressList",
+         maker<clsAddressList>(),
+         maker<clsAddress>(),
+         "Address",
+         "AD",
+         "AddressType",
+         qint32(1),
          qint32(2),
          {{"AddressType", qint32(1), qint32(2)},
           {"MailingAddress", true, false},
@@ -117,7 +148,14 @@ const std::vector<Pair> &pairs()
           {"City", qint32(1), qint32(2)},
           {"County", qint32(1), qint32(2)}},
          {}},
-        {"clsSkillList", maker<clsSkillList>(), maker<clsSkill>(), "Skill", "SK", "Id", Variant(), Variant(),
+        {"clsSkillList",
+         maker<clsSkillList>(),
+         maker<clsSkill>(),
+         "Skill",
+         "SK",
+         "Id",
+         Variant(),
+         Variant(),
          {{"SkillList", QStringLiteral("1,2"), QStringLiteral("2")}},
          {}},
     };
@@ -420,18 +458,18 @@ EarlyBoundRefusals earlyBound(const char *name, auto home, auto away)
 TEST_P(PartyListTest, EarlyBoundCallsFromAnotherThreadFail)
 {
     const std::vector<EarlyBoundRefusals> table{
-        earlyBound<clsAccountList, _clsAccountList, clsAccount, &_clsAccount::Title, &_clsAccount::letTitle>(
-            "clsAccountList", QStringLiteral("Joint"), QStringLiteral("elsewhere")),
-        earlyBound<clsPhoneList, _clsPhoneList, clsPhone, &_clsPhone::AreaCode, &_clsPhone::letAreaCode>(
-            "clsPhoneList", QStringLiteral("020"), QStringLiteral("0161")),
+        earlyBound<clsAccountList, _clsAccountList, clsAccount, &_clsAccount::Title,
+                   &_clsAccount::letTitle>("clsAccountList", QStringLiteral("Joint"), QStringLiteral("elsewhere")),
+        earlyBound<clsPhoneList, _clsPhoneList, clsPhone, &_clsPhone::AreaCode,
+                   &_clsPhone::letAreaCode>("clsPhoneList", QStringLiteral("020"), QStringLiteral("0161")),
         earlyBound<clsCommPathList, _clsCommPathList, clsCommPath, &_clsCommPath::CommPathType,
                    &_clsCommPath::letCommPathType>("clsCommPathList", qint32(1), qint32(2)),
         earlyBound<clsEmploymentList, _clsEmploymentList, clsEmployment, &_clsEmployment::Grade,
                    &_clsEmployment::letGrade>("clsEmploymentList", qint32(7), qint32(8)),
-        earlyBound<clsAddressList, _clsAddressList, clsAddress, &_clsAddress::PostCode, &_clsAddress::letPostCode>(
-            "clsAddressList", QStringLiteral("AB1 2CD"), QStringLiteral("EF3 4GH")),
-        earlyBound<clsSkillList, _clsSkillList, clsSkill, &_clsSkill::SkillList, &_clsSkill::letSkillList>(
-            "clsSkillList", QStringLiteral("1,2"), QStringLiteral("2")),
+        earlyBound<clsAddressList, _clsAddressList, clsAddress, &_clsAddress::PostCode,
+                   &_clsAddress::letPostCode>("clsAddressList", QStringLiteral("AB1 2CD"), QStringLiteral("EF3 4GH")),
+        earlyBound<clsSkillList, _clsSkillList, clsSkill, &_clsSkill::SkillList,
+                   &_clsSkill::letSkillList>("clsSkillList", QStringLiteral("1,2"), QStringLiteral("2")),
     };
     qint32 party = 20;
     for (const EarlyBoundRefusals &pair : table) {

@@ -5,8 +5,8 @@
 #include "platform/automation/error.h"
 #include "services/hearth/core/threadstate.h"
 #include "services/hearth/details/tests/detailstest.h"
-#include "testsupport/automation/variantprinter.h"
 #include "testsupport/automation/quietfailures.h"
+#include "testsupport/automation/variantprinter.h"
 
 #include <gtest/gtest.h>
 
@@ -80,7 +80,8 @@ TEST_P(SkillTest, TheListFillsTheTexts)
 {
     const Object list = loadedList<clsSkillList>(3);
     EXPECT_EQ(list.call("IsEmpty"), Variant(true));
-    EXPECT_EQ(list.call("GetSkillListText", {qint32(1032), QStringLiteral("4,9")}), Variant(QStringLiteral("Irish, Welsh")));
+    EXPECT_EQ(list.call("GetSkillListText", {qint32(1032), QStringLiteral("4,9")}),
+              Variant(QStringLiteral("Irish, Welsh")));
     EXPECT_EQ(list.call("GetSkillListText", {qint32(1032), QStringLiteral("4,0,9")}),
               Variant(QStringLiteral("Irish, , Welsh")));
     EXPECT_EQ(list.call("GetSkillListText", {qint32(1032), QString()}), Variant(QString()));

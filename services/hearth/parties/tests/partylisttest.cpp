@@ -132,8 +132,8 @@ TEST_P(PartyListTest, ItemByPositionIdOrKey)
     EXPECT_EQ(Object(list.get("Item", {qint16(2)})).get("Id"), Variant(qint32(5)));
     EXPECT_EQ(Object(list.get("Item", {qint32(5)})).get("Id"), Variant(qint32(5)));
     EXPECT_EQ(Object(list.get("Item", {QStringLiteral("PYID=00000001")})).get("Id"), Variant(qint32(1)));
-    for (const Variant &missing : {Variant(qint16(3)), Variant(qint32(2)), Variant(QStringLiteral("PYID=00000002")),
-                                   Variant(1.0), Variant()})
+    for (const Variant &missing :
+         {Variant(qint16(3)), Variant(qint32(2)), Variant(QStringLiteral("PYID=00000002")), Variant(1.0), Variant()})
         EXPECT_TRUE(list.get("Item", {missing}).isNothing()) << ::testing::PrintToString(missing);
     // The standard enumerator walks the parties in load order.
     std::vector<qint32> walked;
@@ -307,8 +307,8 @@ TEST_P(PartyListTest, GetPartyTypeAndText)
 
 TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
 {
-    const QStringList contactTables{"Party", "Individual", "Organisation", "Phone", "CommPath", "Address",
-                                    "PartyRelationShip"};
+    const QStringList contactTables{"Party",    "Individual", "Organisation",     "Phone",
+                                    "CommPath", "Address",    "PartyRelationShip"};
     for (const database::SampleData::Row &row : database::SampleData::rows()) {
         if (!contactTables.contains(row.table))
             continue;

@@ -141,11 +141,12 @@ TEST_P(PartyTest, RemoveDeletesThePartysRowsButItsEmployments)
     insertOrganisation(1, 0, QStringLiteral("Acme"));
     insertParty(2, 2, QStringLiteral("Ann"));
     insertIndividual(2, 0);
-    for (const char *row : {"Phone (Id, PartyId, Type) Values (1, 1, 0)",
-                            "Address (Id, PartyId, Type, Mailing, Country, City, County) Values (1, 1, 0, 0, 0, 0, 0)",
-                            "CommPath (Id, PartyId, Type) Values (1, 1, 0)",
-                            "Account (Id, PartyId, Type, Heldat, HeldWith) Values (1, 1, 0, 0, 0)",
-                            "Skill (Id, PartyId, Type, SkillList) Values (1, 1, 0, '')", "Employment (Id, PartyId) Values (1, 1)"})
+    for (const char *row :
+         {"Phone (Id, PartyId, Type) Values (1, 1, 0)",
+          "Address (Id, PartyId, Type, Mailing, Country, City, County) Values (1, 1, 0, 0, 0, 0, 0)",
+          "CommPath (Id, PartyId, Type) Values (1, 1, 0)",
+          "Account (Id, PartyId, Type, Heldat, HeldWith) Values (1, 1, 0, 0, 0)",
+          "Skill (Id, PartyId, Type, SkillList) Values (1, 1, 0, '')", "Employment (Id, PartyId) Values (1, 1)"})
         execute(QStringLiteral("Insert Into ") + QLatin1String(row));
     insertRelationship(1, 2, 1);
     insertRelationship(2, 1, 2);

@@ -66,10 +66,10 @@ TEST_F(ErrorLogTest, ABlockIsFiveLinesWithTenCharacterLabels)
     const QByteArray expected = "Number :  \t-2147467259\r\n"
                                 "Source :  \tMicrosoft OLE DB Provider for ODBC Drivers\r\n"
                                 "Module :  \tQuarry->gQELM->Get Connection(Data Source=qelm)[Version "
-        + ErrorLog::VersionText().toUtf8()
-        + "]\r\n"
-          "Message : \t[unixODBC][Driver Manager]Data source name not found (IM002)\r\n"
-        + QByteArray(59, '=') + "\r\n";
+                                + ErrorLog::VersionText().toUtf8()
+                                + "]\r\n"
+                                  "Message : \t[unixODBC][Driver Manager]Data source name not found (IM002)\r\n"
+                                + QByteArray(59, '=') + "\r\n";
     EXPECT_EQ(log(), expected);
 }
 
@@ -121,12 +121,12 @@ const Planted planted[] = {
          f.close();
          ASSERT_EQ(::chown(QFile::encodeName(log).constData(), testsupport::strangerUid, testsupport::strangerUid), 0);
      }},
-    {"namedPipe", [](const QString &log, const QString &) { ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0); }},
+    {"namedPipe",
+     [](const QString &log, const QString &) { ASSERT_EQ(::mkfifo(QFile::encodeName(log).constData(), 0600), 0); }},
 };
 
 class ErrorLogPlanted : public ErrorLogTest, public ::testing::WithParamInterface<Planted>
-{
-};
+{};
 
 TEST_P(ErrorLogPlanted, IsRefusedAndLeftAsItWas)
 {
@@ -139,7 +139,8 @@ TEST_P(ErrorLogPlanted, IsRefusedAndLeftAsItWas)
     }
     const QString logFile = m_folder.filePath("zyndberror.txt");
     GetParam().plant(logFile, victim);
-    struct stat before {};
+    struct stat before
+    {};
     ASSERT_EQ(::lstat(QFile::encodeName(logFile).constData(), &before), 0);
 
     try {
@@ -148,7 +149,8 @@ TEST_P(ErrorLogPlanted, IsRefusedAndLeftAsItWas)
     } catch (const automation::Error &e) {
         EXPECT_TRUE(e.description().contains(logFile)) << e.what();
     }
-    struct stat after {};
+    struct stat after
+    {};
     ASSERT_EQ(::lstat(QFile::encodeName(logFile).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
     EXPECT_EQ(after.st_size, before.st_size);

@@ -25,19 +25,19 @@ protected:
 TEST_P(GqelmDbTest, NextIdsOfGroupsEntriesFieldsAndTables)
 {
     auto q = opened();
-    EXPECT_EQ(q->GetNextId("Type"), 2027);       // after the highest group
-    EXPECT_EQ(q->GetNextId("Type", 1028), 4);    // entries 1 to 3
-    EXPECT_EQ(q->GetNextId("Type", 1001), 1);    // a group without entries
-    EXPECT_EQ(q->GetNextId("Field", 7), 1);      // a document without fields
-    EXPECT_EQ(q->GetNextId("Document"), 1);      // an empty table
+    EXPECT_EQ(q->GetNextId("Type"), 2027);    // after the highest group
+    EXPECT_EQ(q->GetNextId("Type", 1028), 4); // entries 1 to 3
+    EXPECT_EQ(q->GetNextId("Type", 1001), 1); // a group without entries
+    EXPECT_EQ(q->GetNextId("Field", 7), 1);   // a document without fields
+    EXPECT_EQ(q->GetNextId("Document"), 1);   // an empty table
     execute("Insert Into Field (Id, DocumentId) Values (1, 7)");
     execute("Insert Into Field (Id, DocumentId) Values (2, 7)");
     execute("Insert Into Field (Id, DocumentId) Values (5, 8)");
-    EXPECT_EQ(q->GetNextId("Field", 7), 3);      // per document
+    EXPECT_EQ(q->GetNextId("Field", 7), 3); // per document
     EXPECT_EQ(q->GetNextId("Field", 9), 1);
-    EXPECT_EQ(q->GetNextId("Field"), 6);         // no document: the whole table
+    EXPECT_EQ(q->GetNextId("Field"), 6); // no document: the whole table
     execute("Insert Into Document (Id, Title, Type) Values (0, 'zero', 0)");
-    EXPECT_EQ(q->GetNextId("Document"), 1);      // Max + 1 = 1
+    EXPECT_EQ(q->GetNextId("Document"), 1); // Max + 1 = 1
 }
 
 TEST_P(GqelmDbTest, NextGroupAfterTheOnlyGroup)

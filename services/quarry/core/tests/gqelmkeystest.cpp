@@ -26,7 +26,7 @@ TEST_F(GqelmKeysTest, KeyToStringKeepsTheLastEightCharacters)
         qint32 id;
         const char *key;
     } cases[] = {
-        {42, "ID=00000042"},  {0, "ID=00000000"},         {-1, "ID=000000-1"},
+        {42, "ID=00000042"},        {0, "ID=00000000"},        {-1, "ID=000000-1"},
         {123456789, "ID=23456789"}, {99999999, "ID=99999999"}, {-2147483647 - 1, "ID=47483648"},
     };
     for (const auto &c : cases)
@@ -78,8 +78,14 @@ TEST_F(GqelmKeysTest, StringToKeyReadsTheLastEightCharacters)
         bool fails;
     } cases[] = {
         // The key of a negative id does not read back: "000000-1" is no number.
-        {"PRID=00000042", 42, false}, {"ID=00000042", 42, false}, {"", 0, true},     {"TYID=000000-1", 0, true},
-        {"42", 42, false},           {"ID=0000004x", 0, true},  {"PRID=", 0, true}, {"ID=   12345", 12345, false},
+        {"PRID=00000042", 42, false},
+        {"ID=00000042", 42, false},
+        {"", 0, true},
+        {"TYID=000000-1", 0, true},
+        {"42", 42, false},
+        {"ID=0000004x", 0, true},
+        {"PRID=", 0, true},
+        {"ID=   12345", 12345, false},
     };
     for (const auto &c : cases) {
         const testsupport::ExpectQuietFailures expect(c.fails ? 2 : 0); // once in each member
@@ -106,9 +112,10 @@ TEST_F(GqelmKeysTest, AmpersandScans)
         bool pair;
         qint16 pairAt;
     } cases[] = {
-        {"a&&b", true, 3, true, 2},  {"Save & Close", true, 6, false, 0}, {"&", true, 1, false, 0},
-        {"A&&", true, 3, true, 2},   {"", false, 0, false, 0},            {"no amp", false, 0, false, 0},
-        {"&&&&", true, 4, true, 1},  {"x&y&&z", true, 2, true, 4},
+        {"a&&b", true, 3, true, 2}, {"Save & Close", true, 6, false, 0},
+        {"&", true, 1, false, 0},   {"A&&", true, 3, true, 2},
+        {"", false, 0, false, 0},   {"no amp", false, 0, false, 0},
+        {"&&&&", true, 4, true, 1}, {"x&y&&z", true, 2, true, 4},
     };
     for (const auto &c : cases) {
         qint16 index = 99;

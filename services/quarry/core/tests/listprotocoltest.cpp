@@ -1,7 +1,7 @@
 // The list protocol itself, through a small list of its own over the entries
 // of one master-list group: what every list class of the service inherits.
-#include "services/quarry/core/listitem.h"
 #include "services/quarry/core/listprotocol.h"
+#include "services/quarry/core/listitem.h"
 #include "services/quarry/core/quiet.h"
 
 #include "platform/automation/foreach.h"
@@ -70,8 +70,14 @@ public:
     }
 
     void setDefaults() {}
-    void Create() { quietly([&] { createSteps(); }); }
-    void Destroy() { quietly([&] { destroySteps(); }); }
+    void Create()
+    {
+        quietly([&] { createSteps(); });
+    }
+    void Destroy()
+    {
+        quietly([&] { destroySteps(); });
+    }
     void Load()
     {
         quietly([&] {
@@ -94,7 +100,8 @@ public:
     void Update(std::shared_ptr<clsProbe> item)
     {
         quietly([&] {
-            updateRow(item, [](clsProbe &p, ado::Recordset &rs) { rs.Fields(QStringLiteral("Title")).setValue(p.Title()); });
+            updateRow(item,
+                      [](clsProbe &p, ado::Recordset &rs) { rs.Fields(QStringLiteral("Title")).setValue(p.Title()); });
         });
     }
 

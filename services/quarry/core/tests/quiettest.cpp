@@ -38,10 +38,11 @@ TEST(QuietTest, ResultHoldsWhatWasSetSoFar)
 {
     {
         const ExpectQuietFailures expect(2);
-        EXPECT_EQ(quietResult<int>(0, [](int &r) {
-                      r = 7;
-                      throw failure();
-                  }),
+        EXPECT_EQ(quietResult<int>(0,
+                                   [](int &r) {
+                                       r = 7;
+                                       throw failure();
+                                   }),
                   7);
         EXPECT_EQ(quietResult<QString>("initial", [](QString &) { throw std::runtime_error("no"); }), "initial");
     }

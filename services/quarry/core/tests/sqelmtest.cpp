@@ -78,7 +78,7 @@ TEST_P(SqelmTest, TitleByIdTakesTheGroupsRowAndCachesOneEntry)
     EXPECT_EQ(sQELM::GetTypeTitleById(5000), "Shelbyville"); // no group row: the entry
     EXPECT_EQ(sQELM::GetTypeTitleById(2007), "Folders");     // the cache held 5000 meanwhile
     EXPECT_EQ(sQELM::GetTypeTitleById(0), "");
-    EXPECT_EQ(sQELM::GetTypeTitleById(99999), "");           // empty results are cached too
+    EXPECT_EQ(sQELM::GetTypeTitleById(99999), ""); // empty results are cached too
     EXPECT_EQ(state().titleById.id, 99999);
 }
 

@@ -14,8 +14,7 @@ namespace quarry {
 namespace {
 
 class ThreadStateTest : public quarry::testing::ServiceTest
-{
-};
+{};
 
 TEST_P(ThreadStateTest, SlotsStartEmptyAndTheThreadsGqelmStays)
 {

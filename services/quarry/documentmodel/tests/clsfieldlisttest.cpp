@@ -20,11 +20,11 @@ using testsupport::ExpectQuietFailures;
 
 // Definitions of the fixture.
 enum : qint32 {
-    PartyName = 1,   // the name of a party
-    PostCode = 2,    // the post code of an address
-    Typed = 3,       // typed by the user
-    City = 4,        // chosen from a master list
-    PersonName = 5,  // first and last name of an individual
+    PartyName = 1,  // the name of a party
+    PostCode = 2,   // the post code of an address
+    Typed = 3,      // typed by the user
+    City = 4,       // chosen from a master list
+    PersonName = 5, // first and last name of an individual
 };
 
 class FieldListTest : public quarry::testing::DocumentModelTest
@@ -105,9 +105,9 @@ TEST_P(FieldListTest, ANewFieldAndListHaveTheirDefaults)
         EXPECT_EQ(v, -1);
     EXPECT_FALSE(f->IsMaster());
     EXPECT_FALSE(f->IsMultiLine());
-    for (const QString &t : {f->Prompt(), f->Value(), f->Bookmark(), f->FieldTableText(), f->FieldName(),
-                             f->FieldNameText(), f->InitialDisplay(), f->AvailableComment(), f->Comment(),
-                             f->Delimiter()})
+    for (const QString &t :
+         {f->Prompt(), f->Value(), f->Bookmark(), f->FieldTableText(), f->FieldName(), f->FieldNameText(),
+          f->InitialDisplay(), f->AvailableComment(), f->Comment(), f->Delimiter()})
         EXPECT_EQ(t, "");
     EXPECT_FALSE(f->inList());
 
@@ -140,11 +140,24 @@ TEST_P(FieldListTest, FieldsAreNumberedWithinTheirDocument)
 
 TEST_P(FieldListTest, LoadFillsEachFieldFromItsDefinition)
 {
-    insertField({.id = 1, .definition = Typed, .isMultiLine = true, .masterRecord = 8, .party = 42,
-                 .prompt = "", .comment = Variant::null(), .bookmark = Variant::null(), .value = Variant::null(),
+    insertField({.id = 1,
+                 .definition = Typed,
+                 .isMultiLine = true,
+                 .masterRecord = 8,
+                 .party = 42,
+                 .prompt = "",
+                 .comment = Variant::null(),
+                 .bookmark = Variant::null(),
+                 .value = Variant::null(),
                  .parent = 0});
-    insertField({.id = 2, .definition = PersonName, .isMaster = true, .prompt = "Own prompt", .comment = "Own",
-                 .bookmark = "bmName", .value = "Ada Lovelace", .parent = 0});
+    insertField({.id = 2,
+                 .definition = PersonName,
+                 .isMaster = true,
+                 .prompt = "Own prompt",
+                 .comment = "Own",
+                 .bookmark = "bmName",
+                 .value = "Ada Lovelace",
+                 .parent = 0});
     auto l = list(1);
     ASSERT_EQ(l->Count(), 2);
     const auto typed = l->ItemWithId(1);

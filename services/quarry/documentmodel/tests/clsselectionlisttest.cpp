@@ -213,10 +213,10 @@ TEST_P(SelectionListTest, SkillsListTheTitlesOfTheirOwnGroup)
     for (const auto &[id, title] : {std::pair{3, "French"}, std::pair{7, "German"}})
         insertRow("Type", {{"Id", qint32(id)}, {"Grp", qint32(envZYNSkillType)}, {"Title", title}});
     insertRow("Type", {{"Id", qint32(3)}, {"Grp", qint32(envZYNLanguages)}, {"Title", "Welsh"}});
-    insertRow("Skill", {{"Id", qint32(1)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNSkillType)},
-                        {"SkillList", "3,7"}});
-    insertRow("Skill", {{"Id", qint32(2)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNLanguages)},
-                        {"SkillList", "3"}});
+    insertRow("Skill",
+              {{"Id", qint32(1)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNSkillType)}, {"SkillList", "3,7"}});
+    insertRow("Skill",
+              {{"Id", qint32(2)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNLanguages)}, {"SkillList", "3"}});
     Settings s;
     s.tableId = envZYNSkill;
     s.table = "Skill";
@@ -231,8 +231,8 @@ TEST_P(SelectionListTest, ARowThatCannotBeComposedEndsTheFillThere)
 {
     insertRow("Type", {{"Id", qint32(3)}, {"Grp", qint32(envZYNLanguages)}, {"Title", "Welsh"}});
     for (const auto &[id, list] : {std::pair{1, "3"}, std::pair{2, "3,x"}, std::pair{3, "3"}})
-        insertRow("Skill", {{"Id", qint32(id)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNLanguages)},
-                            {"SkillList", list}});
+        insertRow("Skill",
+                  {{"Id", qint32(id)}, {"PartyId", qint32(42)}, {"Type", qint32(envZYNLanguages)}, {"SkillList", list}});
     Settings s;
     s.tableId = envZYNSkill;
     s.table = "Skill";

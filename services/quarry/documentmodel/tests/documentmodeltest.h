@@ -105,16 +105,15 @@ protected:
     };
     void insertDefinition(const Definition &d)
     {
-        insertRow(QStringLiteral("AvailableField"),
-                  {{"Id", d.id},
-                   {"Type", d.type},
-                   {"Source", d.source},
-                   {"Table", d.table},
-                   {"Delimiter", d.delimiter},
-                   {"Name", d.name},
-                   {"Size", d.size},
-                   {"InitialDisplay", d.initialDisplay},
-                   {"Comment", d.comment}});
+        insertRow(QStringLiteral("AvailableField"), {{"Id", d.id},
+                                                     {"Type", d.type},
+                                                     {"Source", d.source},
+                                                     {"Table", d.table},
+                                                     {"Delimiter", d.delimiter},
+                                                     {"Name", d.name},
+                                                     {"Size", d.size},
+                                                     {"InitialDisplay", d.initialDisplay},
+                                                     {"Comment", d.comment}});
     }
     // A definition reading columns of a table of the database.
     void insertTableDefinition(qint32 id, qint32 tableGroup, const QStringList &columns,
@@ -161,14 +160,16 @@ protected:
     }
     QString fieldText(qint32 document, qint32 id, const QString &column)
     {
-        const auto v = stored(QStringLiteral("Field"), column, QStringLiteral("DocumentId = ? And Id = ?"), {document, id});
+        const auto v = stored(QStringLiteral("Field"), column, QStringLiteral("DocumentId = ? And Id = ?"),
+                              {document, id});
         if (!v)
             return QStringLiteral("<no row>");
         return v->isNull() ? QStringLiteral("<null>") : v->toString();
     }
     qint32 fieldNumber(qint32 document, qint32 id, const QString &column)
     {
-        const auto v = stored(QStringLiteral("Field"), column, QStringLiteral("DocumentId = ? And Id = ?"), {document, id});
+        const auto v = stored(QStringLiteral("Field"), column, QStringLiteral("DocumentId = ? And Id = ?"),
+                              {document, id});
         return v ? v->toInt32() : -999;
     }
 };

@@ -1,8 +1,8 @@
 #include "services/quarry/masterlists/clsgrouplist.h"
 
 #include "platform/automation/foreach.h"
-#include "services/quarry/masterlists/clstypelist.h"
 #include "services/quarry/core/tests/servicetest.h"
+#include "services/quarry/masterlists/clstypelist.h"
 
 #include <gtest/gtest.h>
 
@@ -171,9 +171,9 @@ TEST_P(GroupListTest, RemoveDeletesTheGroupWithItsEntries)
 
     l->Remove(hobbies);
     EXPECT_EQ(l->ItemWithId(2027), nullptr);
-    EXPECT_EQ(count("Grp = 2027"), 0);       // the group row and every entry row
-    EXPECT_EQ(held->Id(), -1);               // the entry objects are destroyed
-    EXPECT_EQ(count("Grp = 1028"), 4);       // other groups untouched
+    EXPECT_EQ(count("Grp = 2027"), 0); // the group row and every entry row
+    EXPECT_EQ(held->Id(), -1);         // the entry objects are destroyed
+    EXPECT_EQ(count("Grp = 1028"), 4); // other groups untouched
 
     // The next group gets the same id and starts without entries.
     auto next = std::make_shared<clsGroup>();

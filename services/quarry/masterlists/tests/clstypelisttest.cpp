@@ -118,7 +118,7 @@ TEST_P(TypeListTest, LoadingTwiceAddsOnlyRowsNotHeld)
     insertType(4, 1028, "Archived");
     l->Load();
     EXPECT_EQ(l->Count(), 4);
-    EXPECT_EQ(l->ItemWithId(1), first);    // the item of the first load
+    EXPECT_EQ(l->ItemWithId(1), first);                  // the item of the first load
     EXPECT_EQ(l->ItemWithIndex(4)->Title(), "Archived"); // the new row at the end
 }
 
@@ -362,8 +362,7 @@ QUARRY_ON_EVERY_ENGINE(TypeListTest);
 // items, so its Destroy ends before destroying any (the row set is closed by
 // then). Callers rely on what such a list then holds.
 class LargeTypeListTest : public quarry::testing::ServiceTest
-{
-};
+{};
 
 TEST_P(LargeTypeListTest, DestroyOfMoreThan32767EntriesStopsAtThePositionCount)
 {
@@ -388,9 +387,9 @@ TEST_P(LargeTypeListTest, DestroyOfMoreThan32767EntriesStopsAtThePositionCount)
         l->Destroy();
     }
     EXPECT_EQ(l->recordset(), nullptr);
-    EXPECT_EQ(first->Id(), 1);            // not destroyed
-    EXPECT_EQ(l->Count(), 32768);         // the collection stays
-    EXPECT_EQ(l->GroupId(), 1001);        // and so do the settings
+    EXPECT_EQ(first->Id(), 1);     // not destroyed
+    EXPECT_EQ(l->Count(), 32768);  // the collection stays
+    EXPECT_EQ(l->GroupId(), 1001); // and so do the settings
 }
 
 QUARRY_ON_SQLITE(LargeTypeListTest);

@@ -60,4 +60,15 @@ private:
     const CallScope *m_outer;
 };
 
+// The body of an early-bound getter that returns a member as it stands: the
+// call checked and recorded as CallScope does, then the value.
+//
+//     qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+template <typename T>
+T scopedGet(const Dispatch &object, QStringView memberName, const T &value)
+{
+    const CallScope call(object, memberName);
+    return value;
+}
+
 } // namespace automation

@@ -24,57 +24,25 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 AccountType() const override
-    {
-        const automation::CallScope call(*this, u"AccountType");
-        return m_type;
-    }
+    qint32 AccountType() const override { return automation::scopedGet(*this, u"AccountType", m_type); }
     void letAccountType(qint32 value) override;
-    qint32 Heldat() const override
-    {
-        const automation::CallScope call(*this, u"Heldat");
-        return m_heldAt;
-    }
+    qint32 Heldat() const override { return automation::scopedGet(*this, u"Heldat", m_heldAt); }
     void letHeldat(qint32 value) override;
-    qint32 HeldWith() const override
-    {
-        const automation::CallScope call(*this, u"HeldWith");
-        return m_heldWith;
-    }
+    qint32 HeldWith() const override { return automation::scopedGet(*this, u"HeldWith", m_heldWith); }
     void letHeldWith(qint32 value) override;
     QString AccountTypeText() override;
-    QString Title() const override
-    {
-        const automation::CallScope call(*this, u"Title");
-        return m_title;
-    }
+    QString Title() const override { return automation::scopedGet(*this, u"Title", m_title); }
     void letTitle(const QString &value) override;
-    QString Accountnumber() const override
-    {
-        const automation::CallScope call(*this, u"Accountnumber");
-        return m_accountNumber;
-    }
+    QString Accountnumber() const override { return automation::scopedGet(*this, u"Accountnumber", m_accountNumber); }
     void letAccountnumber(const QString &value) override;
-    QString Sortcode() const override
-    {
-        const automation::CallScope call(*this, u"Sortcode");
-        return m_sortCode;
-    }
+    QString Sortcode() const override { return automation::scopedGet(*this, u"Sortcode", m_sortCode); }
     void letSortcode(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

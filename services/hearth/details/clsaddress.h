@@ -28,64 +28,32 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 AddressType() const override
-    {
-        const automation::CallScope call(*this, u"AddressType");
-        return m_type;
-    }
+    qint32 AddressType() const override { return automation::scopedGet(*this, u"AddressType", m_type); }
     void letAddressType(qint32 value) override;
     QString AddressTypeText() override;
-    bool MailingAddress() const override
-    {
-        const automation::CallScope call(*this, u"MailingAddress");
-        return m_mailing;
-    }
+    bool MailingAddress() const override { return automation::scopedGet(*this, u"MailingAddress", m_mailing); }
     void letMailingAddress(bool value) override;
-    QString PostCode() const override
-    {
-        const automation::CallScope call(*this, u"PostCode");
-        return m_postCode;
-    }
+    QString PostCode() const override { return automation::scopedGet(*this, u"PostCode", m_postCode); }
     void letPostCode(const QString &value) override;
     // Null until read; the first read of an address a list holds fetches
     // the text from its row (empty text for none).
     automation::Variant AddressText() override;
     // Stores the text and, on an address a list holds, writes it to its row.
     void letAddressText(const automation::Variant &value) override;
-    qint32 Country() const override
-    {
-        const automation::CallScope call(*this, u"Country");
-        return m_country;
-    }
+    qint32 Country() const override { return automation::scopedGet(*this, u"Country", m_country); }
     void letCountry(qint32 value) override;
     QString CountryText() override;
-    qint32 County() const override
-    {
-        const automation::CallScope call(*this, u"County");
-        return m_county;
-    }
+    qint32 County() const override { return automation::scopedGet(*this, u"County", m_county); }
     void letCounty(qint32 value) override;
     QString CountyText() override;
-    qint32 City() const override
-    {
-        const automation::CallScope call(*this, u"City");
-        return m_city;
-    }
+    qint32 City() const override { return automation::scopedGet(*this, u"City", m_city); }
     void letCity(qint32 value) override;
     QString CityText() override;
 

@@ -24,33 +24,17 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 CommPathType() const override
-    {
-        const automation::CallScope call(*this, u"CommPathType");
-        return m_type;
-    }
+    qint32 CommPathType() const override { return automation::scopedGet(*this, u"CommPathType", m_type); }
     void letCommPathType(qint32 value) override;
     QString CommPathTypeText() override;
-    QString Title() const override
-    {
-        const automation::CallScope call(*this, u"Title");
-        return m_title;
-    }
+    QString Title() const override { return automation::scopedGet(*this, u"Title", m_title); }
     void letTitle(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

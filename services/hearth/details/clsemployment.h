@@ -24,82 +24,37 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 Status() const override
-    {
-        const automation::CallScope call(*this, u"Status");
-        return m_status;
-    }
+    qint32 Status() const override { return automation::scopedGet(*this, u"Status", m_status); }
     void letStatus(qint32 value) override;
-    qint32 DrivingLicence() const override
-    {
-        const automation::CallScope call(*this, u"DrivingLicence");
-        return m_drivingLicence;
-    }
+    qint32 DrivingLicence() const override { return automation::scopedGet(*this, u"DrivingLicence", m_drivingLicence); }
     void letDrivingLicence(qint32 value) override;
     QString DrivingLicenceText() override;
     QString EmpStatusText() override;
-    qint32 Holidays() const override
-    {
-        const automation::CallScope call(*this, u"Holidays");
-        return m_holidays;
-    }
+    qint32 Holidays() const override { return automation::scopedGet(*this, u"Holidays", m_holidays); }
     void letHolidays(qint32 value) override;
-    QDateTime StartDate() const override
-    {
-        const automation::CallScope call(*this, u"StartDate");
-        return m_startDate;
-    }
+    QDateTime StartDate() const override { return automation::scopedGet(*this, u"StartDate", m_startDate); }
     void letStartDate(const QDateTime &value) override;
-    QDateTime EndDate() const override
-    {
-        const automation::CallScope call(*this, u"EndDate");
-        return m_endDate;
-    }
+    QDateTime EndDate() const override { return automation::scopedGet(*this, u"EndDate", m_endDate); }
     void letEndDate(const QDateTime &value) override;
-    QDateTime AppraisalDate() const override
-    {
-        const automation::CallScope call(*this, u"AppraisalDate");
-        return m_appraisalDate;
-    }
+    QDateTime AppraisalDate() const override { return automation::scopedGet(*this, u"AppraisalDate", m_appraisalDate); }
     void letAppraisalDate(const QDateTime &value) override;
     qint32 AppraisalFrequency() const override
     {
-        const automation::CallScope call(*this, u"AppraisalFrequency");
-        return m_appraisalFrequency;
+        return automation::scopedGet(*this, u"AppraisalFrequency", m_appraisalFrequency);
     }
     void letAppraisalFrequency(qint32 value) override;
-    qint32 PayFrequency() const override
-    {
-        const automation::CallScope call(*this, u"PayFrequency");
-        return m_payFrequency;
-    }
+    qint32 PayFrequency() const override { return automation::scopedGet(*this, u"PayFrequency", m_payFrequency); }
     void letPayFrequency(qint32 value) override;
-    qint32 Grade() const override
-    {
-        const automation::CallScope call(*this, u"Grade");
-        return m_grade;
-    }
+    qint32 Grade() const override { return automation::scopedGet(*this, u"Grade", m_grade); }
     void letGrade(qint32 value) override;
-    automation::Currency Salary() const override
-    {
-        const automation::CallScope call(*this, u"Salary");
-        return m_salary;
-    }
+    automation::Currency Salary() const override { return automation::scopedGet(*this, u"Salary", m_salary); }
     void letSalary(automation::Currency value) override;
 
     // Component-internal: set by the list, writing nothing.

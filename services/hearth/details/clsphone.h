@@ -24,51 +24,23 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 PhoneType() const override
-    {
-        const automation::CallScope call(*this, u"PhoneType");
-        return m_type;
-    }
+    qint32 PhoneType() const override { return automation::scopedGet(*this, u"PhoneType", m_type); }
     void letPhoneType(qint32 value) override;
     QString PhoneTypeText() override;
-    QString AreaCode() const override
-    {
-        const automation::CallScope call(*this, u"AreaCode");
-        return m_areaCode;
-    }
+    QString AreaCode() const override { return automation::scopedGet(*this, u"AreaCode", m_areaCode); }
     void letAreaCode(const QString &value) override;
-    QString LocalNumber() const override
-    {
-        const automation::CallScope call(*this, u"LocalNumber");
-        return m_localNumber;
-    }
+    QString LocalNumber() const override { return automation::scopedGet(*this, u"LocalNumber", m_localNumber); }
     void letLocalNumber(const QString &value) override;
-    QString ExtnNumber() const override
-    {
-        const automation::CallScope call(*this, u"ExtnNumber");
-        return m_extension;
-    }
+    QString ExtnNumber() const override { return automation::scopedGet(*this, u"ExtnNumber", m_extension); }
     void letExtnNumber(const QString &value) override;
-    QString CountryCode() const override
-    {
-        const automation::CallScope call(*this, u"CountryCode");
-        return m_countryCode;
-    }
+    QString CountryCode() const override { return automation::scopedGet(*this, u"CountryCode", m_countryCode); }
     void letCountryCode(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

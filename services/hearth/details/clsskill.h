@@ -31,47 +31,23 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Party() const override
-    {
-        const automation::CallScope call(*this, u"Party");
-        return m_party;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Party() const override { return automation::scopedGet(*this, u"Party", m_party); }
     void letParty(qint32 value) override
     {
         const automation::CallScope call(*this, u"Party");
         m_party = value;
     }
-    qint32 SkillType() const override
-    {
-        const automation::CallScope call(*this, u"SkillType");
-        return m_skillType;
-    }
+    qint32 SkillType() const override { return automation::scopedGet(*this, u"SkillType", m_skillType); }
     void letSkillType(qint32 value) override
     {
         const automation::CallScope call(*this, u"SkillType");
         m_skillType = value;
     }
-    QString SkillTypeText() const override
-    {
-        const automation::CallScope call(*this, u"SkillTypeText");
-        return m_skillTypeText;
-    }
-    QString SkillList() const override
-    {
-        const automation::CallScope call(*this, u"SkillList");
-        return m_skillList;
-    }
+    QString SkillTypeText() const override { return automation::scopedGet(*this, u"SkillTypeText", m_skillTypeText); }
+    QString SkillList() const override { return automation::scopedGet(*this, u"SkillList", m_skillList); }
     void letSkillList(const QString &value) override;
-    QString SkillListText() const override
-    {
-        const automation::CallScope call(*this, u"SkillListText");
-        return m_skillListText;
-    }
+    QString SkillListText() const override { return automation::scopedGet(*this, u"SkillListText", m_skillListText); }
     void AddSkill(qint32 lngSkill) override;
     void RemoveSkill(qint32 lngSkill) override;
     bool IsSkillInList(qint32 lngSkill) const override;

@@ -23,27 +23,11 @@ public:
     // Interface members, in interface order.
     void Create() override;
     void Destroy() override;
-    qint32 Id() const override
-    {
-        const automation::CallScope call(*this, u"Id");
-        return m_id;
-    }
-    qint32 Group() const override
-    {
-        const automation::CallScope call(*this, u"Group");
-        return m_group;
-    }
-    QString Title() const override
-    {
-        const automation::CallScope call(*this, u"Title");
-        return m_title;
-    }
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Group() const override { return automation::scopedGet(*this, u"Group", m_group); }
+    QString Title() const override { return automation::scopedGet(*this, u"Title", m_title); }
     void letTitle(const QString &value) override;
-    QString Code() const override
-    {
-        const automation::CallScope call(*this, u"Code");
-        return m_code;
-    }
+    QString Code() const override { return automation::scopedGet(*this, u"Code", m_code); }
     void letCode(const QString &value) override;
 
     // Component-internal: set by the list, writing nothing.

@@ -2,8 +2,34 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 namespace word {
+
+namespace {
+
+// Makes each missing level of folder, for its owner only whatever the umask:
+// a printout holds what the document holds (contacts, appraisals).
+bool makePrivateFolders(const QString &folder)
+{
+    const QString target = QDir::cleanPath(QDir(folder).absolutePath());
+    QStringList missing;
+    for (QString path = target; !QFileInfo::exists(path);) {
+        missing.prepend(path);
+        const QString parent = QFileInfo(path).absolutePath();
+        if (parent == path)
+            break;
+        path = parent;
+    }
+    for (const QString &level : std::as_const(missing)) {
+        if (!QDir().mkdir(level, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+            return false;
+    }
+    return QFileInfo(target).isDir();
+}
+
+} // namespace
 
 QString PrintDestination::folder()
 {
@@ -29,7 +55,7 @@ QString PrintDestination::fileStem(const QString &jobName)
 QString PrintDestination::reserveFile(const QString &folder, const QString &jobName, QString *error)
 {
     QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder)) {
+    if (!dir.exists() && !makePrivateFolders(folder)) {
         if (error)
             *error = QStringLiteral("The print folder \"%1\" cannot be made.").arg(folder);
         return {};
@@ -39,7 +65,7 @@ QString PrintDestination::reserveFile(const QString &folder, const QString &jobN
         const QString name = n == 1 ? stem + QStringLiteral(".pdf") : QStringLiteral("%1-%2.pdf").arg(stem).arg(n);
         const QString path = dir.absoluteFilePath(name);
         QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner))
             return path;
         if (!f.exists()) {
             if (error)

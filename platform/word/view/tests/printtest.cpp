@@ -9,6 +9,8 @@
 #include "platform/word/view/printing/documentpreview.h"
 #include "platform/word/view/printing/documentprinter.h"
 #include "platform/word/view/printing/printdestination.h"
+#include "testsupport/core/filemodes.h"
+#include "testsupport/core/scopedenv.h"
 
 #include <QPrintPreviewWidget>
 #include <QPrinter>
@@ -22,32 +24,6 @@ using namespace word;
 using namespace word::test;
 
 namespace {
-
-// Sets an environment variable for one test and puts it back after.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char *name, const QByteArray &value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~ScopedVariable()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    bool m_had;
-    QByteArray m_old;
-};
 
 QStringList linesOf(const QString &text)
 {
@@ -148,7 +124,7 @@ TEST(DocumentPrinter, TheDefaultPrinterIsAFolderOfPdfFilesWhenTheEnvironmentSays
 {
     QTemporaryDir dir;
     const QString folder = dir.filePath(QStringLiteral("printed"));
-    ScopedVariable env(PrintDestination::environmentVariable, folder.toLocal8Bit());
+    const testsupport::ScopedEnv env(PrintDestination::environmentVariable, folder);
     auto doc = readFile(viewFixture(QStringLiteral("appraisal-form.rtf")));
     QString where, error;
     ASSERT_TRUE(DocumentPrinter::printToDefault(*doc, QStringLiteral("Appraisal: ../../Anna"), 1, &where, &error))
@@ -162,6 +138,23 @@ TEST(DocumentPrinter, TheDefaultPrinterIsAFolderOfPdfFilesWhenTheEnvironmentSays
     EXPECT_EQ(QFileInfo(second).fileName(), QStringLiteral("Appraisal ....Anna-2.pdf"));
     EXPECT_EQ(pdfPageCount(second), 4);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 2);
+}
+
+// Printouts hold what documents hold: the folder levels the stand-in makes
+// and the files it writes are the user's alone, whatever the umask.
+TEST(DocumentPrinter, ThePrintFolderAndItsFilesAreTheUsersOnlyWhateverTheUmask)
+{
+    const testsupport::ScopedUmask umask(0);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("made/printed"));
+    const testsupport::ScopedEnv env(PrintDestination::environmentVariable, folder);
+    auto doc = readFile(viewFixture(QStringLiteral("appraisal-form.rtf")));
+    QString where, error;
+    ASSERT_TRUE(DocumentPrinter::printToDefault(*doc, QStringLiteral("Appraisal"), 1, &where, &error))
+        << error.toStdString();
+    EXPECT_EQ(testsupport::modeOf(dir.filePath(QStringLiteral("made"))), 0700u);
+    EXPECT_EQ(testsupport::modeOf(folder), 0700u);
+    EXPECT_EQ(testsupport::modeOf(where), 0600u);
 }
 
 struct StemCase
@@ -194,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(DocumentPrinter, WithoutAPrinterTheDefaultPrintSaysSo)
 {
-    ScopedVariable env(PrintDestination::environmentVariable, QByteArray());
+    const testsupport::ScopedEnv env(PrintDestination::environmentVariable, std::nullopt);
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
     Document doc;
@@ -217,7 +210,7 @@ TEST(DocumentPrinter, AFileThatCannotBeWrittenIsAClearError)
     QFile file(dir.filePath(QStringLiteral("not-a-folder")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
-    ScopedVariable env(PrintDestination::environmentVariable, file.fileName().toLocal8Bit());
+    const testsupport::ScopedEnv env(PrintDestination::environmentVariable, file.fileName());
     EXPECT_FALSE(DocumentPrinter::printToDefault(doc, QStringLiteral("x"), 1, nullptr, &error));
     EXPECT_FALSE(error.isEmpty());
 }

@@ -69,12 +69,14 @@ const automation::ClassInfo &clsPartyList::automationClass()
                                                 L::newEnum(),
                                                 M::method("GetPartyType", &C::GetPartyType, {"lngParty"}),
                                                 M::method("GetPartyText", &C::GetPartyText, {"lngPartyType"}),
-                                            }));
+                                            }),
+                                            {M::implements<_clsPartyList>()});
     return info;
 }
 
 void clsPartyList::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     if (!m_filtersReset) {
         m_filtersReset = true;
         m_partyType = 0;
@@ -95,6 +97,7 @@ void clsPartyList::Create()
 
 void clsPartyList::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         closeSubTables();
         destroySteps();
@@ -109,6 +112,7 @@ void clsPartyList::closeSubTables()
 
 void clsPartyList::letShowDeleted(bool blnShowDeleted)
 {
+    const automation::CallScope call(*this, u"ShowDeleted");
     if (blnShowDeleted == m_showDeleted)
         return;
     m_showDeleted = blnShowDeleted;
@@ -163,6 +167,7 @@ QString clsPartyList::subTableStatement(const QString &table) const
 
 void clsPartyList::Load()
 {
+    const automation::CallScope call(*this, u"Load");
     quietly([&] {
         const ado::ConnectionPtr connection = HearthService::connection();
         const QString partySql = partyStatement();
@@ -190,6 +195,16 @@ void clsPartyList::Load()
             readSubRow(party, organisation ? *m_organisations : *m_individuals, organisation);
         });
     });
+}
+
+std::shared_ptr<clsParty> clsPartyList::own(const std::shared_ptr<_clsParty> &party)
+{
+    if (!party)
+        throw automation::Error::objectVariableNotSet();
+    auto p = std::dynamic_pointer_cast<clsParty>(party);
+    if (!p)
+        throw automation::Error::typeMismatch(QStringLiteral("Hearth"));
+    return p;
 }
 
 void clsPartyList::findId(ado::Recordset &rs, qint32 id)
@@ -220,11 +235,11 @@ void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, bool organisa
     });
 }
 
-void clsPartyList::Add(const std::shared_ptr<clsParty> &NewobjParty)
+void clsPartyList::Add(std::shared_ptr<_clsParty> NewobjPartyInterface)
 {
+    const automation::CallScope call(*this, u"Add");
     quietly([&] {
-        if (!NewobjParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> NewobjParty = own(NewobjPartyInterface);
         const IdAllocation ids{QStringLiteral("Party")};
         if (!m_recordset) {
             // A list not loaded: the party is the list's and has a new id,
@@ -258,11 +273,11 @@ void clsPartyList::Add(const std::shared_ptr<clsParty> &NewobjParty)
     });
 }
 
-void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
+void clsPartyList::Remove(std::shared_ptr<_clsParty> objPartyInterface)
 {
+    const automation::CallScope call(*this, u"Remove");
     quietly([&] {
-        if (!objParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> objParty = own(objPartyInterface);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
         findId(*m_recordset, objParty->Id());
@@ -287,11 +302,11 @@ void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
     });
 }
 
-void clsPartyList::SoftDelete(const std::shared_ptr<clsParty> &objParty)
+void clsPartyList::SoftDelete(std::shared_ptr<_clsParty> objPartyInterface)
 {
+    const automation::CallScope call(*this, u"SoftDelete");
     quietly([&] {
-        if (!objParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> objParty = own(objPartyInterface);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
         findId(*m_recordset, objParty->Id());
@@ -305,8 +320,9 @@ void clsPartyList::SoftDelete(const std::shared_ptr<clsParty> &objParty)
     });
 }
 
-std::shared_ptr<clsParty> clsPartyList::Item(const Variant &varItem) const
+std::shared_ptr<_clsParty> clsPartyList::Item(const Variant &varItem) const
 {
+    const automation::CallScope call(*this, u"Item");
     switch (varItem.type()) {
     case Variant::Type::Int16:
         return m_items.ItemByIndex(qint16(varItem.rawInteger()));
@@ -321,11 +337,13 @@ std::shared_ptr<clsParty> clsPartyList::Item(const Variant &varItem) const
 
 qint32 clsPartyList::GetPartyType(qint32 lngParty)
 {
+    const automation::CallScope call(*this, u"GetPartyType");
     return gHearth::GetPartyTypeById(lngParty);
 }
 
 QString clsPartyList::GetPartyText(qint32 lngPartyType)
 {
+    const automation::CallScope call(*this, u"GetPartyText");
     return gHearth::GetTypeTitle(group::PartyType, lngPartyType);
 }
 

@@ -235,21 +235,21 @@ void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, bool organisa
     });
 }
 
-void clsPartyList::Add(std::shared_ptr<_clsParty> NewobjPartyInterface)
+void clsPartyList::Add(std::shared_ptr<_clsParty> NewobjParty)
 {
     const automation::CallScope call(*this, u"Add");
     quietly([&] {
-        const std::shared_ptr<clsParty> NewobjParty = own(NewobjPartyInterface);
+        const std::shared_ptr<clsParty> party = own(NewobjParty);
         const IdAllocation ids{QStringLiteral("Party")};
         if (!m_recordset) {
             // A list not loaded: the party is the list's and has a new id,
             // but nothing is inserted.
-            NewobjParty->setOwningList(self());
-            NewobjParty->setId(allocateId(ids));
+            party->setOwningList(self());
+            party->setId(allocateId(ids));
             throw automation::Error::objectVariableNotSet();
         }
         addRow(
-            NewobjParty, ids,
+            party, ids,
             [&](clsParty &p, ado::Recordset &rs) {
                 rs.Fields(QStringLiteral("Id")).setValue(p.Id());
                 // The list's type, not the party's.
@@ -273,14 +273,14 @@ void clsPartyList::Add(std::shared_ptr<_clsParty> NewobjPartyInterface)
     });
 }
 
-void clsPartyList::Remove(std::shared_ptr<_clsParty> objPartyInterface)
+void clsPartyList::Remove(std::shared_ptr<_clsParty> objParty)
 {
     const automation::CallScope call(*this, u"Remove");
     quietly([&] {
-        const std::shared_ptr<clsParty> objParty = own(objPartyInterface);
+        const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, objParty->Id());
+        findId(*m_recordset, party->Id());
         if (m_recordset->Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
@@ -291,32 +291,32 @@ void clsPartyList::Remove(std::shared_ptr<_clsParty> objPartyInterface)
                                   == envZYNOrganisationType;
         m_recordset->Delete();
         ado::Recordset &sub = organisation ? *m_organisations : *m_individuals;
-        findId(sub, objParty->Id());
+        findId(sub, party->Id());
         if (sub.Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
                                         "Either BOF or EOF is True, or the current record has been deleted"));
         sub.Delete();
-        objParty->DeleteChildren();
-        m_items.Remove(objParty, keyOf(objParty->Id()));
+        party->DeleteChildren();
+        m_items.Remove(party, keyOf(party->Id()));
     });
 }
 
-void clsPartyList::SoftDelete(std::shared_ptr<_clsParty> objPartyInterface)
+void clsPartyList::SoftDelete(std::shared_ptr<_clsParty> objParty)
 {
     const automation::CallScope call(*this, u"SoftDelete");
     quietly([&] {
-        const std::shared_ptr<clsParty> objParty = own(objPartyInterface);
+        const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, objParty->Id());
+        findId(*m_recordset, party->Id());
         m_recordset->Fields(QStringLiteral("Status")).setValue(Deleted);
         m_recordset->Update();
         if (!m_showDeleted)
-            m_items.Remove(objParty, keyOf(objParty->Id()));
+            m_items.Remove(party, keyOf(party->Id()));
         // The object says so too, without writing again; a list that shows
         // deleted parties keeps it, and its next edit must not undelete it.
-        objParty->setStatusQuietly(Deleted);
+        party->setStatusQuietly(Deleted);
     });
 }
 

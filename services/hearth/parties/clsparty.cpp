@@ -127,7 +127,8 @@ const automation::ClassInfo &clsParty::automationClass()
                                                 M::method("AddRelationShip", &C::AddRelationShip,
                                                           {"lngId", "lngRelationship", "blnOneOnly", "blnmine"}),
                                                 M::method("ExplodeName", &C::ExplodeName),
-                                            }));
+                                            }),
+                                            {M::implements<_clsParty>()});
     return info;
 }
 
@@ -211,11 +212,13 @@ void clsParty::setDefaults()
 
 void clsParty::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     setDefaults();
 }
 
 void clsParty::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         if (m_myRelationList)
             m_myRelationList->Destroy();
@@ -264,6 +267,7 @@ void clsParty::writeRow(Row row)
 
 QString clsParty::StatusText()
 {
+    const automation::CallScope call(*this, u"StatusText");
     return quietResult<QString>(QString(),
                                 [&](QString &r) { r = keptTitle(m_statusText, group::PartyStatus, m_status); });
 }
@@ -278,26 +282,31 @@ static QString keptName(QString &kept, qint32 party)
 
 QString clsParty::CreatedByText()
 {
+    const automation::CallScope call(*this, u"CreatedByText");
     return quietResult<QString>(QString(), [&](QString &r) { r = keptName(m_createdByText, m_createdBy); });
 }
 
 QString clsParty::LastUpdatedByText()
 {
+    const automation::CallScope call(*this, u"LastUpdatedByText");
     return quietResult<QString>(QString(), [&](QString &r) { r = keptName(m_lastUpdatedByText, m_lastUpdatedBy); });
 }
 
 QString clsParty::GenderText()
 {
+    const automation::CallScope call(*this, u"GenderText");
     return quietResult<QString>(QString(), [&](QString &r) { r = keptTitle(m_genderText, group::Gender, m_gender); });
 }
 
 QString clsParty::TitleText()
 {
+    const automation::CallScope call(*this, u"TitleText");
     return quietResult<QString>(QString(), [&](QString &r) { r = keptTitle(m_titleText, group::Titles, m_title); });
 }
 
 QString clsParty::NationalityText()
 {
+    const automation::CallScope call(*this, u"NationalityText");
     return quietResult<QString>(QString(), [&](QString &r) {
         r = keptTitle(m_nationalityText, group::Nationality, m_nationality);
     });
@@ -305,12 +314,14 @@ QString clsParty::NationalityText()
 
 QString clsParty::JobTitleText()
 {
+    const automation::CallScope call(*this, u"JobTitleText");
     return quietResult<QString>(QString(),
                                 [&](QString &r) { r = keptTitle(m_jobTitleText, group::JobTitle, m_jobTitle); });
 }
 
 QString clsParty::MaritalStatusText()
 {
+    const automation::CallScope call(*this, u"MaritalStatusText");
     return quietResult<QString>(QString(), [&](QString &r) {
         r = keptTitle(m_maritalStatusText, group::MaritalStatus, m_maritalStatus);
     });
@@ -318,6 +329,7 @@ QString clsParty::MaritalStatusText()
 
 QString clsParty::CreditTermsText()
 {
+    const automation::CallScope call(*this, u"CreditTermsText");
     return quietResult<QString>(QString(), [&](QString &r) {
         r = keptTitle(m_creditTermsText, group::CreditTerms, m_creditTerms);
     });
@@ -325,6 +337,7 @@ QString clsParty::CreditTermsText()
 
 bool clsParty::EUNational() const
 {
+    const automation::CallScope call(*this, u"EUNational");
     return gHearth::IsEUNational(m_nationality);
 }
 
@@ -350,13 +363,15 @@ std::shared_ptr<clsPartyList> clsParty::relationList(std::shared_ptr<clsPartyLis
     return result;
 }
 
-std::shared_ptr<clsPartyList> clsParty::MyRelation(qint32 lngMyRelation)
+std::shared_ptr<_clsPartyList> clsParty::MyRelation(qint32 lngMyRelation)
 {
+    const automation::CallScope call(*this, u"MyRelation");
     return relationList(m_myRelationList, lngMyRelation, true);
 }
 
-std::shared_ptr<clsPartyList> clsParty::TheirRelation(qint32 lngTheirRelation)
+std::shared_ptr<_clsPartyList> clsParty::TheirRelation(qint32 lngTheirRelation)
 {
+    const automation::CallScope call(*this, u"TheirRelation");
     return relationList(m_theirRelationList, lngTheirRelation, false);
 }
 
@@ -374,33 +389,40 @@ std::shared_ptr<List> clsParty::childList(std::shared_ptr<List> &held)
     return held;
 }
 
-std::shared_ptr<clsAddressList> clsParty::AddressList()
+std::shared_ptr<_clsAddressList> clsParty::AddressList()
 {
+    const automation::CallScope call(*this, u"AddressList");
     return childList(m_addresses);
 }
-std::shared_ptr<clsCommPathList> clsParty::CommPathList()
+std::shared_ptr<_clsCommPathList> clsParty::CommPathList()
 {
+    const automation::CallScope call(*this, u"CommPathList");
     return childList(m_commPaths);
 }
-std::shared_ptr<clsAccountList> clsParty::AccountList()
+std::shared_ptr<_clsAccountList> clsParty::AccountList()
 {
+    const automation::CallScope call(*this, u"AccountList");
     return childList(m_accounts);
 }
-std::shared_ptr<clsPhoneList> clsParty::PhoneList()
+std::shared_ptr<_clsPhoneList> clsParty::PhoneList()
 {
+    const automation::CallScope call(*this, u"PhoneList");
     return childList(m_phones);
 }
-std::shared_ptr<clsSkillList> clsParty::SkillList()
+std::shared_ptr<_clsSkillList> clsParty::SkillList()
 {
+    const automation::CallScope call(*this, u"SkillList");
     return childList(m_skills);
 }
-std::shared_ptr<clsEmploymentList> clsParty::EmploymentList()
+std::shared_ptr<_clsEmploymentList> clsParty::EmploymentList()
 {
+    const automation::CallScope call(*this, u"EmploymentList");
     return childList(m_employments);
 }
 
 void clsParty::AddRelationShip(qint32 lngId, qint32 lngRelationship, bool blnOneOnly, bool blnmine)
 {
+    const automation::CallScope call(*this, u"AddRelationShip");
     if (blnOneOnly && gHearth::RelationshipExists(m_id, lngRelationship, blnmine))
         gHearth::DeleteRelationships(m_id, lngRelationship, blnmine);
     if (blnmine)
@@ -411,6 +433,7 @@ void clsParty::AddRelationShip(qint32 lngId, qint32 lngRelationship, bool blnOne
 
 void clsParty::ExplodeName()
 {
+    const automation::CallScope call(*this, u"ExplodeName");
     if (m_fullName.isEmpty())
         return;
     const qsizetype first = m_fullName.indexOf(u' ');
@@ -460,6 +483,169 @@ void clsParty::DeleteChildren()
     deleteChildRows(m_skills);
     gHearth::DeleteRelationships(m_id, 0, true);
     gHearth::DeleteRelationships(m_id, 0, false);
+}
+
+// The interface's assignments: each the let of its row, as by name.
+void clsParty::letStatusText(const QString &strStatus)
+{
+    const automation::CallScope call(*this, u"StatusText");
+    m_statusText = strStatus;
+}
+
+void clsParty::letStatus(qint32 lngStatus)
+{
+    const automation::CallScope call(*this, u"Status");
+    letColumn<&clsParty::m_status, Row::Party>(lngStatus);
+}
+
+void clsParty::letPartyType(qint32 lngPartyType)
+{
+    const automation::CallScope call(*this, u"PartyType");
+    letColumn<&clsParty::m_partyType, Row::None>(lngPartyType);
+}
+
+void clsParty::letIndividualType(qint32 lngIndividualType)
+{
+    const automation::CallScope call(*this, u"IndividualType");
+    letColumn<&clsParty::m_individualType, Row::Individual>(lngIndividualType);
+}
+
+void clsParty::letOrganisationType(qint32 lngOrganisationType)
+{
+    const automation::CallScope call(*this, u"OrganisationType");
+    letColumn<&clsParty::m_organisationType, Row::Organisation>(lngOrganisationType);
+}
+
+void clsParty::letFullName(const QString &strName)
+{
+    const automation::CallScope call(*this, u"FullName");
+    letColumn<&clsParty::m_fullName, Row::Party>(strName);
+}
+
+void clsParty::letCreated(const QDateTime &dteCreated)
+{
+    const automation::CallScope call(*this, u"Created");
+    letColumn<&clsParty::m_created, Row::Party>(dteCreated);
+}
+
+void clsParty::letCreatedBy(qint32 lngCreatedBy)
+{
+    const automation::CallScope call(*this, u"CreatedBy");
+    letColumn<&clsParty::m_createdBy, Row::Party>(lngCreatedBy);
+}
+
+void clsParty::letLastUpdated(const QDateTime &dteUpdated)
+{
+    const automation::CallScope call(*this, u"LastUpdated");
+    letColumn<&clsParty::m_lastUpdated, Row::Party>(dteUpdated);
+}
+
+void clsParty::letLastUpdatedBy(qint32 lngId)
+{
+    const automation::CallScope call(*this, u"LastUpdatedBy");
+    letColumn<&clsParty::m_lastUpdatedBy, Row::Party>(lngId);
+}
+
+void clsParty::letFirstName(const QString &strFirstName)
+{
+    const automation::CallScope call(*this, u"FirstName");
+    letColumn<&clsParty::m_firstName, Row::Individual>(strFirstName);
+}
+
+void clsParty::letMiddleName(const QString &strMiddleName)
+{
+    const automation::CallScope call(*this, u"MiddleName");
+    letColumn<&clsParty::m_middleName, Row::Individual>(strMiddleName);
+}
+
+void clsParty::letLastName(const QString &strLastName)
+{
+    const automation::CallScope call(*this, u"LastName");
+    letColumn<&clsParty::m_lastName, Row::Individual>(strLastName);
+}
+
+void clsParty::letDOB(const QDateTime &dteDateOfBirth)
+{
+    const automation::CallScope call(*this, u"DOB");
+    letColumn<&clsParty::m_dob, Row::Individual>(dteDateOfBirth);
+}
+
+void clsParty::letGender(qint32 lngGender)
+{
+    const automation::CallScope call(*this, u"Gender");
+    letColumn<&clsParty::m_gender, Row::Individual>(lngGender);
+}
+
+void clsParty::letTitle(qint32 lngTitle)
+{
+    const automation::CallScope call(*this, u"Title");
+    letColumn<&clsParty::m_title, Row::Individual>(lngTitle);
+}
+
+void clsParty::letNationality(qint32 lngNationality)
+{
+    const automation::CallScope call(*this, u"Nationality");
+    letColumn<&clsParty::m_nationality, Row::Individual>(lngNationality);
+}
+
+void clsParty::letJobTitle(qint32 lngJobTitle)
+{
+    const automation::CallScope call(*this, u"JobTitle");
+    letColumn<&clsParty::m_jobTitle, Row::Individual>(lngJobTitle);
+}
+
+void clsParty::letMaritalStatus(qint32 lngMaritalStatus)
+{
+    const automation::CallScope call(*this, u"MaritalStatus");
+    letColumn<&clsParty::m_maritalStatus, Row::Individual>(lngMaritalStatus);
+}
+
+void clsParty::letInsuranceNumber(const QString &strInsuranceNumber)
+{
+    const automation::CallScope call(*this, u"InsuranceNumber");
+    letColumn<&clsParty::m_insuranceNumber, Row::Individual>(strInsuranceNumber);
+}
+
+void clsParty::letPassportNumber(const QString &strPassportNumber)
+{
+    const automation::CallScope call(*this, u"PassportNumber");
+    letColumn<&clsParty::m_passportNumber, Row::Individual>(strPassportNumber);
+}
+
+void clsParty::letCreditTerms(qint32 lngCreditTerms)
+{
+    const automation::CallScope call(*this, u"CreditTerms");
+    letColumn<&clsParty::m_creditTerms, Row::Organisation>(lngCreditTerms);
+}
+
+void clsParty::letTradingName(const QString &strTradingName)
+{
+    const automation::CallScope call(*this, u"TradingName");
+    letColumn<&clsParty::m_tradingName, Row::Organisation>(strTradingName);
+}
+
+void clsParty::letRegNumber(const QString &strRegNumber)
+{
+    const automation::CallScope call(*this, u"RegNumber");
+    letColumn<&clsParty::m_regNumber, Row::Organisation>(strRegNumber);
+}
+
+void clsParty::letVatNumber(const QString &strVatNumber)
+{
+    const automation::CallScope call(*this, u"VatNumber");
+    letColumn<&clsParty::m_vatNumber, Row::Organisation>(strVatNumber);
+}
+
+void clsParty::letStartDate(const QDateTime &dteStartDate)
+{
+    const automation::CallScope call(*this, u"StartDate");
+    letColumn<&clsParty::m_startDate, Row::Organisation>(dteStartDate);
+}
+
+void clsParty::letNoEmployees(qint32 lngNoEmployees)
+{
+    const automation::CallScope call(*this, u"NoEmployees");
+    letColumn<&clsParty::m_noEmployees, Row::Organisation>(lngNoEmployees);
 }
 
 } // namespace hearth

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/automation/callcontext.h"
 #include "services/hearth/core/listitem.h"
+#include "services/hearth/parties/_clsparty.h"
 
 #include <QDateTime>
 #include <QString>
@@ -27,7 +29,7 @@ class clsEmploymentList;
 //
 // Create, AddRelationShip and ExplodeName let a failure travel; every other
 // member ends quietly.
-class clsParty : public ListItem<clsParty, clsPartyList>
+class clsParty : public ListItem<clsParty, clsPartyList>, public _clsParty
 {
 public:
     // The rows a property is written to.
@@ -49,40 +51,94 @@ public:
     static const std::vector<ColumnBinding<clsParty>> &individualColumns();
     static const std::vector<ColumnBinding<clsParty>> &organisationColumns();
 
-    void Create();
-    void Destroy();
-    qint32 Id() const { return m_id; }
-    qint32 Status() const { return m_status; }
-    qint32 PartyType() const { return m_partyType; }
-    QString FullName() const { return m_fullName; }
-    QDateTime Created() const { return m_created; }
-    qint32 CreatedBy() const { return m_createdBy; }
-    QDateTime LastUpdated() const { return m_lastUpdated; }
-    qint32 LastUpdatedBy() const { return m_lastUpdatedBy; }
+    // Interface members, in interface order.
+    void Create() override;
+    void Destroy() override;
+    qint32 Id() const override { return automation::scopedGet(*this, u"Id", m_id); }
+    qint32 Status() const override { return automation::scopedGet(*this, u"Status", m_status); }
+    void letStatus(qint32 lngStatus) override;
+    QString StatusText() override;
+    void letStatusText(const QString &strStatus) override;
+    qint32 PartyType() const override { return automation::scopedGet(*this, u"PartyType", m_partyType); }
+    void letPartyType(qint32 lngPartyType) override;
+    qint32 IndividualType() const override { return automation::scopedGet(*this, u"IndividualType", m_individualType); }
+    void letIndividualType(qint32 lngIndividualType) override;
+    qint32 OrganisationType() const override
+    {
+        return automation::scopedGet(*this, u"OrganisationType", m_organisationType);
+    }
+    void letOrganisationType(qint32 lngOrganisationType) override;
+    QString FullName() const override { return automation::scopedGet(*this, u"FullName", m_fullName); }
+    void letFullName(const QString &strName) override;
+    QDateTime Created() const override { return automation::scopedGet(*this, u"Created", m_created); }
+    void letCreated(const QDateTime &dteCreated) override;
+    qint32 CreatedBy() const override { return automation::scopedGet(*this, u"CreatedBy", m_createdBy); }
+    void letCreatedBy(qint32 lngCreatedBy) override;
+    QString CreatedByText() override;
+    QDateTime LastUpdated() const override { return automation::scopedGet(*this, u"LastUpdated", m_lastUpdated); }
+    void letLastUpdated(const QDateTime &dteUpdated) override;
+    qint32 LastUpdatedBy() const override { return automation::scopedGet(*this, u"LastUpdatedBy", m_lastUpdatedBy); }
+    void letLastUpdatedBy(qint32 lngId) override;
+    QString LastUpdatedByText() override;
+    QString FirstName() const override { return automation::scopedGet(*this, u"FirstName", m_firstName); }
+    void letFirstName(const QString &strFirstName) override;
+    QString MiddleName() const override { return automation::scopedGet(*this, u"MiddleName", m_middleName); }
+    void letMiddleName(const QString &strMiddleName) override;
+    QString LastName() const override { return automation::scopedGet(*this, u"LastName", m_lastName); }
+    void letLastName(const QString &strLastName) override;
+    QDateTime DOB() const override { return automation::scopedGet(*this, u"DOB", m_dob); }
+    void letDOB(const QDateTime &dteDateOfBirth) override;
+    qint32 Gender() const override { return automation::scopedGet(*this, u"Gender", m_gender); }
+    void letGender(qint32 lngGender) override;
+    QString GenderText() override;
+    qint32 Title() const override { return automation::scopedGet(*this, u"Title", m_title); }
+    void letTitle(qint32 lngTitle) override;
+    QString TitleText() override;
+    qint32 Nationality() const override { return automation::scopedGet(*this, u"Nationality", m_nationality); }
+    void letNationality(qint32 lngNationality) override;
+    QString NationalityText() override;
+    qint32 JobTitle() const override { return automation::scopedGet(*this, u"JobTitle", m_jobTitle); }
+    void letJobTitle(qint32 lngJobTitle) override;
+    QString JobTitleText() override;
+    qint32 MaritalStatus() const override { return automation::scopedGet(*this, u"MaritalStatus", m_maritalStatus); }
+    void letMaritalStatus(qint32 lngMaritalStatus) override;
+    QString MaritalStatusText() override;
+    bool EUNational() const override;
+    QString InsuranceNumber() const override
+    {
+        return automation::scopedGet(*this, u"InsuranceNumber", m_insuranceNumber);
+    }
+    void letInsuranceNumber(const QString &strInsuranceNumber) override;
+    QString PassportNumber() const override
+    {
+        return automation::scopedGet(*this, u"PassportNumber", m_passportNumber);
+    }
+    void letPassportNumber(const QString &strPassportNumber) override;
+    qint32 CreditTerms() const override { return automation::scopedGet(*this, u"CreditTerms", m_creditTerms); }
+    void letCreditTerms(qint32 lngCreditTerms) override;
+    QString TradingName() const override { return automation::scopedGet(*this, u"TradingName", m_tradingName); }
+    void letTradingName(const QString &strTradingName) override;
+    QString RegNumber() const override { return automation::scopedGet(*this, u"RegNumber", m_regNumber); }
+    void letRegNumber(const QString &strRegNumber) override;
+    QString VatNumber() const override { return automation::scopedGet(*this, u"VatNumber", m_vatNumber); }
+    void letVatNumber(const QString &strVatNumber) override;
+    QDateTime StartDate() const override { return automation::scopedGet(*this, u"StartDate", m_startDate); }
+    void letStartDate(const QDateTime &dteStartDate) override;
+    qint32 NoEmployees() const override { return automation::scopedGet(*this, u"NoEmployees", m_noEmployees); }
+    void letNoEmployees(qint32 lngNoEmployees) override;
+    QString CreditTermsText() override;
 
-    QString StatusText();
-    void letStatusText(const QString &value) { m_statusText = value; }
-    QString CreatedByText();
-    QString LastUpdatedByText();
-    QString GenderText();
-    QString TitleText();
-    QString NationalityText();
-    QString JobTitleText();
-    QString MaritalStatusText();
-    QString CreditTermsText();
-    bool EUNational() const;
+    std::shared_ptr<_clsPartyList> MyRelation(qint32 lngMyRelation) override;
+    std::shared_ptr<_clsPartyList> TheirRelation(qint32 lngTheirRelation) override;
+    std::shared_ptr<_clsAddressList> AddressList() override;
+    std::shared_ptr<_clsCommPathList> CommPathList() override;
+    std::shared_ptr<_clsAccountList> AccountList() override;
+    std::shared_ptr<_clsPhoneList> PhoneList() override;
+    std::shared_ptr<_clsSkillList> SkillList() override;
+    std::shared_ptr<_clsEmploymentList> EmploymentList() override;
 
-    std::shared_ptr<clsPartyList> MyRelation(qint32 lngMyRelation);
-    std::shared_ptr<clsPartyList> TheirRelation(qint32 lngTheirRelation);
-    std::shared_ptr<clsAddressList> AddressList();
-    std::shared_ptr<clsCommPathList> CommPathList();
-    std::shared_ptr<clsAccountList> AccountList();
-    std::shared_ptr<clsPhoneList> PhoneList();
-    std::shared_ptr<clsSkillList> SkillList();
-    std::shared_ptr<clsEmploymentList> EmploymentList();
-
-    void AddRelationShip(qint32 lngId, qint32 lngRelationship, bool blnOneOnly, bool blnmine);
-    void ExplodeName();
+    void AddRelationShip(qint32 lngId, qint32 lngRelationship, bool blnOneOnly, bool blnmine) override;
+    void ExplodeName() override;
 
     // The let of a property of one row: stores the value and, while
     // AutoUpdate is on, passes the party to the owner's writer of that row.

@@ -69,12 +69,14 @@ const automation::ClassInfo &clsPartyList::automationClass()
                                                 L::newEnum(),
                                                 M::method("GetPartyType", &C::GetPartyType, {"lngParty"}),
                                                 M::method("GetPartyText", &C::GetPartyText, {"lngPartyType"}),
-                                            }));
+                                            }),
+                                            {M::implements<_clsPartyList>()});
     return info;
 }
 
 void clsPartyList::Create()
 {
+    const automation::CallScope call(*this, u"Create");
     if (!m_filtersReset) {
         m_filtersReset = true;
         m_partyType = 0;
@@ -95,6 +97,7 @@ void clsPartyList::Create()
 
 void clsPartyList::Destroy()
 {
+    const automation::CallScope call(*this, u"Destroy");
     quietly([&] {
         closeSubTables();
         destroySteps();
@@ -109,6 +112,7 @@ void clsPartyList::closeSubTables()
 
 void clsPartyList::letShowDeleted(bool blnShowDeleted)
 {
+    const automation::CallScope call(*this, u"ShowDeleted");
     if (blnShowDeleted == m_showDeleted)
         return;
     m_showDeleted = blnShowDeleted;
@@ -163,6 +167,7 @@ QString clsPartyList::subTableStatement(const QString &table) const
 
 void clsPartyList::Load()
 {
+    const automation::CallScope call(*this, u"Load");
     quietly([&] {
         const ado::ConnectionPtr connection = HearthService::connection();
         const QString partySql = partyStatement();
@@ -190,6 +195,16 @@ void clsPartyList::Load()
             readSubRow(party, organisation ? *m_organisations : *m_individuals, organisation);
         });
     });
+}
+
+std::shared_ptr<clsParty> clsPartyList::own(const std::shared_ptr<_clsParty> &party)
+{
+    if (!party)
+        throw automation::Error::objectVariableNotSet();
+    auto p = std::dynamic_pointer_cast<clsParty>(party);
+    if (!p)
+        throw automation::Error::typeMismatch(QStringLiteral("Hearth"));
+    return p;
 }
 
 void clsPartyList::findId(ado::Recordset &rs, qint32 id)
@@ -220,21 +235,21 @@ void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, bool organisa
     });
 }
 
-void clsPartyList::Add(const std::shared_ptr<clsParty> &NewobjParty)
+void clsPartyList::Add(std::shared_ptr<_clsParty> NewobjParty)
 {
+    const automation::CallScope call(*this, u"Add");
     quietly([&] {
-        if (!NewobjParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> party = own(NewobjParty);
         const IdAllocation ids{QStringLiteral("Party")};
         if (!m_recordset) {
             // A list not loaded: the party is the list's and has a new id,
             // but nothing is inserted.
-            NewobjParty->setOwningList(self());
-            NewobjParty->setId(allocateId(ids));
+            party->setOwningList(self());
+            party->setId(allocateId(ids));
             throw automation::Error::objectVariableNotSet();
         }
         addRow(
-            NewobjParty, ids,
+            party, ids,
             [&](clsParty &p, ado::Recordset &rs) {
                 rs.Fields(QStringLiteral("Id")).setValue(p.Id());
                 // The list's type, not the party's.
@@ -258,14 +273,14 @@ void clsPartyList::Add(const std::shared_ptr<clsParty> &NewobjParty)
     });
 }
 
-void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
+void clsPartyList::Remove(std::shared_ptr<_clsParty> objParty)
 {
+    const automation::CallScope call(*this, u"Remove");
     quietly([&] {
-        if (!objParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, objParty->Id());
+        findId(*m_recordset, party->Id());
         if (m_recordset->Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
@@ -276,37 +291,38 @@ void clsPartyList::Remove(const std::shared_ptr<clsParty> &objParty)
                                   == envZYNOrganisationType;
         m_recordset->Delete();
         ado::Recordset &sub = organisation ? *m_organisations : *m_individuals;
-        findId(sub, objParty->Id());
+        findId(sub, party->Id());
         if (sub.Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
                                         "Either BOF or EOF is True, or the current record has been deleted"));
         sub.Delete();
-        objParty->DeleteChildren();
-        m_items.Remove(objParty, keyOf(objParty->Id()));
+        party->DeleteChildren();
+        m_items.Remove(party, keyOf(party->Id()));
     });
 }
 
-void clsPartyList::SoftDelete(const std::shared_ptr<clsParty> &objParty)
+void clsPartyList::SoftDelete(std::shared_ptr<_clsParty> objParty)
 {
+    const automation::CallScope call(*this, u"SoftDelete");
     quietly([&] {
-        if (!objParty)
-            throw automation::Error::objectVariableNotSet();
+        const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, objParty->Id());
+        findId(*m_recordset, party->Id());
         m_recordset->Fields(QStringLiteral("Status")).setValue(Deleted);
         m_recordset->Update();
         if (!m_showDeleted)
-            m_items.Remove(objParty, keyOf(objParty->Id()));
+            m_items.Remove(party, keyOf(party->Id()));
         // The object says so too, without writing again; a list that shows
         // deleted parties keeps it, and its next edit must not undelete it.
-        objParty->setStatusQuietly(Deleted);
+        party->setStatusQuietly(Deleted);
     });
 }
 
-std::shared_ptr<clsParty> clsPartyList::Item(const Variant &varItem) const
+std::shared_ptr<_clsParty> clsPartyList::Item(const Variant &varItem) const
 {
+    const automation::CallScope call(*this, u"Item");
     switch (varItem.type()) {
     case Variant::Type::Int16:
         return m_items.ItemByIndex(qint16(varItem.rawInteger()));
@@ -321,11 +337,13 @@ std::shared_ptr<clsParty> clsPartyList::Item(const Variant &varItem) const
 
 qint32 clsPartyList::GetPartyType(qint32 lngParty)
 {
+    const automation::CallScope call(*this, u"GetPartyType");
     return gHearth::GetPartyTypeById(lngParty);
 }
 
 QString clsPartyList::GetPartyText(qint32 lngPartyType)
 {
+    const automation::CallScope call(*this, u"GetPartyText");
     return gHearth::GetTypeTitle(group::PartyType, lngPartyType);
 }
 

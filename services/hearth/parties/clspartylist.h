@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/recordset.h"
+#include "platform/automation/callcontext.h"
 #include "platform/automation/variant.h"
 #include "services/common/listprotocol.h"
 #include "services/hearth/core/hearthservice.h"
@@ -22,7 +23,7 @@ namespace hearth {
 //
 // Create, ShowDeleted, GetPartyType and GetPartyText let a failure travel;
 // every other member ends quietly.
-class clsPartyList : public service::ListProtocol<clsPartyList, clsParty, HearthService>
+class clsPartyList : public service::ListProtocol<clsPartyList, clsParty, HearthService>, public _clsPartyList
 {
     using Protocol = service::ListProtocol<clsPartyList, clsParty, HearthService>;
 
@@ -36,31 +37,67 @@ public:
     QString partyStatement() const;
     QString subTableStatement(const QString &table) const;
 
-    void Create();
-    void Destroy();
-    qint32 PartyType() const { return m_partyType; }
-    void letPartyType(qint32 lngType) { m_partyType = lngType; }
-    qint32 PartySubType() const { return m_partySubType; }
-    void letPartySubType(qint32 lngPartySubType) { m_partySubType = lngPartySubType; }
-    bool ShowDeleted() const { return m_showDeleted; }
+    // Interface members, in interface order.
+    void Create() override;
+    void Destroy() override;
+    qint32 PartyType() const override { return automation::scopedGet(*this, u"PartyType", m_partyType); }
+    void letPartyType(qint32 lngType) override
+    {
+        const automation::CallScope call(*this, u"PartyType");
+        m_partyType = lngType;
+    }
+    qint32 PartySubType() const override { return automation::scopedGet(*this, u"PartySubType", m_partySubType); }
+    void letPartySubType(qint32 lngPartySubType) override
+    {
+        const automation::CallScope call(*this, u"PartySubType");
+        m_partySubType = lngPartySubType;
+    }
+    bool ShowDeleted() const override { return automation::scopedGet(*this, u"ShowDeleted", m_showDeleted); }
     // A new value reloads the list under it; the same value does nothing.
-    void letShowDeleted(bool blnShowDeleted);
-    qint32 RelatedParty() const { return m_relatedParty; }
-    void letRelatedParty(qint32 lngId) { m_relatedParty = lngId; }
-    qint32 MyRelationShipToType() const { return m_myRelationship; }
-    void letMyRelationShipToType(qint32 lngType) { m_myRelationship = lngType; }
-    qint32 TheirRelationshipToMeType() const { return m_theirRelationship; }
-    void letTheirRelationshipToMeType(qint32 lngType) { m_theirRelationship = lngType; }
-    qint32 Count() const { return Protocol::Count(); }
-    void Add(const std::shared_ptr<clsParty> &NewobjParty);
-    void Remove(const std::shared_ptr<clsParty> &objParty);
-    void SoftDelete(const std::shared_ptr<clsParty> &objParty);
+    void letShowDeleted(bool blnShowDeleted) override;
+    qint32 RelatedParty() const override { return automation::scopedGet(*this, u"RelatedParty", m_relatedParty); }
+    void letRelatedParty(qint32 lngId) override
+    {
+        const automation::CallScope call(*this, u"RelatedParty");
+        m_relatedParty = lngId;
+    }
+    qint32 MyRelationShipToType() const override
+    {
+        return automation::scopedGet(*this, u"MyRelationShipToType", m_myRelationship);
+    }
+    void letMyRelationShipToType(qint32 lngType) override
+    {
+        const automation::CallScope call(*this, u"MyRelationShipToType");
+        m_myRelationship = lngType;
+    }
+    qint32 TheirRelationshipToMeType() const override
+    {
+        return automation::scopedGet(*this, u"TheirRelationshipToMeType", m_theirRelationship);
+    }
+    void letTheirRelationshipToMeType(qint32 lngType) override
+    {
+        const automation::CallScope call(*this, u"TheirRelationshipToMeType");
+        m_theirRelationship = lngType;
+    }
+    qint32 Count() const override
+    {
+        const automation::CallScope call(*this, u"Count");
+        return Protocol::Count();
+    }
+    void Add(std::shared_ptr<_clsParty> NewobjParty) override;
+    void Remove(std::shared_ptr<_clsParty> objParty) override;
+    void SoftDelete(std::shared_ptr<_clsParty> objParty) override;
     // A 16-bit integer is a position from 1, a 32-bit integer a party id,
     // text a key; anything else, or what the list does not hold, no party.
-    std::shared_ptr<clsParty> Item(const automation::Variant &varItem) const;
-    void Load();
-    qint32 GetPartyType(qint32 lngParty);
-    QString GetPartyText(qint32 lngPartyType);
+    std::shared_ptr<_clsParty> Item(const automation::Variant &varItem) const override;
+    void Load() override;
+    std::shared_ptr<automation::Enumerator> NewEnum() override
+    {
+        const automation::CallScope call(*this, u"NewEnum");
+        return Protocol::NewEnum();
+    }
+    qint32 GetPartyType(qint32 lngParty) override;
+    QString GetPartyText(qint32 lngPartyType) override;
 
     // Component-internal: the row writers of the parties' write-through.
     // Each reads the list's rows of its table again, finds the party's row
@@ -80,6 +117,9 @@ private:
     void readSubRow(clsParty &party, ado::Recordset &rs, bool organisation);
     void closeSubTables();
     static void findId(ado::Recordset &rs, qint32 id);
+    // The list's own party of an interface pointer: nothing is a missing
+    // object, an object of another class a type mismatch.
+    static std::shared_ptr<clsParty> own(const std::shared_ptr<_clsParty> &party);
 
     qint32 m_partyType = 0;
     qint32 m_partySubType = 0;

@@ -1,7 +1,6 @@
 // The party list by name, as the programs call it: its selections by type,
 // sub type, relationship and deletion state with their precedence, its
 // lookups, Add, Remove and SoftDelete, and the sample data's contacts.
-#include "database/datasource/sampledata.h"
 #include "platform/automation/foreach.h"
 #include "services/hearth/parties/tests/partiestest.h"
 #include "testsupport/automation/variantprinter.h"
@@ -307,18 +306,7 @@ TEST_P(PartyListTest, GetPartyTypeAndText)
 
 TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
 {
-    const QStringList contactTables{"Party",    "Individual", "Organisation",     "Phone",
-                                    "CommPath", "Address",    "PartyRelationShip"};
-    for (const database::SampleData::Row &row : database::SampleData::rows()) {
-        if (!contactTables.contains(row.table))
-            continue;
-        QStringList marks;
-        for (qsizetype i = 0; i < row.columns.size(); ++i)
-            marks << QStringLiteral("?");
-        execute(QStringLiteral("Insert Into ") + row.table + QStringLiteral(" (") + row.columns.join(u',')
-                    + QStringLiteral(") Values (") + marks.join(u',') + u')',
-                row.values);
-    }
+    insertSampleContacts();
     const Object list = loadedList();
     EXPECT_EQ(ids(list), (std::vector<qint32>{1, 2, 3}));
     const Object company(list.get("Item", {qint16(1)}));

@@ -176,6 +176,8 @@ void clsPartyList::Load()
         service::Column type(QStringLiteral("Type")), status(QStringLiteral("Status")), name(QStringLiteral("Name")),
             created(QStringLiteral("DateCreated")), createdBy(QStringLiteral("CreatedBy")),
             updated(QStringLiteral("LastUpdated")), updatedBy(QStringLiteral("LastUpdatedBy"));
+        SubRowReader individualReader(clsParty::individualColumns());
+        SubRowReader organisationReader(clsParty::organisationColumns());
         loadRows(partySql, Updatable, false, [&](clsParty &party, ado::Recordset &rs) {
             // A party that cannot join the collection ends the load there:
             // a list never created, or a second Load that meets a held party.
@@ -192,7 +194,8 @@ void clsPartyList::Load()
             party.m_lastUpdated = updated.value(rs).toDateTime();
             party.m_lastUpdatedBy = updatedBy.number(rs);
             const bool organisation = party.m_partyType == envZYNOrganisationType;
-            readSubRow(party, organisation ? *m_organisations : *m_individuals, organisation);
+            readSubRow(party, organisation ? *m_organisations : *m_individuals,
+                       organisation ? organisationReader : individualReader);
         });
     });
 }
@@ -213,25 +216,31 @@ void clsPartyList::findId(ado::Recordset &rs, qint32 id)
     rs.Find(QStringLiteral("Id = ") + num(id));
 }
 
+clsPartyList::SubRowReader::SubRowReader(const std::vector<ColumnBinding<clsParty>> &columns)
+    : bindings(columns), id(QStringLiteral("Id"))
+{
+    this->columns.reserve(columns.size());
+    for (const auto &c : columns)
+        this->columns.emplace_back(c.column);
+}
+
 // ReadIndividualFields and ReadOrganisationFields. Both row sets are in id
 // order, as the parties are, so the party's row is nearly always the next
 // one: it is tried before a search from the first row. The first failure
 // ends the reading; the party keeps the values read so far and is still
 // added.
-void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, bool organisation)
+void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, SubRowReader &reader)
 {
     quietly([&] {
-        static const QString idColumn = QStringLiteral("Id");
-        auto onParty = [&] { return !rs.Eof() && !rs.Bof() && rs.Fields(idColumn).Value().toInt32() == party.Id(); };
+        auto onParty = [&] { return !rs.Eof() && !rs.Bof() && reader.id.number(rs) == party.m_id; };
         if (!onParty()) {
             if (!rs.Eof())
                 rs.MoveNext();
             if (!onParty())
-                findId(rs, party.Id());
+                findId(rs, party.m_id);
         }
-        const auto &columns = organisation ? clsParty::organisationColumns() : clsParty::individualColumns();
-        for (const auto &c : columns)
-            c.read(party, rs.Fields(c.column).Value());
+        for (size_t i = 0; i < reader.bindings.size(); ++i)
+            reader.bindings[i].read(party, reader.columns[i].value(rs));
     });
 }
 

@@ -3,6 +3,7 @@
 #include "platform/ado/recordset.h"
 #include "platform/automation/callcontext.h"
 #include "platform/automation/variant.h"
+#include "services/common/column.h"
 #include "services/common/listprotocol.h"
 #include "services/hearth/core/hearthservice.h"
 #include "services/hearth/parties/clsparty.h"
@@ -10,6 +11,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 namespace hearth {
 
@@ -114,7 +116,16 @@ public:
 private:
     // The sub-select of the relationship filter, or empty text without one.
     QString relationshipSelection() const;
-    void readSubRow(clsParty &party, ado::Recordset &rs, bool organisation);
+    // The columns of one sub-table as a load reads them, each looked up by
+    // name once per load rather than once per party.
+    struct SubRowReader
+    {
+        explicit SubRowReader(const std::vector<ColumnBinding<clsParty>> &columns);
+        const std::vector<ColumnBinding<clsParty>> &bindings;
+        service::Column id;
+        std::vector<service::Column> columns;
+    };
+    void readSubRow(clsParty &party, ado::Recordset &rs, SubRowReader &reader);
     void closeSubTables();
     static void findId(ado::Recordset &rs, qint32 id);
     // The list's own party of an interface pointer: nothing is a missing

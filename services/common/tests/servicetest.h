@@ -36,15 +36,14 @@ inline const bool quietFailuresWatched = (testsupport::failOnUnexpectedQuietFail
 // database: every per-thread slot of the thread is emptied, those of the
 // service's code linked into the test (quarry_code, hearth_code) and those
 // of a server library that creation loaded alike.
-class ServiceTest : public ::testing::TestWithParam<ado::Engine>
+class ServiceTest : public testsupport::SchemaEngineTest
 {
 protected:
     void SetUp() override
     {
-        m_source = std::make_unique<testsupport::SchemaDataSource>(GetParam());
-        if (!m_source->isAvailable())
-            TARVEL_MISSING(testsupport::TempDataSource::engineName(GetParam())
-                           << " is not available: " << m_source->unavailableReason());
+        testsupport::SchemaEngineTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (GetParam() == ado::Engine::PostgreSQL)
             m_registry.registry().writeValue(registry::Hive::LocalMachine,
                                              QStringLiteral("Software\\TarvelV2\\Database"), QStringLiteral("Password"),
@@ -59,21 +58,9 @@ protected:
         automation::ThreadSlots::clearCurrentThread();
         if (!m_previousFolder.isEmpty())
             QDir::setCurrent(m_previousFolder);
-        if (m_connection && m_connection->State() != ado::adStateClosed)
-            m_connection->Close();
-        m_connection.reset();
-        m_source.reset();
+        testsupport::SchemaEngineTest::TearDown();
     }
 
-    testsupport::SchemaDataSource &source() { return *m_source; }
-    ado::Engine engine() const { return GetParam(); }
-    // The test's own connection, beside the service's.
-    ado::ConnectionPtr connection()
-    {
-        if (!m_connection)
-            m_connection = m_source->open();
-        return m_connection;
-    }
     void execute(const QString &sql, const QList<automation::Variant> &params = {})
     {
         connection()->Execute(sql, params);
@@ -104,13 +91,11 @@ private:
     testsupport::TempRegistry m_registry;
     testsupport::TempDir m_folder;
     QString m_previousFolder;
-    std::unique_ptr<testsupport::SchemaDataSource> m_source;
-    ado::ConnectionPtr m_connection;
 };
 
 inline std::string engineName(const ::testing::TestParamInfo<ado::Engine> &info)
 {
-    return testsupport::TempDataSource::engineName(info.param).toStdString();
+    return testsupport::engineTestName(info);
 }
 
 } // namespace service::testing

@@ -1,6 +1,7 @@
 #include "desktop/wordhelpers/tempdocfile.h"
 
 #include "platform/shell/error.h"
+#include "testsupport/core/filemodes.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
@@ -16,15 +17,9 @@
 
 using wordhelpers::TempDocFile;
 
-namespace {
+using testsupport::modeOf;
 
-mode_t modeOf(const QString &path)
-{
-    struct stat info
-    {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path;
-    return info.st_mode & 07777;
-}
+namespace {
 
 TEST(TempDocFileTest, ANewPrivateDocInTheTemporaryFolder)
 {

@@ -1,6 +1,7 @@
 #include "platform/shell/tempfiles.h"
 #include "platform/shell/error.h"
 #include "platform/shell/privatefolder.h"
+#include "testsupport/core/filemodes.h"
 #include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/scopedenv.h"
@@ -20,17 +21,9 @@ using namespace shell;
 using testsupport::ScopedEnv;
 using testsupport::TempDir;
 
-namespace {
+using testsupport::modeOf;
 
-mode_t modeOf(const QString &path)
-{
-    struct stat info
-    {};
-    EXPECT_EQ(::lstat(QFile::encodeName(path).constData(), &info), 0) << path.toStdString();
-    return info.st_mode & 07777;
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(TempFilesTest, CreatesAnEmptyUniqueFileWithThePrefixAndTmp)
 {

@@ -16,16 +16,36 @@ const QStringList partyColumns{"Id", "Type", "Name", "Status", "CreatedBy", "Las
 const QStringList individualColumns{"Id",          "Type", "FirstName", "LastName", "Gender",
                                     "Nationality", "DOB",  "Title",     "JobTitle", "MaritalStatus"};
 
-// A small word-processor document with a text form field at the bookmark
-// "Addressee", where the viewer writes the field's value.
+QString addresseeBookmark()
+{
+    return QStringLiteral("b000000000001");
+}
+
+// A small word-processor document with a text form field where the viewer
+// writes the field's value: the field and its bookmark named as the viewer
+// generates them ("b00" and ten digits), written as the word engine writes
+// form fields, so that the field is found by its name.
 QByteArray letter(const QString &addressee)
 {
     return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
-                          "\\pard\\fs24 Dear {\\*\\bkmkstart Addressee}{\\field{\\*\\fldinst{ FORMTEXT }}"
-                          "{\\fldrslt %1}}{\\*\\bkmkend Addressee},\\par\n"
+                          "\\pard\\fs24 Dear {\\*\\bkmkstart %2}{\\field{\\*\\fldinst  FORMTEXT "
+                          "{\\*\\formfield{\\fftype0{\\*\\ffname %2}}}}{\\fldrslt %1}}{\\*\\bkmkend %2},\\par\n"
                           "\\par Welcome to the sample product.\\par\n}\n")
-        .arg(addressee)
+        .arg(addressee, addresseeBookmark())
         .toLatin1();
+}
+
+// What the viewer needs beyond the first template and document: a second
+// document of the letter, to step to with Back and Forward.
+std::vector<SampleData::Row> viewerRows()
+{
+    const qint32 john = 3;
+    return {
+        {"Document",
+         documentColumns,
+         {3, "Welcome Letter to John Smith", 0, 1, 1, john, john, 1, letter(QStringLiteral("John Smith"))}},
+        {"Field", fieldColumns, {1, 3, 1, false, false, 0, 0, "Addressee", "", addresseeBookmark(), "John Smith", 0}},
+    };
 }
 
 std::vector<SampleData::Row> makeRows()
@@ -51,9 +71,9 @@ std::vector<SampleData::Row> makeRows()
         // its bookmark.
         {"AvailableField",
          {"Id", "Type", "Source", "Table", "Delimiter", "Name", "Size", "InitialDisplay", "Comment"},
-         {1, 0, 1, 0, ",", "", 100, "Addressee", "Whom the letter is for"}},
-        {"Field", fieldColumns, {1, 1, 1, false, false, 0, 0, "Addressee", "", "Addressee", "", 0}},
-        {"Field", fieldColumns, {1, 2, 1, false, false, 0, 0, "Addressee", "", "Addressee", "Ann Lee", 0}},
+         {1, 1, 1, 0, ",", "", 100, "Addressee", "Whom the letter is for"}},
+        {"Field", fieldColumns, {1, 1, 1, false, false, 0, 0, "Addressee", "", addresseeBookmark(), "", 0}},
+        {"Field", fieldColumns, {1, 2, 1, false, false, 0, 0, "Addressee", "", addresseeBookmark(), "Ann Lee", 0}},
         {"Party", partyColumns, {company, 1, "Sample Trading Ltd", 1, john, john}},
         // A start date too: a party reads a Null date as the end of its row.
         {"Organisation",
@@ -79,7 +99,12 @@ std::vector<SampleData::Row> makeRows()
 
 const std::vector<SampleData::Row> &SampleData::rows()
 {
-    static const std::vector<Row> all = makeRows();
+    static const std::vector<Row> all = [] {
+        std::vector<Row> rows = makeRows();
+        for (Row &row : viewerRows())
+            rows.push_back(std::move(row));
+        return rows;
+    }();
     return all;
 }
 

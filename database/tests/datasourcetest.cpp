@@ -117,7 +117,7 @@ TEST(DataSourceTest, SampleDataHasAProductWithFoldersATemplateADocumentAndContac
     EXPECT_EQ(count("SELECT count(*) FROM Product"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Folder WHERE Product = 1 AND Parent = 0"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 1 AND Parent = 2"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 0 AND Parent = 1"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 0 AND Parent = 1"), 2);
     EXPECT_EQ(count("SELECT count(*) FROM Party WHERE Status <> 3"), 3);
     const auto content = c->Execute("SELECT Content FROM Document WHERE Id = 1");
     EXPECT_TRUE(content->Fields("Content").Value().toBytes().startsWith("{\\rtf1"));

@@ -1,0 +1,87 @@
+// The sample data as the viewer needs it: the letters' form field found by
+// its name, bookmarks named as the viewer generates them, a field type the
+// edit masks know, and two documents of the letter to step between.
+#include "database/datasource/sampledata.h"
+#include "platform/word/model/document.h"
+#include "platform/word/model/field.h"
+#include "platform/word/model/formfield.h"
+#include "platform/word/rtf/rtfreader.h"
+
+#include <QRegularExpression>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using database::SampleData;
+
+std::vector<const SampleData::Row *> rowsOf(const QString &table)
+{
+    std::vector<const SampleData::Row *> found;
+    for (const SampleData::Row &row : SampleData::rows()) {
+        if (row.table == table)
+            found.push_back(&row);
+    }
+    return found;
+}
+
+automation::Variant column(const SampleData::Row &row, const char *name)
+{
+    return row.values.at(row.columns.indexOf(QLatin1String(name)));
+}
+
+TEST(SampleDataTest, EachLetterHasItsFormFieldNamedByItsBookmark)
+{
+    const auto fields = rowsOf(QStringLiteral("Field"));
+    const auto documents = rowsOf(QStringLiteral("Document"));
+    ASSERT_EQ(documents.size(), 3u);
+    for (const SampleData::Row *document : documents) {
+        const qint32 id = column(*document, "Id").toInt32();
+        SCOPED_TRACE(id);
+        word::RtfReader reader;
+        const auto doc = reader.read(column(*document, "Content").toBytes());
+        ASSERT_TRUE(doc) << reader.errorString().toStdString();
+        const auto formFields = doc->formFields();
+        ASSERT_EQ(formFields.size(), 1u);
+        const auto field = std::find_if(fields.begin(), fields.end(), [&](const SampleData::Row *f) {
+            return column(*f, "DocumentId").toInt32() == id;
+        });
+        ASSERT_NE(field, fields.end());
+        const QString bookmark = column(**field, "Bookmark").toString();
+        // "b00" and ten digits: field maintenance cuts the digits out.
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^b00[0-9]{10}$")).match(bookmark).hasMatch())
+            << bookmark.toStdString();
+        EXPECT_EQ(doc->formFieldByName(bookmark), formFields.front().id);
+        EXPECT_TRUE(doc->bookmark(bookmark).has_value());
+        // A document shows the value its field holds.
+        if (column(*document, "Type").toInt32() == 0) {
+            EXPECT_EQ(doc->fieldResult(formFields.front().id), column(**field, "Value").toString());
+        }
+    }
+}
+
+TEST(SampleDataTest, TheFieldDefinitionHasATypeTheMasksKnow)
+{
+    const auto definitions = rowsOf(QStringLiteral("AvailableField"));
+    ASSERT_FALSE(definitions.empty());
+    for (const SampleData::Row *d : definitions) {
+        const qint32 type = column(*d, "Type").toInt32();
+        EXPECT_GE(type, 1);
+        EXPECT_LE(type, 9);
+    }
+}
+
+TEST(SampleDataTest, TheTemplateHasTwoDocumentsInTitleOrder)
+{
+    QStringList titles;
+    for (const SampleData::Row *d : rowsOf(QStringLiteral("Document"))) {
+        if (column(*d, "Type").toInt32() == 0 && column(*d, "Parent").toInt32() == 1)
+            titles << column(*d, "Title").toString();
+    }
+    ASSERT_EQ(titles.size(), 2);
+    EXPECT_LT(titles.at(0), titles.at(1));
+}
+
+} // namespace

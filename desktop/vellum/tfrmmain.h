@@ -64,6 +64,9 @@ public:
     // The program's About window (the window makes its own when none is given).
     void setAboutForm(frame::TAboutForm *form) { m_aboutForm = form; }
 
+    // Loads the current item: its Content through a new temporary file into
+    // the view, its fields into the grid.
+    void loadItem();
     // Commands, as the menus and buttons run them.
     void openForEdit();
     void closeDocument();
@@ -133,7 +136,6 @@ private:
     void formCreate();
     void processCommandLine();
     void openList();
-    void loadItem();
     void setEditingState(bool editing);
     void setBackForwardEnabled(bool back, bool forward);
     void showAtPosition();

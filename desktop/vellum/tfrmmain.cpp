@@ -295,6 +295,9 @@ void TfrmMain::buildWindow()
     on(mniIndex, [this] { showHelpContents(); });
     on(mniAbout, [this] { showAbout(); });
     connect(m_pages, &QTabWidget::currentChanged, this, ErrorHandler::handled([this] { pageChanged(); }));
+    // The columns follow the grid's size and the user's resizing.
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     connect(m_container, &word::DocumentContainer::documentChanged, this, [this] { m_documentChanged = true; });
 }
 
@@ -334,7 +337,10 @@ void TfrmMain::processCommandLine()
     m_started = true;
 
     m_grid->setColumnWidth(0, 15);
-    const int half = (m_grid->width() - 15) / 2;
+    // Before the first show the grid has no size of its own yet: the width
+    // it gets in the window as designed.
+    const int gridWidth = m_grid->isVisible() ? m_grid->width() : width() - 8;
+    const int half = (gridWidth - 15) / 2;
     m_grid->setColumnWidth(1, half);
     m_grid->setColumnWidth(2, half);
     m_grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Name:")));
@@ -684,6 +690,14 @@ bool TfrmMain::event(QEvent *event)
         ErrorHandler::runHandled([this] { showNotice(); });
     }
     return result;
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    if ((watched == m_grid && event->type() == QEvent::Resize)
+        || (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease))
+        layoutColumns();
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TfrmMain::showNotice()

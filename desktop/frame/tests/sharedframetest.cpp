@@ -1,7 +1,7 @@
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/errors/reportederror.h"
 #include "desktop/frame/tests/loadedlibrary.h"
-#include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "testsupport/core/qtprinters.h"
 
@@ -73,7 +73,7 @@ TEST_F(SharedFrameTest, TheProgramsDialogAnswererAnswersTheLibrarysInputBoxes)
 {
     const auto inputBox = entry<LibraryInputBox>(frametest::LibraryInputBoxName);
     ASSERT_TRUE(inputBox);
-    frametest::ScriptedDialogs dialogs;
+    frametest::ScriptedAnswers dialogs;
     dialogs.answerNextInput(QStringLiteral("Ann"));
     char *answer = inputBox("Enter Authors Name", "What is your name?");
     ASSERT_NE(answer, nullptr);

@@ -16,14 +16,14 @@ namespace frametest {
 // a user: while it lives every request is recorded here and answered with
 // the next scripted answer of its sort, or with Cancel when none is left.
 // Nothing is shown.
-class ScriptedDialogs : public frame::DialogAnswerer
+class ScriptedAnswers : public frame::DialogAnswerer
 {
 public:
-    ScriptedDialogs();
-    ~ScriptedDialogs() override;
+    ScriptedAnswers();
+    ~ScriptedAnswers() override;
 
-    ScriptedDialogs(const ScriptedDialogs &) = delete;
-    ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
+    ScriptedAnswers(const ScriptedAnswers &) = delete;
+    ScriptedAnswers &operator=(const ScriptedAnswers &) = delete;
 
     // The answers for the next input boxes, in order; std::nullopt is Cancel.
     void answerNextInput(std::optional<QString> text);

@@ -1,4 +1,4 @@
-#include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
 
 #include "desktop/frame/dialogs/standarddialogs.h"
 
@@ -17,40 +17,40 @@ std::optional<QString> takeFront(std::deque<std::optional<QString>> &answers)
 
 } // namespace
 
-ScriptedDialogs::ScriptedDialogs() : m_previous(frame::StandardDialogs::setAnswerer(this)) {}
+ScriptedAnswers::ScriptedAnswers() : m_previous(frame::StandardDialogs::setAnswerer(this)) {}
 
-ScriptedDialogs::~ScriptedDialogs()
+ScriptedAnswers::~ScriptedAnswers()
 {
     frame::StandardDialogs::setAnswerer(m_previous);
 }
 
-void ScriptedDialogs::answerNextInput(std::optional<QString> text)
+void ScriptedAnswers::answerNextInput(std::optional<QString> text)
 {
     m_inputAnswers.push_back(std::move(text));
 }
 
-void ScriptedDialogs::answerNextFile(std::optional<QString> path)
+void ScriptedAnswers::answerNextFile(std::optional<QString> path)
 {
     m_fileAnswers.push_back(std::move(path));
 }
 
-void ScriptedDialogs::onInput(std::function<std::optional<QString>(const frame::InputRequest &)> handler)
+void ScriptedAnswers::onInput(std::function<std::optional<QString>(const frame::InputRequest &)> handler)
 {
     m_onInput = std::move(handler);
 }
 
-void ScriptedDialogs::onFile(std::function<std::optional<QString>(const frame::FileDialogRequest &)> handler)
+void ScriptedAnswers::onFile(std::function<std::optional<QString>(const frame::FileDialogRequest &)> handler)
 {
     m_onFile = std::move(handler);
 }
 
-void ScriptedDialogs::clear()
+void ScriptedAnswers::clear()
 {
     m_inputs.clear();
     m_files.clear();
 }
 
-std::optional<QString> ScriptedDialogs::answerInput(const frame::InputRequest &request)
+std::optional<QString> ScriptedAnswers::answerInput(const frame::InputRequest &request)
 {
     m_inputs.append(request);
     std::optional<QString> answer = takeFront(m_inputAnswers);
@@ -61,7 +61,7 @@ std::optional<QString> ScriptedDialogs::answerInput(const frame::InputRequest &r
     return answer;
 }
 
-std::optional<QString> ScriptedDialogs::answerFile(const frame::FileDialogRequest &request)
+std::optional<QString> ScriptedAnswers::answerFile(const frame::FileDialogRequest &request)
 {
     m_files.append(request);
     std::optional<QString> answer = takeFront(m_fileAnswers);

@@ -1,6 +1,7 @@
 #include "desktop/vellum/tfrmmain.h"
 
 #include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/errors/reportederror.h"
 #include "desktop/frame/globals/shellrequests.h"
@@ -21,7 +22,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -47,7 +47,6 @@ namespace {
 
 int g_applicationTag = 0;
 QString g_noticeFolder;
-TfrmMain::SaveAsChooser g_saveAsChooser;
 
 // The transfer library's class, created by its id.
 const QString AuxlinkClassId = QStringLiteral("{708042ED-8F70-11D2-9329-00C0DFE69018}");
@@ -57,16 +56,19 @@ QString text(const char *source)
     return QCoreApplication::translate("vellum::TfrmMain", source);
 }
 
-QString defaultSaveAsChoice(QWidget *parent)
+// The Save As dialog: the home folder in place of "c:\\", and RTF files
+// offered beside ".doc", as the document is RTF whatever its name.
+frame::FileDialogRequest saveAsRequest()
 {
-    QFileDialog dialog(parent, QStringLiteral("Save Document As..."), QDir::homePath(),
-                       QStringLiteral("Word Documents (*.doc *.rtf)"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDefaultSuffix(QStringLiteral("doc"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return QString();
-    return dialog.selectedFiles().constFirst();
+    frame::FileDialogRequest request;
+    request.kind = frame::FileDialogKind::Save;
+    request.caption = QStringLiteral("Save Document As...");
+    request.filter = QStringLiteral("Word Documents|*.doc;*.rtf");
+    request.defaultExtension = QStringLiteral("doc");
+    request.initialFolder = QDir::homePath();
+    request.overwritePrompt = true;
+    request.pathMustExist = true;
+    return request;
 }
 
 // A value as one line of the grid: a carriage return becomes "," in a
@@ -107,11 +109,6 @@ QString TfrmMain::noticeFolder()
 void TfrmMain::setNoticeFolder(const QString &folder)
 {
     g_noticeFolder = folder;
-}
-
-void TfrmMain::setSaveAsChooser(SaveAsChooser chooser)
-{
-    g_saveAsChooser = std::move(chooser);
 }
 
 QString TfrmMain::captionFor(const QString &title)
@@ -524,9 +521,10 @@ void TfrmMain::closeDocument()
 
 void TfrmMain::saveAs()
 {
-    const QString name = g_saveAsChooser ? g_saveAsChooser(this) : defaultSaveAsChoice(this);
-    if (name.isEmpty())
+    const std::optional<QString> chosen = frame::StandardDialogs::saveFile(saveAsRequest(), this);
+    if (!chosen || chosen->isEmpty())
         return;
+    const QString name = *chosen;
     ErrorHandler::guardOrRaise(
         QStringLiteral("Saving Document as ") + name + QStringLiteral("."),
         [&] {
@@ -760,6 +758,7 @@ QString TfrmMain::statusText() const
 void TfrmMain::setStatus(const QString &message)
 {
     m_status->setText(message);
+    emit statusChanged(message);
 }
 
 } // namespace vellum

@@ -9,8 +9,6 @@
 #include <QMainWindow>
 #include <QPointer>
 
-#include <functional>
-
 class QAction;
 class QLabel;
 class QMenu;
@@ -52,11 +50,6 @@ public:
     static QString noticeFolder();
     static void setNoticeFolder(const QString &folder);
     static inline const QString NoticeFile = QStringLiteral("Show.txt");
-
-    // Asks for the file name of Save As; empty for no choice. The default
-    // shows the save dialog; tests answer in its place.
-    using SaveAsChooser = std::function<QString(QWidget *parent)>;
-    static void setSaveAsChooser(SaveAsChooser chooser);
 
     static inline const QString DefaultCaption = QStringLiteral("Tarvel Document Viewer");
     static QString captionFor(const QString &title);
@@ -124,6 +117,10 @@ public:
     void fillGrid();
     void layoutColumns();
     void hideEditors() {}
+
+signals:
+    // The status bar's text changed (each step of a load names itself).
+    void statusChanged(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -8,8 +8,10 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/automation/serverlibrary.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/automation/variantprinter.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QStringList>
 #include <QTest>
@@ -102,6 +104,32 @@ protected:
         const QString folder = automation::LibraryLoader::programsFolder() + QStringLiteral("/../screenshots");
         QDir().mkpath(folder);
         EXPECT_TRUE(widget->grab().save(folder + u'/' + name + QStringLiteral(".png")));
+    }
+
+    // Rows of the contact tables, made directly.
+    void insertParty(qint32 id, qint32 type, const QString &name, qint32 subType = 0)
+    {
+        const auto stamp = automation::Variant::fromDateTime(QDateTime(QDate(2021, 3, 4), QTime(9, 30)));
+        execute(QStringLiteral("Insert Into Party (Id, Type, Name, Status, DateCreated, CreatedBy, LastUpdated, "
+                               "LastUpdatedBy) Values (?, ?, ?, 1, ?, 0, ?, 0)"),
+                {id, type, name, stamp, stamp});
+        if (type == 1)
+            execute(QStringLiteral("Insert Into Organisation (Id, Type, TradingName, CreditTerms, StartDate, "
+                                   "NoEmployees) Values (?, ?, '', 0, ?, 0)"),
+                    {id, subType, stamp});
+        else
+            execute(QStringLiteral("Insert Into Individual (Id, Type, FirstName, LastName, Gender, Nationality, DOB, "
+                                   "Title, JobTitle, MaritalStatus) Values (?, ?, '', '', 0, 0, ?, 0, 0, 0)"),
+                    {id, subType, stamp});
+    }
+    void insertRelationship(qint32 first, qint32 second, qint32 relationship)
+    {
+        execute(QStringLiteral("Insert Into PartyRelationShip (PartyId1, PartyId2, Relationship) Values (?, ?, ?)"),
+                {first, second, relationship});
+    }
+    qint64 rows(const QString &table, const QString &where)
+    {
+        return scalar(QStringLiteral("Select count(*) From ") + table + QStringLiteral(" Where ") + where)->toInt32();
     }
 
     template <typename W>

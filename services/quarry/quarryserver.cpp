@@ -7,6 +7,14 @@
 #include "services/quarry/documentmodel/clsfieldlist.h"
 #include "services/quarry/documentmodel/clsselectiondata.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
+#include "services/quarry/documents/clsdocglossary.h"
+#include "services/quarry/documents/clsdocglossarylist.h"
+#include "services/quarry/documents/clsdocxref.h"
+#include "services/quarry/documents/clsdocxreflist.h"
+#include "services/quarry/documents/clsglossary.h"
+#include "services/quarry/documents/clsglossarylist.h"
+#include "services/quarry/documents/clsxref.h"
+#include "services/quarry/documents/clsxreflist.h"
 #include "services/quarry/masterlists/clsgroup.h"
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstype.h"
@@ -24,6 +32,13 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsType>(),
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsXRef>(),
+                                                       automation::ServerLibrary::creatable<clsXRefList>(),
+                                                       automation::ServerLibrary::creatable<clsGlossaryList>(),
+                                                       automation::ServerLibrary::creatable<clsDocGlossary>(),
+                                                       automation::ServerLibrary::creatable<clsDocXref>(),
+                                                       automation::ServerLibrary::creatable<clsDocGlossaryList>(),
+                                                       automation::ServerLibrary::creatable<clsDocXRefList>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
@@ -31,6 +46,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),
                                                        automation::ServerLibrary::creatable<clsAvailableField>(),
+                                                       automation::ServerLibrary::creatable<clsGlossary>(),
                                                    });
     return library;
 }

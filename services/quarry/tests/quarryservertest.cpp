@@ -33,6 +33,13 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsType", "Group", {}, Variant(qint32(-1))},
         {"clsGroupList", "Count", {}, Variant(qint32(0))},
         {"clsGroup", "Id", {}, Variant(qint32(-1))},
+        {"clsXRef", "Id", {}, Variant(qint32(0))},
+        {"clsXRefList", "Count", {}, Variant(qint32(0))},
+        {"clsGlossaryList", "IsEmpty", {}, Variant(true)},
+        {"clsDocGlossary", "Id", {}, Variant(qint32(-1))},
+        {"clsDocXref", "ReferencedDocument", {}, Variant(qint32(-1))},
+        {"clsDocGlossaryList", "Count", {}, Variant(qint32(0))},
+        {"clsDocXRefList", "Count", {}, Variant(qint32(0))},
         {"clsField", "Document", {}, Variant(qint32(-1))},
         {"clsFieldList", "Document", {}, Variant(qint32(0))},
         {"clsSelectionList", "IsEmpty", {}, Variant(true)},
@@ -40,6 +47,7 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsAvailableFieldList", "Count", {}, Variant(qint32(0))},
         {"clsTypeList", "GroupId", {}, Variant(qint32(-1))},
         {"clsAvailableField", "Id", {}, Variant(qint32(0))},
+        {"clsGlossary", "Content", {}, Variant::null()},
     };
     return table;
 }

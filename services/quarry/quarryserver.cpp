@@ -9,10 +9,14 @@
 #include "services/quarry/documentmodel/clsselectionlist.h"
 #include "services/quarry/documents/clsdocglossary.h"
 #include "services/quarry/documents/clsdocglossarylist.h"
+#include "services/quarry/documents/clsdocument.h"
+#include "services/quarry/documents/clsdocumentlist.h"
 #include "services/quarry/documents/clsdocxref.h"
 #include "services/quarry/documents/clsdocxreflist.h"
 #include "services/quarry/documents/clsglossary.h"
 #include "services/quarry/documents/clsglossarylist.h"
+#include "services/quarry/documents/clstemplate.h"
+#include "services/quarry/documents/clstemplatelist.h"
 #include "services/quarry/documents/clsxref.h"
 #include "services/quarry/documents/clsxreflist.h"
 #include "services/quarry/masterlists/clsgroup.h"
@@ -33,6 +37,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
                                                        automation::ServerLibrary::creatable<clsXRef>(),
+                                                       automation::ServerLibrary::creatable<clsTemplate>(),
                                                        automation::ServerLibrary::creatable<clsXRefList>(),
                                                        automation::ServerLibrary::creatable<clsGlossaryList>(),
                                                        automation::ServerLibrary::creatable<clsDocGlossary>(),
@@ -42,10 +47,13 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
+                                                       automation::ServerLibrary::creatable<clsDocumentList>(),
+                                                       automation::ServerLibrary::creatable<clsDocument>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),
                                                        automation::ServerLibrary::creatable<clsAvailableField>(),
+                                                       automation::ServerLibrary::creatable<clsTemplateList>(),
                                                        automation::ServerLibrary::creatable<clsGlossary>(),
                                                    });
     return library;

@@ -82,6 +82,63 @@ TEST_P(DocumentsByIdTest, GlossaryCrossReferencesAndLinksCalledByName)
     EXPECT_EQ(glossaryLinks.get("Document"), Variant(qint32(5)));
 }
 
+TEST_P(DocumentsByIdTest, TheRoadOfOpeningAndSavingADocumentCalledByName)
+{
+    insertParty(42, "Ada Lovelace");
+    Definition typed;
+    insertDefinition(typed);
+    insertDocument({2, "Letters", 1, 1, 1, 42, 42, 1});
+    insertDocument({3, "To Bob", 0, 1, 1, 42, 42, 2, QByteArray("{\\rtf1 Bob}")});
+    insertField({1, 3, 1, false, false, 0, 0, QString(), QString(), "bmName", "Bob", 0});
+
+    const Object t = create(clsid::clsTemplate);
+    t.call("Create");
+    t.call("CreateStandAlone", {qint32(2)});
+    const Object documents(t.get("DocumentList"));
+    EXPECT_EQ(documents->classInfo().name(), "clsDocumentList");
+    const Object d(documents.get("ItemWithId", {qint32(3)}));
+    EXPECT_EQ(d.get("AuthorText").toString(), "Ada Lovelace");
+    EXPECT_EQ(d.get("Content"), Variant(QByteArray("{\\rtf1 Bob}")));
+    const Object field(Object(d.get("FieldList")).get("ItemWithIndex", {qint16(1)}));
+    d.let("Content", QByteArray("{\\rtf1 Robert}"));
+    field.let("Value", "Robert");
+    EXPECT_EQ(storedContent(3), QByteArray("{\\rtf1 Robert}"));
+    EXPECT_EQ(fieldText(3, 1, "Value"), "Robert");
+    EXPECT_EQ(automation::elements(documents.ref()).size(), 1u);
+
+    // A document opened alone, its id passed by reference.
+    const Object alone = create(clsid::clsDocument);
+    alone.call("Create");
+    Variant id(qint32(0));
+    alone.call("CreateStandAlone", {automation::Argument::byRef(id)});
+    EXPECT_EQ(id, Variant(qint32(0)));
+    EXPECT_EQ(alone.get("Id"), Variant(qint32(4)));
+    alone.let("Title", "New");
+    EXPECT_EQ(documentText(4, "Title"), "New");
+
+    // Templates of a folder; a list is given by reference to a set.
+    const Object templates = create(clsid::clsTemplateList);
+    templates.call("Create");
+    templates.let("ParentId", qint32(1));
+    templates.let("WithFields", true);
+    templates.call("Load");
+    EXPECT_EQ(templates.get("Count"), Variant(qint32(0)));
+    const Object copy = create(clsid::clsTemplate);
+    copy.call("Create");
+    copy.let("Title", "Copy");
+    copy.let("Parent", qint32(1));
+    templates.call("Add", {copy});
+    copy.set("FieldList", d.get("FieldList"));
+    EXPECT_EQ(fieldText(5, 1, "Value"), "Robert");
+    EXPECT_EQ(documentNumber(5, "Type"), 1);
+    templates.call("Remove", {copy});
+    EXPECT_EQ(rows("Field", "DocumentId = 5"), 0);
+    EXPECT_THROW(t.call("RemoveDependents"), automation::Error);
+    t.call("Destroy");
+    templates.call("Destroy");
+    EXPECT_EQ(templates.get("ParentId"), Variant(qint32(-1)));
+}
+
 QUARRY_ON_EVERY_ENGINE(DocumentsByIdTest);
 
 } // namespace

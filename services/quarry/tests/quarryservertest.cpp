@@ -34,6 +34,7 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsGroupList", "Count", {}, Variant(qint32(0))},
         {"clsGroup", "Id", {}, Variant(qint32(-1))},
         {"clsXRef", "Id", {}, Variant(qint32(0))},
+        {"clsTemplate", "Version", {}, Variant(qint32(-1))},
         {"clsXRefList", "Count", {}, Variant(qint32(0))},
         {"clsGlossaryList", "IsEmpty", {}, Variant(true)},
         {"clsDocGlossary", "Id", {}, Variant(qint32(-1))},
@@ -43,10 +44,13 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsField", "Document", {}, Variant(qint32(-1))},
         {"clsFieldList", "Document", {}, Variant(qint32(0))},
         {"clsSelectionList", "IsEmpty", {}, Variant(true)},
+        {"clsDocumentList", "ParentId", {}, Variant(qint32(0))},
+        {"clsDocument", "Content", {}, Variant::null()},
         {"gQELM", "GetMasterListId", {qint32(1028), QStringLiteral("Completed")}, Variant(qint32(2))},
         {"clsAvailableFieldList", "Count", {}, Variant(qint32(0))},
         {"clsTypeList", "GroupId", {}, Variant(qint32(-1))},
         {"clsAvailableField", "Id", {}, Variant(qint32(0))},
+        {"clsTemplateList", "ParentId", {}, Variant(qint32(0))},
         {"clsGlossary", "Content", {}, Variant::null()},
     };
     return table;

@@ -78,6 +78,14 @@ TEST_P(TemplateListTest, LoadSelectsAFoldersTemplatesByTitle)
     // finds them.
     const auto withFields = templates(Folder, false, true);
     EXPECT_EQ(titles(*withFields), (QStringList{"beta"}));
+    // Only True counts for WithFields; any value but 0 for LoadAll.
+    auto one = std::make_shared<clsTemplateList>();
+    one->Create();
+    one->letParentId(Folder);
+    one->letWithFields(Variant(qint32(1)));
+    one->letLoadAll(Variant(qint32(2)));
+    EXPECT_FALSE(one->WithFields());
+    EXPECT_TRUE(one->LoadAll());
     EXPECT_FALSE(withFields->ItemWithId(2));
     const auto alpha = opened(2);
     withFields->Update(alpha);
@@ -181,6 +189,14 @@ TEST_P(TemplateListTest, OpenedAloneItWritesEachColumnToItsRow)
     t->letTitle("Alone");
     EXPECT_EQ(documentNumber(1, "Type"), 1);
     EXPECT_EQ(documentText(1, "Title"), "Alone");
+
+    // A free template only stores, its stored file too.
+    auto free = std::make_shared<clsTemplate>();
+    free->Create();
+    free->letTitle("Free");
+    free->letContent(QByteArray("held"));
+    EXPECT_EQ(free->Content(), Variant(QByteArray("held")));
+    EXPECT_EQ(rows("Document", "Title = 'Free'"), 0);
 
     // A missing row: Id -1, and the lets write nothing.
     const auto missing = opened(99);

@@ -1,6 +1,7 @@
 #include "desktop/vellum/tfrmmain.h"
 
 #include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/errors/reportederror.h"
@@ -252,6 +253,9 @@ void TfrmMain::buildWindow()
     m_grid->verticalHeader()->hide();
     m_grid->verticalHeader()->setDefaultSectionSize(18);
     m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // The bullet column is 15 pixels wide, narrower than a header section's
+    // usual least width.
+    m_grid->horizontalHeader()->setMinimumSectionSize(1);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -340,8 +344,14 @@ void TfrmMain::processCommandLine()
     const int half = (gridWidth - 15) / 2;
     m_grid->setColumnWidth(1, half);
     m_grid->setColumnWidth(2, half);
-    m_grid->setItem(0, 1, new QTableWidgetItem(QStringLiteral("Name:")));
-    m_grid->setItem(0, 2, new QTableWidgetItem(QStringLiteral("Value:")));
+    // The fixed header row, drawn as a header.
+    for (const auto &[column, caption] :
+         {std::pair{1, QStringLiteral("Name:")}, std::pair{2, QStringLiteral("Value:")}}) {
+        auto *cell = new QTableWidgetItem(caption);
+        cell->setBackground(palette().button());
+        cell->setFlags(Qt::ItemIsEnabled);
+        m_grid->setItem(0, column, cell);
+    }
     setStatus(QStringLiteral("Initializing..."));
 
     m_line = CommandLine::parse(m_words);
@@ -706,7 +716,7 @@ void TfrmMain::showNotice()
         return;
     frame::TInfoForm notice(this);
     notice.setHintText(noticeHint());
-    notice.exec();
+    frame::ModalDialogs::exec(notice);
     if (notice.CheckBox1()->isChecked()) {
         // Failing to write the marker only means the notice shows again.
         QFile out(marker);
@@ -733,7 +743,7 @@ void TfrmMain::showAbout()
 {
     if (!m_aboutForm)
         m_aboutForm = new frame::TAboutForm(this);
-    m_aboutForm->exec();
+    frame::ModalDialogs::exec(*m_aboutForm);
 }
 
 void TfrmMain::showHelpContents()

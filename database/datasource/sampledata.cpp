@@ -35,17 +35,28 @@ QByteArray letter(const QString &addressee)
         .toLatin1();
 }
 
-// What the viewer needs beyond the first template and document: a second
-// document of the letter, to step to with Back and Forward.
+// What the viewer needs beyond the first template and document: the kinds
+// of value a field takes (master-list group 1019, each with its edit mask in
+// the viewer), and a second document of the letter, to step to with Back
+// and Forward.
 std::vector<SampleData::Row> viewerRows()
 {
     const qint32 john = 3;
-    return {
+    const QStringList typeColumns{"Id", "Grp", "Title", "Code"};
+    const qint32 fieldTypes = 1019;
+    std::vector<SampleData::Row> rows;
+    const QStringList titles{"Text", "Number",    "Whole Number", "Date", "Amount",
+                             "Name", "Free Text", "Percentage",   "Time"};
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        rows.push_back({"Type", typeColumns, {qint32(i + 1), fieldTypes, titles.at(i), QString::number(i + 1)}});
+    const std::vector<SampleData::Row> documents{
         {"Document",
          documentColumns,
          {3, "Welcome Letter to John Smith", 0, 1, 1, john, john, 1, letter(QStringLiteral("John Smith"))}},
         {"Field", fieldColumns, {1, 3, 1, false, false, 0, 0, "Addressee", "", addresseeBookmark(), "John Smith", 0}},
     };
+    rows.insert(rows.end(), documents.begin(), documents.end());
+    return rows;
 }
 
 std::vector<SampleData::Row> makeRows()
@@ -112,6 +123,10 @@ QStringList SampleData::tables()
 {
     QStringList names;
     for (const Row &r : rows()) {
+        // The master lists hold their seed rows already; the sample's
+        // entries of a group the seed leaves empty go in beside them.
+        if (r.table == QLatin1String("Type"))
+            continue;
         if (!names.contains(r.table))
             names << r.table;
     }

@@ -43,17 +43,6 @@ const std::vector<CodedValues> &codedValues()
         // The id of each skill kind is the group that holds the skills of
         // that kind.
         {1012, {{1030, "Computer Skills"}, {1031, "Qualifications"}, {1032, "Languages"}, {1033, "Medical Conditions"}}},
-        // The kinds of value a field takes, each with its edit mask in the viewer.
-        {1019,
-         {{1, "Text"},
-          {2, "Number"},
-          {3, "Whole Number"},
-          {4, "Date"},
-          {5, "Amount"},
-          {6, "Name"},
-          {7, "Free Text"},
-          {8, "Percentage"},
-          {9, "Time"}}},
         {1020, {{1, "User"}, {2, "Database"}, {3, "System"}, {4, "Master List"}}},
         {1027,
          {{1, "Document"},

@@ -1,4 +1,5 @@
 #include "database/datasource/datasource.h"
+#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "platform/ado/ado.h"
@@ -245,11 +246,14 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
     EXPECT_EQ(contents.location, env.databaseFile());
     EXPECT_EQ(contents.schemaVersion, 1);
     ASSERT_EQ(contents.tables.size(), database::Schema::tables().size());
+    // The master lists hold the seed and the sample's entries.
+    const auto sampleTypes = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                           [](const database::SampleData::Row &r) { return r.table == "Type"; });
     for (const auto &t : contents.tables) {
         if (t.table == "Goal")
             EXPECT_FALSE(t.rows.has_value());
         else if (t.table == "Type")
-            EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size()));
+            EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size() + sampleTypes));
         else if (t.table == "Folder")
             EXPECT_EQ(t.rows, 4);
         else

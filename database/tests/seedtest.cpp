@@ -158,9 +158,6 @@ TEST(SeedTest, CodedValuesWithFixedIds)
         {1033, 1033, "Medical Conditions"},
         {1000, 1000, "Phone Type"},
         {1041, 1041, "Part Injured"},
-        // The field types the viewer's edit masks know.
-        {1019, 1, "Text"},
-        {1019, 9, "Time"},
     };
     for (const auto &c : cases) {
         const Seed::TypeRow *row = findRow(c.group, c.id);

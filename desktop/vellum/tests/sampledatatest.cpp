@@ -71,6 +71,15 @@ TEST(SampleDataTest, TheFieldDefinitionHasATypeTheMasksKnow)
         EXPECT_GE(type, 1);
         EXPECT_LE(type, 9);
     }
+    // Master-list group 1019 names the nine types, and the sample goes in
+    // beside the seed's rows of the master lists.
+    QList<qint32> ids;
+    for (const SampleData::Row *t : rowsOf(QStringLiteral("Type"))) {
+        if (column(*t, "Grp").toInt32() == 1019)
+            ids << column(*t, "Id").toInt32();
+    }
+    EXPECT_EQ(ids, (QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_FALSE(SampleData::tables().contains(QStringLiteral("Type")));
 }
 
 TEST(SampleDataTest, TheTemplateHasTwoDocumentsInTitleOrder)

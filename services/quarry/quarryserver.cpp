@@ -1,5 +1,7 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisalsource.h"
+#include "services/quarry/appraisals/clsappraisalsourcelist.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -25,6 +27,8 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSource>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),

@@ -34,6 +34,8 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsGroupList", "Count", {}, Variant(qint32(0))},
         {"clsGroup", "Id", {}, Variant(qint32(-1))},
         {"clsField", "Document", {}, Variant(qint32(-1))},
+        {"clsAppraisalSourceList", "ListType", {}, Variant(qint32(-1))},
+        {"clsAppraisalSource", "Title", {}, Variant::null()},
         {"clsFieldList", "Document", {}, Variant(qint32(0))},
         {"clsSelectionList", "IsEmpty", {}, Variant(true)},
         {"gQELM", "GetMasterListId", {qint32(1028), QStringLiteral("Completed")}, Variant(qint32(2))},

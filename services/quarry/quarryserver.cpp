@@ -1,5 +1,7 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisaldetail.h"
+#include "services/quarry/appraisals/clsappraisaldetaillist.h"
 #include "services/quarry/appraisals/clsappraisalsource.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
 #include "services/quarry/core/gqelm.h"
@@ -26,6 +28,8 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsType>(),
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetail>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSource>(),

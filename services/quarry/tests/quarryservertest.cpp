@@ -33,6 +33,8 @@ const std::vector<testsupport::CreatableClass> &creatableClasses()
         {"clsType", "Group", {}, Variant(qint32(-1))},
         {"clsGroupList", "Count", {}, Variant(qint32(0))},
         {"clsGroup", "Id", {}, Variant(qint32(-1))},
+        {"clsAppraisalDetail", "Ordering", {}, Variant(qint32(-1))},
+        {"clsAppraisalDetailList", "IsCurrent", {}, Variant(false)},
         {"clsField", "Document", {}, Variant(qint32(-1))},
         {"clsAppraisalSourceList", "ListType", {}, Variant(qint32(-1))},
         {"clsAppraisalSource", "Title", {}, Variant::null()},

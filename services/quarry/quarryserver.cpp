@@ -1,5 +1,11 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/catalogue/clsfolder.h"
+#include "services/quarry/catalogue/clsfolderlist.h"
+#include "services/quarry/catalogue/clsproduct.h"
+#include "services/quarry/catalogue/clsproductlist.h"
+#include "services/quarry/catalogue/clstask.h"
+#include "services/quarry/catalogue/clstasklist.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -24,9 +30,15 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsType>(),
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsFolderList>(),
+                                                       automation::ServerLibrary::creatable<clsFolder>(),
+                                                       automation::ServerLibrary::creatable<clsTask>(),
+                                                       automation::ServerLibrary::creatable<clsTaskList>(),
+                                                       automation::ServerLibrary::creatable<clsProduct>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
+                                                       automation::ServerLibrary::creatable<clsProductList>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),

@@ -3,8 +3,12 @@
 // Update, and a product's folder tree, removed with it.
 #include "services/quarry/catalogue/clsproductlist.h"
 
+#include "database/datasource/sampledata.h"
+
 #include "services/quarry/catalogue/clsfolderlist.h"
 #include "services/quarry/catalogue/tests/cataloguetest.h"
+
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -232,6 +236,32 @@ TEST_P(ProductListTest, CreateAndDestroyOfAProduct)
         l->Update(l->ItemWithId(1));
     }
     EXPECT_EQ(rows("Product"), 0);
+}
+
+TEST_P(ProductListTest, TheSampleCatalogueLoadsAsANewUserSeesIt)
+{
+    for (const database::SampleData::Row &row : database::SampleData::rows()) {
+        Row values;
+        for (qsizetype i = 0; i < row.columns.size(); ++i)
+            values.append({row.columns[i], row.values[i]});
+        insertRow(row.table, values);
+    }
+    auto l = list();
+    ASSERT_EQ(l->Count(), 2);
+    for (const auto &p : l->items()) {
+        SCOPED_TRACE(p->Title().toStdString());
+        const auto folders = p->FolderList();
+        QSet<qint32> types;
+        for (const auto &f : folders->items()) {
+            types.insert(f->FolderType());
+            EXPECT_FALSE(f->FolderTypeText().isEmpty());
+            // Two levels: every top-level folder holds sub-folders, which hold none.
+            EXPECT_EQ(f->IsParent(), f->Parent() == 0) << f->Title().toStdString();
+        }
+        EXPECT_TRUE(types.contains(envZYNFolderDocument) && types.contains(envZYNFolderAppraisal)
+                    && types.contains(envZYNFolderTask));
+    }
+    EXPECT_EQ(orderings("Folder", "Parent = 0 And Product = 2"), "10:1 12:2 14:3");
 }
 
 QUARRY_ON_EVERY_ENGINE(ProductListTest);

@@ -524,11 +524,23 @@ void clsFolderList::Remove(std::shared_ptr<clsFolder> objFolder)
 
 void clsFolderList::removeSubFolders(qint32 folderId)
 {
+    removeRows(QStringLiteral("SELECT * From Folder Where Parent = ") + num(folderId)
+               + QStringLiteral(" ORDER By Ordering, Title"));
+}
+
+void clsFolderList::RemoveUnreached()
+{
+    quietly([&] {
+        removeRows(QStringLiteral("SELECT * From Folder Where Product = ") + num(m_parentId)
+                   + QStringLiteral(" ORDER By Id"));
+    });
+}
+
+void clsFolderList::removeRows(const QString &sql)
+{
     const auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);
-    rs->Open(QStringLiteral("SELECT * From Folder Where Parent = ") + num(folderId)
-                 + QStringLiteral(" ORDER By Ordering, Title"),
-             m_connection ? m_connection : QuarryService::connection(), ado::adOpenStatic, ado::adLockReadOnly, -1);
+    rs->Open(sql, m_connection ? m_connection : QuarryService::connection(), ado::adOpenStatic, ado::adLockReadOnly, -1);
     const bool wasRemoving = m_removing;
     m_removing = true;
     const auto restore = qScopeGuard([&] { m_removing = wasRemoving; });
@@ -538,7 +550,7 @@ void clsFolderList::removeSubFolders(qint32 folderId)
         quietly([&] {
             std::shared_ptr<clsFolder> folder = ItemWithId(columns.id.number(*rs));
             if (!folder) {
-                // A folder that came after the load: it goes as its row stands.
+                // A folder the list does not hold: it goes as its row stands.
                 const Tree::Node n = columns.read(*rs);
                 folder = std::make_shared<clsFolder>();
                 folder->Create();

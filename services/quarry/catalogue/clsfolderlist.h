@@ -46,6 +46,12 @@ public:
     qint32 ListType() const { return m_listType; }
     void Load();
 
+    // Component-internal: removes, each with its contents and whatever lies
+    // below it, the folders of the list's product that its tree does not
+    // reach (a negative Parent, a parent that is gone), so that the product
+    // that removed its tree leaves no folder behind.
+    void RemoveUnreached();
+
     // The protocol's hook for Destroy, which keeps ParentId, ListType and the
     // flags: only Create of a list without a product sets the defaults.
     void setDefaults() {}
@@ -61,6 +67,9 @@ private:
     void buildItems(Tree &tree);
     void reload();
     void removeSubFolders(qint32 folderId);
+    // Removes, as part of a removed subtree, the folder of each row of sql
+    // (held by the list or made from its row).
+    void removeRows(const QString &sql);
 
     qint32 m_parentId;
     qint32 m_listType;

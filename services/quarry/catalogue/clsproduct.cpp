@@ -101,6 +101,8 @@ void clsProduct::RemoveFolders()
                                     QStringLiteral("A folder of product %1 could not be removed").arg(m_id));
         count = left;
     }
+    // Folders the tree does not reach go too: none of the product's is left.
+    folders->RemoveUnreached();
     folders->Destroy();
 }
 

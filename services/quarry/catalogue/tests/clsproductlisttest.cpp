@@ -191,6 +191,10 @@ TEST_P(ProductListTest, RemoveTakesTheProductsFoldersOfEveryType)
     insertFolder({.id = 4, .title = "Jobs", .type = envZYNFolderTask, .product = 2, .ordering = 3});
     insertFolder({.id = 5, .title = "Jobs below", .type = envZYNFolderTask, .parent = 4, .product = 2, .ordering = 1});
     insertFolder({.id = 6, .title = "Kept", .product = 3, .ordering = 1});
+    // Folders the tree does not reach: below nothing, below a folder that is gone.
+    insertFolder({.id = 7, .title = "Lost", .parent = -1, .product = 2, .ordering = 1});
+    insertFolder({.id = 8, .title = "Orphan", .parent = 99, .product = 2, .ordering = 1});
+    insertFolder({.id = 9, .title = "Below the orphan", .parent = 8, .product = 3, .ordering = 1});
     auto l = list();
     const auto p = l->ItemWithId(2);
     const auto folders = p->FolderList();

@@ -4,6 +4,12 @@
 #include "services/quarry/appraisals/clsappraisaldetaillist.h"
 #include "services/quarry/appraisals/clsappraisalsource.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
+#include "services/quarry/catalogue/clsfolder.h"
+#include "services/quarry/catalogue/clsfolderlist.h"
+#include "services/quarry/catalogue/clsproduct.h"
+#include "services/quarry/catalogue/clsproductlist.h"
+#include "services/quarry/catalogue/clstask.h"
+#include "services/quarry/catalogue/clstasklist.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -50,6 +56,11 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsDocXRefList>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalDetail>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
+                                                       automation::ServerLibrary::creatable<clsFolderList>(),
+                                                       automation::ServerLibrary::creatable<clsFolder>(),
+                                                       automation::ServerLibrary::creatable<clsTask>(),
+                                                       automation::ServerLibrary::creatable<clsTaskList>(),
+                                                       automation::ServerLibrary::creatable<clsProduct>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSource>(),
@@ -57,6 +68,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
                                                        automation::ServerLibrary::creatable<clsDocumentList>(),
                                                        automation::ServerLibrary::creatable<clsDocument>(),
+                                                       automation::ServerLibrary::creatable<clsProductList>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),

@@ -60,14 +60,14 @@ struct World
                            + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
                        row.values);
         }
-        c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 2"), {benchdocuments::pages(200)});
-        // Template 1 gets 50 more documents of a page each, for Forward.
-        for (int id = 10; id < 60; ++id)
+        c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 4"), {benchdocuments::pages(200)});
+        // A template of its own with 50 documents of a page each, for Forward.
+        for (int id = 100; id < 150; ++id)
             c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
-                                      "Parent, Content) VALUES (?, ?, 0, 1, 1, 3, 3, 4, ?)"),
+                                      "Parent, Content) VALUES (?, ?, 0, 1, 1, 3, 3, 20, ?)"),
                        {id, QStringLiteral("Bench %1").arg(id), benchdocuments::pages(1)});
         c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
-                                  "Parent, Content) VALUES (4, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
+                                  "Parent, Content) VALUES (20, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
                    {benchdocuments::pages(1)});
         QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
         if (marker.open(QIODevice::WriteOnly))
@@ -92,7 +92,7 @@ void removeDocFiles()
 // Load steps 1 to 7 of the 200-page document.
 void BM_ViewerLoad200Pages(benchmark::State &state)
 {
-    vellum::TfrmMain w({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    vellum::TfrmMain w({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
     for (auto _ : state) {
         w.loadItem();
         QCoreApplication::processEvents();
@@ -119,7 +119,7 @@ void BM_DirectLoad200Pages(benchmark::State &state)
     const Object tmpl = Object::create(quarry::clsid::clsTemplate);
     tmpl.call("CreateStandAlone", {qint32(1)});
     const Object list(tmpl.get("DocumentList"));
-    const Object doc(list.get("ItemWithId", {qint32(2)}));
+    const Object doc(list.get("ItemWithId", {qint32(4)}));
     const Object aids = Object::create(QStringLiteral("Auxlink.QELMAids"));
     word::DocumentContainer container;
     container.resize(768, 429);
@@ -133,7 +133,7 @@ BENCHMARK(BM_DirectLoad200Pages)->Unit(benchmark::kMillisecond);
 // One step of Forward (and back again at the end) through 50 documents.
 void BM_ViewerForwardStep(benchmark::State &state)
 {
-    vellum::TfrmMain w({QStringLiteral("10"), QStringLiteral("4"), QStringLiteral("DOCUMENT")});
+    vellum::TfrmMain w({QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("DOCUMENT")});
     bool forward = true;
     for (auto _ : state) {
         if (forward && w.listPosition() >= w.listCount())
@@ -151,7 +151,7 @@ void BM_DirectStep(benchmark::State &state)
 {
     world();
     const Object tmpl = Object::create(quarry::clsid::clsTemplate);
-    tmpl.call("CreateStandAlone", {qint32(4)});
+    tmpl.call("CreateStandAlone", {qint32(20)});
     const Object list(tmpl.get("DocumentList"));
     const Object aids = Object::create(QStringLiteral("Auxlink.QELMAids"));
     word::DocumentContainer container;

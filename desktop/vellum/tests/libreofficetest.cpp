@@ -24,7 +24,7 @@ TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
     if (soffice.isEmpty())
         TARVEL_MISSING("LibreOffice (soffice) is not installed; the stored document is not checked");
 
-    vellum::TfrmMain &w = open({QStringLiteral("2"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    vellum::TfrmMain &w = open({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
     QTest::mouseClick(w.toolButton(QStringLiteral("btnFileOpen")), Qt::LeftButton);
@@ -33,7 +33,7 @@ TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
 
     testsupport::TempDir dir;
     const QString stored = dir.filePath(QStringLiteral("stored.rtf"));
-    writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 2")).toBytes());
+    writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 4")).toBytes());
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/profile"),

@@ -87,16 +87,16 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
 {
     const QList<LineCase> cases{
         {{}, true, {}, LineCase::Empty, 0, {NoDocument}},
-        {{"2", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
-        {{"3", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Shown, 2, {}},
-        {{"2", "1", "DOCUMENT", "DEVELOPER"}, true, "DOCUMENT", LineCase::Shown, 1, {}},
-        {{"2", "1", "DOCUMENT", "DEVELOPER=QUOVIT"}, true, "DOCUMENT", LineCase::Shown, 1, {}},
-        {{"2", "1", "DOCUMENT", "developer"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
-        {{"2", "1", "DOCUMENT", "DEVELOPER", "more"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
-        {{"2", "1", "document"}, false, "document", LineCase::Empty, 0, {ListInvalid, ClassFailed}},
+        {{"4", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
+        {{"7", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Shown, 2, {}},
+        {{"4", "1", "DOCUMENT", "DEVELOPER"}, true, "DOCUMENT", LineCase::Shown, 1, {}},
+        {{"4", "1", "DOCUMENT", "DEVELOPER=QUOVIT"}, true, "DOCUMENT", LineCase::Shown, 1, {}},
+        {{"4", "1", "DOCUMENT", "developer"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
+        {{"4", "1", "DOCUMENT", "DEVELOPER", "more"}, false, "DOCUMENT", LineCase::Shown, 1, {}},
+        {{"4", "1", "document"}, false, "document", LineCase::Empty, 0, {ListInvalid, ClassFailed}},
         {{"999", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Ends, 0, {Refresh}},
         // A document of another template is not in this one's list.
-        {{"2", "7", "DOCUMENT"}, false, "DOCUMENT", LineCase::Ends, 0, {Refresh}},
+        {{"4", "2", "DOCUMENT"}, false, "DOCUMENT", LineCase::Ends, 0, {Refresh}},
         {{"2"}, false, {}, LineCase::Ends, 0, {"\"2\""}},
         {{"2", "1"}, false, {}, LineCase::Ends, 0, {"\"2 1\""}},
         {{"two", "1", "DOCUMENT"}, false, {}, LineCase::Ends, 0, {"\"two 1 DOCUMENT\""}},
@@ -130,8 +130,8 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
 
 TEST_F(MainWindowTest, ASoftDeletedDocumentEndsTheProgramAfterTheRefreshMessage)
 {
-    execute("UPDATE Document SET Status = 3 WHERE Id = 3");
-    TfrmMain &w = open({"3", "1", "DOCUMENT"});
+    execute("UPDATE Document SET Status = 3 WHERE Id = 7");
+    TfrmMain &w = open({"7", "1", "DOCUMENT"});
     EXPECT_EQ(vellum::applicationTag(), vellum::EndWithoutRunning);
     EXPECT_EQ(w.listPosition(), 0);
     EXPECT_EQ(m_boxes.texts(), QStringList{Refresh});
@@ -165,7 +165,7 @@ TEST_F(MainWindowTest, StartShowsTheSplashWhileTheWindowIsMadeAndEndsWithoutAWin
 
 TEST_F(MainWindowTest, NumberedCaptionsAreTranslatedWhenTheWindowIsMade)
 {
-    TfrmMain &w = open({"2", "1", "DOCUMENT", "DEVELOPER"});
+    TfrmMain &w = open({"4", "1", "DOCUMENT", "DEVELOPER"});
     EXPECT_EQ(w.windowTitle(), TfrmMain::DefaultCaption);
     const QList<std::pair<const char *, const char *>> captions{
         {"btnOnOffGlossary", "Highlight"},
@@ -195,24 +195,26 @@ TEST_F(MainWindowTest, NumberedCaptionsAreTranslatedWhenTheWindowIsMade)
 
 TEST_F(MainWindowTest, LoadingPutsTheItemIntoANewTemporaryFileAndListsItsFields)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(w.windowTitle(), "Tarvel Vellum - [ Welcome Letter to Ann Lee ]");
     EXPECT_EQ(w.statusText(), QString());
     EXPECT_EQ(w.blankValueFiller(), " ___________________ ");
     EXPECT_TRUE(w.tempFileName().startsWith(m_tmp.path() + "/doc")) << w.tempFileName().toStdString();
     EXPECT_TRUE(w.tempFileName().endsWith(".DOC"));
-    EXPECT_EQ(readFile(w.tempFileName()), storedContent(2));
-    EXPECT_EQ(w.content().toBytes(), storedContent(2));
+    EXPECT_EQ(readFile(w.tempFileName()), storedContent(4));
+    EXPECT_EQ(w.content().toBytes(), storedContent(4));
     EXPECT_EQ(w.olcDocument()->state(), word::DocumentContainer::State::Loaded);
     EXPECT_TRUE(enabled(w, "btnUpdateFields"));
     EXPECT_EQ(w.pages()->currentWidget(), w.documentPage());
     EXPECT_TRUE(w.pages()->isTabVisible(0));
-    ASSERT_EQ(w.sgrdFields()->rowCount(), 2);
+    ASSERT_EQ(w.sgrdFields()->rowCount(), 3);
     EXPECT_EQ(w.sgrdFields()->item(0, 1)->text(), "Name:");
     EXPECT_EQ(w.sgrdFields()->item(0, 2)->text(), "Value:");
     EXPECT_EQ(w.sgrdFields()->item(1, 1)->text(), "Addressee");
     EXPECT_EQ(w.sgrdFields()->item(1, 2)->text(), "Ann Lee");
+    EXPECT_EQ(w.sgrdFields()->item(2, 1)->text(), "Company");
+    EXPECT_EQ(w.sgrdFields()->item(2, 2)->text(), "Sample Trading");
     EXPECT_EQ(w.sgrdFields()->columnWidth(0), 15);
 
     // Each load has a file of its own, and names its steps.
@@ -228,9 +230,9 @@ TEST_F(MainWindowTest, LoadingPutsTheItemIntoANewTemporaryFileAndListsItsFields)
 
 TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
 {
-    execute("DELETE FROM Field WHERE DocumentId = 2");
+    execute("DELETE FROM Field WHERE DocumentId = 4");
     {
-        TfrmMain &w = open({"2", "1", "DOCUMENT"});
+        TfrmMain &w = open({"4", "1", "DOCUMENT"});
         EXPECT_FALSE(enabled(w, "btnUpdateFields"));
         // Without fields and outside development mode the Fields page goes.
         EXPECT_FALSE(w.pages()->isTabVisible(0));
@@ -239,8 +241,8 @@ TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
         EXPECT_TRUE(w.pages()->isTabVisible(0));
     }
     // In development mode the page stays, with one empty row.
-    execute("DELETE FROM Field WHERE DocumentId = 3");
-    TfrmMain &d = open({"2", "1", "DOCUMENT", "DEVELOPER"});
+    execute("DELETE FROM Field WHERE DocumentId = 7");
+    TfrmMain &d = open({"4", "1", "DOCUMENT", "DEVELOPER"});
     EXPECT_FALSE(enabled(d, "btnUpdateFields"));
     EXPECT_TRUE(d.pages()->isTabVisible(0));
     EXPECT_EQ(d.sgrdFields()->rowCount(), 2);
@@ -248,7 +250,7 @@ TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
 
 TEST_F(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QList<std::pair<const char *, bool>> viewing{
         {"btnFileOpen", true},     {"mniOpen", true},
         {"btnFileClose", false},   {"mniClose", false},
@@ -272,50 +274,50 @@ TEST_F(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
 
 TEST_F(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnFileOpen");
     type(w, "Typed here. ");
     EXPECT_TRUE(w.documentChanged());
     click(w, "btnFileClose");
-    EXPECT_TRUE(storedText(2).startsWith("Typed here. ")) << storedText(2).toStdString();
-    EXPECT_EQ(w.content().toBytes(), storedContent(2));
+    EXPECT_TRUE(storedText(4).startsWith("Typed here. ")) << storedText(4).toStdString();
+    EXPECT_EQ(w.content().toBytes(), storedContent(4));
     // Close and Save (Ctrl+S) stores the same way.
     click(w, "btnFileOpen");
     type(w, "Again. ");
     w.action("mniClseEdit")->trigger();
     // The cursor stays where the typing left it.
-    EXPECT_TRUE(storedText(2).startsWith("Typed here. Again. ")) << storedText(2).toStdString();
+    EXPECT_TRUE(storedText(4).startsWith("Typed here. Again. ")) << storedText(4).toStdString();
 }
 
 TEST_F(MainWindowTest, ClosingAnUnchangedDocumentWritesTheSameBytesAgain)
 {
-    const QByteArray before = storedContent(2);
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    const QByteArray before = storedContent(4);
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     // Changed behind the viewer's back: the close writes what the viewer shows.
-    execute("UPDATE Document SET Content = ? WHERE Id = 2", {QByteArray("{\\rtf1 elsewhere}")});
+    execute("UPDATE Document SET Content = ? WHERE Id = 4", {QByteArray("{\\rtf1 elsewhere}")});
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(storedContent(2), before);
+    EXPECT_EQ(storedContent(4), before);
     EXPECT_EQ(w.olcDocument()->state(), word::DocumentContainer::State::Loaded);
 }
 
 TEST_F(MainWindowTest, ContentTheEngineCannotReadIsNeverWrittenBack)
 {
     const QByteArray foreign("PK\x03\x04 a file of another format", 30);
-    execute("UPDATE Document SET Content = ? WHERE Id = 2", {foreign});
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    execute("UPDATE Document SET Content = ? WHERE Id = 4", {foreign});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     ASSERT_EQ(m_boxes.count(), 1) << m_boxes.texts().join(" | ").toStdString();
     EXPECT_TRUE(m_boxes.texts().at(0).endsWith(u'\r' + NoObject)) << m_boxes.texts().at(0).toStdString();
     EXPECT_FALSE(w.olcDocument()->hasObject());
     EXPECT_TRUE(w.tempFileName().isEmpty());
     // The grid keeps what it showed; the window closes and the content stays.
     EXPECT_TRUE(w.close());
-    EXPECT_EQ(storedContent(2), foreign);
+    EXPECT_EQ(storedContent(4), foreign);
 }
 
 TEST_F(MainWindowTest, AStoreBackThatFailsAtClosingKeepsTheWindow)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
-    const QByteArray before = storedContent(2);
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
+    const QByteArray before = storedContent(4);
     // A folder where the temporary file should be: the save cannot write it.
     ASSERT_TRUE(QFile::remove(w.tempFileName()));
     ASSERT_TRUE(QDir().mkpath(w.tempFileName()));
@@ -324,14 +326,14 @@ TEST_F(MainWindowTest, AStoreBackThatFailsAtClosingKeepsTheWindow)
     EXPECT_TRUE(m_boxes.shown().at(0).icon == frame::MessageIcon::Error);
     EXPECT_TRUE(m_boxes.texts().at(0).endsWith(u'\r')) << m_boxes.texts().at(0).toStdString();
     EXPECT_TRUE(w.isVisible());
-    EXPECT_EQ(storedContent(2), before);
+    EXPECT_EQ(storedContent(4), before);
     ASSERT_TRUE(QDir(w.tempFileName()).removeRecursively());
     EXPECT_TRUE(w.close());
 }
 
 TEST_F(MainWindowTest, ReloadShowsTheTemporaryFileAgain)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QByteArray changed = QByteArray("{\\rtf1\\ansi Changed by the word processor.\\par}");
     writeFile(w.tempFileName(), changed);
     w.reload();
@@ -340,9 +342,9 @@ TEST_F(MainWindowTest, ReloadShowsTheTemporaryFileAgain)
 
 TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QByteArray temp = readFile(w.tempFileName());
-    const QByteArray stored = storedContent(2);
+    const QByteArray stored = storedContent(4);
     const QString target = m_tmp.filePath("copy.rtf");
     m_dialogs.answerNextFile(target);
     w.action("mniSaveAs")->trigger();
@@ -361,7 +363,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->plainText().contains("Ann Lee"));
     EXPECT_EQ(readFile(w.tempFileName()), temp);
-    EXPECT_EQ(storedContent(2), stored);
+    EXPECT_EQ(storedContent(4), stored);
 
     // Cancel saves nothing.
     m_boxes.clear();
@@ -378,7 +380,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
 
 TEST_F(MainWindowTest, PrintPreviewOpensTheTemporaryFileMaximised)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnPrintPreview");
     word::DocumentPreview *preview = nullptr;
     for (QWidget *top : QApplication::topLevelWidgets()) {
@@ -394,7 +396,7 @@ TEST_F(MainWindowTest, PrintPreviewOpensTheTemporaryFileMaximised)
 
 TEST_F(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     ASSERT_EQ(w.listCount(), 2);
     const auto agree = [&] {
         EXPECT_EQ(enabled(w, "btnBack"), enabled(w, "mniBack"));
@@ -409,9 +411,9 @@ TEST_F(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
         int files; // temporary files made so far
     };
     const QList<Step> steps{
-        {"btnForward", 2, 3, true, true, 2}, {"mniForward", 3, 3, true, false, 2}, // past the end: nothing loaded
-        {"btnBack", 2, 3, true, true, 3},    {"mniBack", 1, 2, true, true, 4},
-        {"btnBack", 0, 2, false, true, 4},   {"mniForward", 1, 2, true, true, 5},
+        {"btnForward", 2, 7, true, true, 2}, {"mniForward", 3, 7, true, false, 2}, // past the end: nothing loaded
+        {"btnBack", 2, 7, true, true, 3},    {"mniBack", 1, 4, true, true, 4},
+        {"btnBack", 0, 4, false, true, 4},   {"mniForward", 1, 4, true, true, 5},
     };
     agree();
     for (const Step &s : steps) {
@@ -433,18 +435,18 @@ TEST_F(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
 
 TEST_F(MainWindowTest, SteppingAwayFromAnEditedDocumentKeepsTheEdits)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnFileOpen");
     type(w, "Kept. ");
     click(w, "btnForward");
-    EXPECT_EQ(w.itemId(), 3);
-    EXPECT_TRUE(storedText(2).startsWith("Kept. ")) << storedText(2).toStdString();
+    EXPECT_EQ(w.itemId(), 7);
+    EXPECT_TRUE(storedText(4).startsWith("Kept. ")) << storedText(4).toStdString();
     EXPECT_EQ(w.sgrdFields()->item(1, 2)->text(), "John Smith");
     // An unchanged document is not written by a step.
-    const QByteArray third = storedContent(3);
-    execute("UPDATE Document SET Content = ? WHERE Id = 3", {third + " "});
+    const QByteArray third = storedContent(7);
+    execute("UPDATE Document SET Content = ? WHERE Id = 7", {third + " "});
     click(w, "btnBack");
-    EXPECT_EQ(storedContent(3), third + " ");
+    EXPECT_EQ(storedContent(7), third + " ");
 }
 
 TEST_F(MainWindowTest, DestroyingTheWindowDeletesTheLastTemporaryFileAndFreesTheDialogs)
@@ -452,7 +454,7 @@ TEST_F(MainWindowTest, DestroyingTheWindowDeletesTheLastTemporaryFileAndFreesThe
     QString last, first;
     QPointer<vellum::TfrmProgressBar> progress;
     {
-        TfrmMain &w = open({"2", "1", "DOCUMENT"});
+        TfrmMain &w = open({"4", "1", "DOCUMENT"});
         first = w.tempFileName();
         w.goForward();
         last = w.tempFileName();
@@ -475,7 +477,7 @@ TEST_F(MainWindowTest, TheNoticeShowsOnFirstActivationUntilShowTxtIsThere)
         QTest::mouseClick(notice.Button1(), Qt::LeftButton);
     });
     const auto notices = [&] { return dialogs.count(); };
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     w.activateWindow();
     EXPECT_TRUE(QTest::qWaitFor([&] { return notices() == 1; }, 3000));
     EXPECT_EQ(readFile(noticeMarker()), "YES\n");
@@ -489,7 +491,7 @@ TEST_F(MainWindowTest, TheNoticeShowsOnFirstActivationUntilShowTxtIsThere)
 
 TEST_F(MainWindowTest, HelpAboutAndTheProgressWindow)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     w.action("mniContents")->trigger();
     w.action("mniIndex")->trigger();
     // No help file in the build: each says where it would be.
@@ -522,7 +524,7 @@ TEST_F(MainWindowTest, HelpAboutAndTheProgressWindow)
 
 TEST_F(MainWindowTest, ScreenshotsOfBothPages)
 {
-    TfrmMain &w = shown({"2", "1", "DOCUMENT", "DEVELOPER"});
+    TfrmMain &w = shown({"4", "1", "DOCUMENT", "DEVELOPER"});
     w.resize(900, 600);
     QTest::qWait(50);
     ASSERT_TRUE(w.grab().save(QDir::current().filePath("vellum-document.png")));

@@ -1,6 +1,6 @@
-// The sample data as the viewer needs it: the letters' form field found by
-// its name, bookmarks named as the viewer generates them, a field type the
-// edit masks know, and two documents of the letter to step between.
+// The sample data as the viewer needs it: each form field found by its
+// name, bookmarks named as the viewer generates them, field types the edit
+// masks know, and two documents of the welcome letter to step between.
 #include "database/datasource/sampledata.h"
 #include "platform/word/model/document.h"
 #include "platform/word/model/field.h"
@@ -8,8 +8,6 @@
 #include "platform/word/rtf/rtfreader.h"
 
 #include <QRegularExpression>
-
-#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -32,34 +30,37 @@ automation::Variant column(const SampleData::Row &row, const char *name)
     return row.values.at(row.columns.indexOf(QLatin1String(name)));
 }
 
-TEST(SampleDataTest, EachLetterHasItsFormFieldNamedByItsBookmark)
+TEST(SampleDataTest, EachFieldHasItsFormFieldNamedByItsBookmark)
 {
     const auto fields = rowsOf(QStringLiteral("Field"));
-    const auto documents = rowsOf(QStringLiteral("Document"));
-    ASSERT_EQ(documents.size(), 3u);
-    for (const SampleData::Row *document : documents) {
+    int checked = 0;
+    for (const SampleData::Row *document : rowsOf(QStringLiteral("Document"))) {
         const qint32 id = column(*document, "Id").toInt32();
         SCOPED_TRACE(id);
         word::RtfReader reader;
         const auto doc = reader.read(column(*document, "Content").toBytes());
         ASSERT_TRUE(doc) << reader.errorString().toStdString();
-        const auto formFields = doc->formFields();
-        ASSERT_EQ(formFields.size(), 1u);
-        const auto field = std::find_if(fields.begin(), fields.end(), [&](const SampleData::Row *f) {
-            return column(*f, "DocumentId").toInt32() == id;
-        });
-        ASSERT_NE(field, fields.end());
-        const QString bookmark = column(**field, "Bookmark").toString();
-        // "b00" and ten digits: field maintenance cuts the digits out.
-        EXPECT_TRUE(QRegularExpression(QStringLiteral("^b00[0-9]{10}$")).match(bookmark).hasMatch())
-            << bookmark.toStdString();
-        EXPECT_EQ(doc->formFieldByName(bookmark), formFields.front().id);
-        EXPECT_TRUE(doc->bookmark(bookmark).has_value());
-        // A document shows the value its field holds.
-        if (column(*document, "Type").toInt32() == 0) {
-            EXPECT_EQ(doc->fieldResult(formFields.front().id), column(**field, "Value").toString());
+        int own = 0;
+        for (const SampleData::Row *field : fields) {
+            if (column(*field, "DocumentId").toInt32() != id)
+                continue;
+            ++own;
+            const QString bookmark = column(*field, "Bookmark").toString();
+            SCOPED_TRACE(bookmark.toStdString());
+            // "b00" and ten digits: field maintenance cuts the digits out.
+            EXPECT_TRUE(QRegularExpression(QStringLiteral("^b00[0-9]{10}$")).match(bookmark).hasMatch());
+            const int formField = doc->formFieldByName(bookmark);
+            ASSERT_GE(formField, 0);
+            EXPECT_TRUE(doc->bookmark(bookmark).has_value());
+            // A document shows the value its field holds.
+            if (column(*document, "Type").toInt32() == 0) {
+                EXPECT_EQ(doc->fieldResult(formField), column(*field, "Value").toString());
+            }
         }
+        EXPECT_EQ(int(doc->formFields().size()), own);
+        checked += own;
     }
+    EXPECT_GT(checked, 0);
 }
 
 TEST(SampleDataTest, TheFieldDefinitionHasATypeTheMasksKnow)

@@ -128,6 +128,16 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
     }
 }
 
+TEST_F(MainWindowTest, WithoutAnItemNothingIsStoredAndTheWindowCloses)
+{
+    TfrmMain &w = shown({});
+    m_boxes.clear();
+    w.storeBack();
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(m_boxes.count(), 0) << m_boxes.texts().join(" | ").toStdString();
+    EXPECT_TRUE(tempDocFiles().isEmpty());
+}
+
 TEST_F(MainWindowTest, ASoftDeletedDocumentEndsTheProgramAfterTheRefreshMessage)
 {
     execute("UPDATE Document SET Status = 3 WHERE Id = 7");

@@ -391,7 +391,7 @@ void TfrmMain::processCommandLine()
         return;
     }
     setStatus(QStringLiteral("Creating Document..."));
-    repaint();
+    m_status->repaint();
     loadItem();
     m_holdsDocument = true;
 }
@@ -431,11 +431,11 @@ void TfrmMain::openList()
 void TfrmMain::loadItem()
 {
     setStatus(QStringLiteral("Reading Document"));
-    repaint();
+    m_status->repaint();
     if (m_itemId == 0)
         return;
     setStatus(QStringLiteral("Loading Document..."));
-    repaint();
+    m_status->repaint();
 
     m_content = m_currentItem.get("Content");
     m_varDocFields = Object(m_currentItem.get("FieldList"));
@@ -446,8 +446,8 @@ void TfrmMain::loadItem()
     m_tempFileName = wordhelpers::TempDocFile::TempDocFileName(QStringLiteral("doc"));
     m_container->destroyObject();
     QString reason;
-    const Variant content = m_currentItem.get("Content");
-    if (m_aids.call("DocFromVariant", {content, m_tempFileName}).toBool()) {
+    // The content read above is the item's as it stands: one read per load.
+    if (m_aids.call("DocFromVariant", {m_content, m_tempFileName}).toBool()) {
         // Content the engine cannot read (a file imported in another
         // format) leaves the container empty: it has nothing to store back.
         if (!m_container->createObjectFromFile(m_tempFileName)) {

@@ -93,6 +93,9 @@ void removeDocFiles()
 void BM_ViewerLoad200Pages(benchmark::State &state)
 {
     vellum::TfrmMain w({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    // Shown, as the direct parts' view is: both lay their pages out.
+    w.show();
+    QCoreApplication::processEvents();
     for (auto _ : state) {
         w.loadItem();
         QCoreApplication::processEvents();
@@ -134,6 +137,8 @@ BENCHMARK(BM_DirectLoad200Pages)->Unit(benchmark::kMillisecond);
 void BM_ViewerForwardStep(benchmark::State &state)
 {
     vellum::TfrmMain w({QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("DOCUMENT")});
+    w.show();
+    QCoreApplication::processEvents();
     bool forward = true;
     for (auto _ : state) {
         if (forward && w.listPosition() >= w.listCount())

@@ -1,7 +1,9 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisal.h"
 #include "services/quarry/appraisals/clsappraisaldetail.h"
 #include "services/quarry/appraisals/clsappraisaldetaillist.h"
+#include "services/quarry/appraisals/clsappraisallist.h"
 #include "services/quarry/appraisals/clsappraisalsource.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
 #include "services/quarry/core/gqelm.h"
@@ -28,8 +30,10 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsType>(),
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisal>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalDetail>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalList>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSource>(),

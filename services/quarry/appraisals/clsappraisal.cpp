@@ -474,7 +474,15 @@ std::shared_ptr<clsAppraisal> clsAppraisal::AddAppraisal(const QString &strTitle
         result = m_appraisals->ItemWithId(appraisal->Id());
         if (!result)
             return;
-        result->setAppraisalDetailList(AppraisalDetailList());
+        // The copy is one unit of work: committed once rather than line by
+        // line, and no other writer sees half a tree. A line whose copy
+        // fails is left out as before, and the lines copied so far commit.
+        const ado::ConnectionPtr connection = QuarryService::connection();
+        if (!connection)
+            throw automation::Error::objectVariableNotSet();
+        connection->BeginTrans();
+        quietly([&] { result->setAppraisalDetailList(AppraisalDetailList()); });
+        connection->CommitTrans();
     });
     return result;
 }

@@ -395,6 +395,37 @@ TEST_P(AppraisalListTest, TheLineListsOfAnAppraisal)
     EXPECT_EQ(review->Title(), "Review of Ada"); // Destroy keeps the title
 }
 
+TEST_P(AppraisalListTest, ALineTheDatabaseRefusesIsLeftOutAndTheOthersAreCopied)
+{
+    // The database refuses copies of question 21 (text 3) outside template 7.
+    const QString table = connection()->quoteIdentifier("AppraisalDetail");
+    const QString source = connection()->quoteIdentifier("AppraisalDetail", "Source");
+    const QString appraisal = connection()->quoteIdentifier("AppraisalDetail", "Appraisal");
+    if (GetParam() == ado::Engine::SQLite) {
+        execute(QStringLiteral("Create Trigger refuse Before Insert On %1 When New.%2 = 3 And New.%3 <> 7 "
+                               "Begin Select Raise(Abort, 'refused'); End")
+                    .arg(table, source, appraisal));
+    } else {
+        execute(QStringLiteral("Create Function refuse() Returns trigger As $$ Begin If New.%1 = 3 And New.%2 <> 7 "
+                               "Then Raise Exception 'refused'; End If; Return New; End $$ Language plpgsql")
+                    .arg(source, appraisal));
+        execute(QStringLiteral("Create Trigger refuse Before Insert On %1 For Each Row Execute Function refuse()")
+                    .arg(table));
+    }
+    const auto templates = appraisals({1, 1});
+    qint32 author = -1;
+    std::shared_ptr<clsAppraisal> made;
+    {
+        const ExpectQuietFailures expect(1);
+        made = templates->ItemWithId(7)->AddAppraisal("Review of Ada, 2027", 42, author);
+    }
+    ASSERT_NE(made, nullptr);
+    // Both sections, question 20 and its auto text; not question 21.
+    EXPECT_EQ(rows("AppraisalDetail", QStringLiteral("Appraisal = %1").arg(made->Id())), 4);
+    EXPECT_EQ(rows("AppraisalDetail", QStringLiteral("Appraisal = %1 And Source = 3").arg(made->Id())), 0);
+    EXPECT_EQ(rows("Appraisal", QStringLiteral("Id = %1").arg(made->Id())), 1);
+}
+
 QUARRY_ON_EVERY_ENGINE(AppraisalListTest);
 
 } // namespace

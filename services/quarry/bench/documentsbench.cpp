@@ -88,7 +88,8 @@ void BM_DocumentListLoadAndWalk(benchmark::State &state)
         for (qint32 i = 1; i <= count; ++i) {
             const auto d = list->ItemWithIndex(qint16(i));
             sum += d->Title().size() + d->Id() + d->DocumentType() + d->Status() + d->Version() + d->Author()
-                   + d->LastUpdatedBy() + d->Parent() + d->Created().date().day() + d->LastUpdated().date().day();
+                   + d->LastUpdatedBy() + d->Parent() + qint64(d->Created().toDate())
+                   + qint64(d->LastUpdated().toDate());
         }
         if (count != kDocuments)
             state.SkipWithError("the list did not load every document");

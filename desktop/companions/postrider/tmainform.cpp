@@ -3,6 +3,8 @@
 #include "desktop/companions/postrider/taddressform.h"
 #include "desktop/companions/postrider/toptionsform.h"
 #include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/dialogs/modaldialogs.h"
+#include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "platform/mail/addresses.h"
@@ -99,7 +101,7 @@ TMainForm::TMainForm(QWidget *parent)
     connect(actDelete, &QAction::triggered, this, frame::ErrorHandler::handled([this] { deleteAttachment(); }));
     connect(actSetup, &QAction::triggered, this, frame::ErrorHandler::handled([this] {
                 if (m_options)
-                    m_options->exec();
+                    frame::ModalDialogs::exec(*m_options);
             }));
     connect(actClose, &QAction::triggered, this, &QWidget::close);
     connect(btnTo, &QPushButton::clicked, this, frame::ErrorHandler::handled([this] { chooseAddresses(edtTo); }));
@@ -144,13 +146,17 @@ void TMainForm::chooseAddresses(QLineEdit *field)
 {
     if (!m_addresses)
         return;
-    m_addresses->exec();
+    frame::ModalDialogs::exec(*m_addresses);
     field->setText(m_addresses->resultText());
 }
 
 void TMainForm::attach()
 {
-    // The open-file dialog joins here (the frame's answerable dialogs).
+    frame::FileDialogRequest request;
+    request.fileMustExist = true;
+    request.pathMustExist = true;
+    if (const std::optional<QString> path = frame::StandardDialogs::openFile(request, this))
+        attachFile(*path);
 }
 
 void TMainForm::attachFile(const QString &path)

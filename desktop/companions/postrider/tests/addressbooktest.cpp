@@ -71,8 +71,8 @@ TEST_P(AddressBookWithContacts, AcceptJoinsTheFirstPathsAndCancelEmptiesTheField
     TAddressForm &book = *window->addressForm();
     window->edtCC->setText(QStringLiteral("typed@example.org"));
 
-    whenModal([&](QWidget *modal) {
-        ASSERT_EQ(modal, &book);
+    dialogs.next([&](QDialog &dialog) {
+        ASSERT_EQ(&dialog, &book);
         doubleClick(book.lvwAvailable, 2);
         doubleClick(book.lvwAvailable, 0);
         EXPECT_EQ(rowsOf(book.lvwAvailable), QStringList{u"|"_qs});
@@ -85,7 +85,7 @@ TEST_P(AddressBookWithContacts, AcceptJoinsTheFirstPathsAndCancelEmptiesTheField
     EXPECT_EQ(window->edtTo->text(), u"doerte@example.org;ann@example.org");
 
     // Shown again, the book is filled afresh; Cancel empties the field.
-    whenModal([&](QWidget *) {
+    dialogs.next([&](QDialog &) {
         EXPECT_EQ(rowsOf(book.lvwAvailable).size(), 3);
         EXPECT_EQ(book.lvwSelected->topLevelItemCount(), 0);
         doubleClick(book.lvwAvailable, 0);
@@ -96,10 +96,11 @@ TEST_P(AddressBookWithContacts, AcceptJoinsTheFirstPathsAndCancelEmptiesTheField
     EXPECT_EQ(window->edtTo->text(), u"doerte@example.org;ann@example.org");
 
     // Accept with nothing selected also empties the field.
-    whenModal([&](QWidget *) { QTest::mouseClick(book.btnAccept, Qt::LeftButton); });
+    dialogs.next([&](QDialog &) { QTest::mouseClick(book.btnAccept, Qt::LeftButton); });
     QTest::mouseClick(window->btnTo, Qt::LeftButton);
     EXPECT_EQ(window->edtTo->text(), QString());
     EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(dialogs.captions(), QStringList(3, u"Quick Address Book"_qs));
 }
 
 SERVICE_ON_SQLITE(AddressBookWithContacts);
@@ -120,10 +121,19 @@ TEST_P(Attachments, OneRowPerFileAndTheListOnlyWhileItHoldsOne)
     window->show();
     EXPECT_TRUE(window->lvwFiles->isHidden());
 
-    window->attachFile(first);
+    // Cancel attaches nothing.
+    window->actAttach->trigger();
+    EXPECT_TRUE(window->lvwFiles->isHidden());
+    ASSERT_EQ(answers.files().size(), 1);
+    EXPECT_EQ(answers.files().first().kind, frame::FileDialogKind::Open);
+    EXPECT_TRUE(answers.files().first().fileMustExist);
+
+    for (const QString &path : {first, second, first})
+        answers.answerNextFile(path);
+    window->actAttach->trigger();
     EXPECT_TRUE(window->lvwFiles->isVisible());
-    window->attachFile(second);
-    window->attachFile(first);
+    window->actAttach->trigger();
+    window->actAttach->trigger();
     EXPECT_EQ(boxes.texts(), QStringList{u" That file is already attached!"_qs});
     ASSERT_EQ(window->lvwFiles->count(), 2);
     EXPECT_EQ(window->lvwFiles->item(0)->text(), u"report.pdf");

@@ -4,15 +4,14 @@
 #include "desktop/companions/postrider/taddressform.h"
 #include "desktop/companions/postrider/tmainform.h"
 #include "desktop/companions/postrider/toptionsform.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
+#include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "services/common/tests/byidtest.h"
 #include "services/common/tests/servicetest.h"
 
-#include <QApplication>
 #include <QDir>
-#include <QTimer>
 
-#include <functional>
 #include <memory>
 
 namespace postrider::testing {
@@ -32,13 +31,9 @@ protected:
     std::unique_ptr<TMainForm> start() { return createWindows(); }
 
     frametest::ScriptedMessageBox boxes;
+    frametest::ScriptedDialogs dialogs; // the setup window and the address book
+    frametest::ScriptedAnswers answers; // the open-file dialog
 };
-
-// Runs `drive` with the modal window the next call shows, once it is up.
-inline void whenModal(const std::function<void(QWidget *)> &drive)
-{
-    QTimer::singleShot(0, [drive] { drive(QApplication::activeModalWidget()); });
-}
 
 // A picture of the window for a person to look at, in the build folder's
 // screenshots/.

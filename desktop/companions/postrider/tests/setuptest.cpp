@@ -120,7 +120,8 @@ TEST_P(SetupWindow, OkStoresAllFiveAndCancelNothing)
     TOptionsForm &setup = *window->optionsForm();
     boxes.clear();
 
-    whenModal([&](QWidget *) {
+    dialogs.next([&](QDialog &dialog) {
+        ASSERT_EQ(&dialog, &setup);
         setup.edtName->setText(QStringLiteral("Zoë Brontë"));
         setup.edtReplyAddress->setText(QStringLiteral("zoe@example.org"));
         setup.edtHost->setText(QStringLiteral("localhost"));
@@ -136,7 +137,7 @@ TEST_P(SetupWindow, OkStoresAllFiveAndCancelNothing)
               QStringList({u"Zoë Brontë"_qs, u"zoe@example.org"_qs, u"localhost"_qs, u"2525"_qs, u"1"_qs}));
     EXPECT_EQ(setup.settings().encoding, 1);
 
-    whenModal([&](QWidget *) {
+    dialogs.next([&](QDialog &) {
         setup.edtName->setText(QStringLiteral("Somebody Else"));
         setup.edtPort->setText(QStringLiteral("nonsense"));
         QTest::mouseClick(setup.btnCancel, Qt::LeftButton);
@@ -149,6 +150,7 @@ TEST_P(SetupWindow, OkStoresAllFiveAndCancelNothing)
     // The fields keep what was typed.
     EXPECT_EQ(setup.edtName->text(), u"Somebody Else");
     EXPECT_EQ(boxes.count(), 0);
+    EXPECT_EQ(dialogs.captions(), QStringList(2, u"Mail Setup"_qs));
 }
 
 SERVICE_ON_SQLITE(SetupWindow);

@@ -51,6 +51,8 @@ void SmtpSink::start(const Options &options)
         arguments << QStringLiteral("--refuse-data");
     if (!options.certificateName.isEmpty())
         arguments << QStringLiteral("--cert-name") << options.certificateName;
+    if (!options.parse)
+        arguments << QStringLiteral("--no-parse");
     if (options.stallData > 0)
         arguments << QStringLiteral("--stall-data") << QString::number(options.stallData);
 

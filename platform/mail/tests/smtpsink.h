@@ -28,6 +28,7 @@ public:
         bool refuseData = false;              // the message answered 554
         double stallData = 0;                 // seconds before answering the message
         QString certificateName;              // the one name of the certificate, else localhost and 127.0.0.1
+        bool parse = true;                    // false: the bytes alone are kept (benchmarks)
     };
 
     SmtpSink();

@@ -4,7 +4,7 @@ keeps every message it accepts and what Python's email package reads in it.
 
     smtpsink.py --dir FOLDER [--tls none|starttls|implicit]
                 [--refuse-rcpt ADDRESS]... [--refuse-mail] [--refuse-data]
-                [--stall-data SECONDS] [--cert-name NAME]
+                [--stall-data SECONDS] [--cert-name NAME] [--no-parse]
 
 With TLS it makes a throw-away CA and a certificate for localhost and
 127.0.0.1 (or for NAME alone) signed by it (FOLDER/ca.pem, the one clients must trust), and a
@@ -198,8 +198,9 @@ class Handler:
             "tls": ssl_object is not None,
             "tls_version": ssl_object.version() if ssl_object is not None else None,
             "size": len(raw),
-            "message": describe(raw),
         }
+        if not self.options.no_parse:
+            record["message"] = describe(raw)
         with open(base + ".json.part", "w", encoding="utf-8") as out:
             json.dump(record, out, ensure_ascii=False)
         os.replace(base + ".json.part", base + ".json")
@@ -215,6 +216,7 @@ def main():
     parser.add_argument("--refuse-data", action="store_true")
     parser.add_argument("--stall-data", type=float, default=0)
     parser.add_argument("--cert-name")
+    parser.add_argument("--no-parse", action="store_true", help="keep the bytes only (benchmarks)")
     options = parser.parse_args()
 
     context = make_certificates(options.dir, options.cert_name) if options.tls != "none" else None

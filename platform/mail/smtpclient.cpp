@@ -258,6 +258,10 @@ SendOutcome sendMail(const MailMessage &message, const ServerSettings &server, c
     }
 
     std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+    if (!handle) {
+        outcome.detail = translate("The mail library could not be started.");
+        return outcome;
+    }
     std::unique_ptr<curl_slist, CurlDeleter> recipients;
     for (const QString &recipient : message.recipients()) {
         curl_slist *grown = curl_slist_append(recipients.get(), envelopeAddress(recipient).constData());

@@ -299,6 +299,19 @@ TEST_F(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
     EXPECT_TRUE(storedText(4).startsWith("Typed here. Again. ")) << storedText(4).toStdString();
 }
 
+TEST_F(MainWindowTest, ChangingToTheFieldsPageStoresTheDocumentBack)
+{
+    TfrmMain &w = shown({"4", "1", "DOCUMENT"});
+    click(w, "btnFileOpen");
+    type(w, "Before the fields. ");
+    w.pages()->setCurrentWidget(w.fieldsPage());
+    EXPECT_FALSE(w.editing());
+    EXPECT_EQ(w.olcDocument()->state(), word::DocumentContainer::State::Loaded);
+    EXPECT_TRUE(storedText(4).startsWith("Before the fields. ")) << storedText(4).toStdString();
+    EXPECT_EQ(w.sgrdFields()->currentRow(), 1);
+    EXPECT_EQ(w.sgrdFields()->currentColumn(), 2);
+}
+
 TEST_F(MainWindowTest, ClosingAnUnchangedDocumentWritesTheSameBytesAgain)
 {
     const QByteArray before = storedContent(4);

@@ -3,6 +3,7 @@
 #include "controls/tessel/commpath/ctlcommpath.h"
 #include "controls/tessel/masterlist/ctlmasterlist.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
+#include "controls/tessel/telephone/ctltelephone.h"
 #include "controls/tessel/tesseltypelibrary.h"
 
 namespace tessel {
@@ -15,6 +16,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<ctlMasterList>(),
                                                        automation::ServerLibrary::creatable<ctlPartyList>(),
                                                        automation::ServerLibrary::creatable<ctlCommPath>(),
+                                                       automation::ServerLibrary::creatable<ctlTelephone>(),
                                                    });
     return library;
 }

@@ -1,5 +1,6 @@
 #include "controls/tessel/tesselserver.h"
 
+#include "controls/tessel/address/ctladdress.h"
 #include "controls/tessel/commpath/ctlcommpath.h"
 #include "controls/tessel/masterlist/ctlmasterlist.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
@@ -15,6 +16,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        // One line per control as it is built, in the library's order.
                                                        automation::ServerLibrary::creatable<ctlMasterList>(),
                                                        automation::ServerLibrary::creatable<ctlPartyList>(),
+                                                       automation::ServerLibrary::creatable<ctlAddress>(),
                                                        automation::ServerLibrary::creatable<ctlCommPath>(),
                                                        automation::ServerLibrary::creatable<ctlTelephone>(),
                                                    });

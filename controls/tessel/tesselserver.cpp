@@ -1,6 +1,7 @@
 #include "controls/tessel/tesselserver.h"
 
 #include "controls/tessel/address/ctladdress.h"
+#include "controls/tessel/bank/ctlbank.h"
 #include "controls/tessel/commpath/ctlcommpath.h"
 #include "controls/tessel/masterlist/ctlmasterlist.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
@@ -17,6 +18,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<ctlMasterList>(),
                                                        automation::ServerLibrary::creatable<ctlPartyList>(),
                                                        automation::ServerLibrary::creatable<ctlAddress>(),
+                                                       automation::ServerLibrary::creatable<ctlBank>(),
                                                        automation::ServerLibrary::creatable<ctlCommPath>(),
                                                        automation::ServerLibrary::creatable<ctlTelephone>(),
                                                    });

@@ -5,6 +5,8 @@
 #include "controls/tessel/commpath/ctlcommpath.h"
 #include "controls/tessel/masterlist/ctlmasterlist.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
+#include "controls/tessel/skilllist/ctlskilllist.h"
+#include "controls/tessel/skilllist/progroup.h"
 #include "controls/tessel/telephone/ctltelephone.h"
 #include "controls/tessel/tesseltypelibrary.h"
 
@@ -20,7 +22,9 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<ctlAddress>(),
                                                        automation::ServerLibrary::creatable<ctlBank>(),
                                                        automation::ServerLibrary::creatable<ctlCommPath>(),
+                                                       automation::ServerLibrary::creatable<ctlSkillList>(),
                                                        automation::ServerLibrary::creatable<ctlTelephone>(),
+                                                       automation::ServerLibrary::creatable<proGroup>(),
                                                    });
     return library;
 }

@@ -9,7 +9,7 @@
 namespace frame {
 
 // Answers input boxes and file dialogs in place of the user, without a
-// screen: the tests of every program install one (ScriptedDialogs in the
+// screen: the tests of every program install one (ScriptedAnswers in the
 // frame's test support), so that every path through a dialog runs
 // headless. No answer (std::nullopt) is Cancel.
 class DialogAnswerer

@@ -1,5 +1,5 @@
 #include "desktop/frame/dialogs/standarddialogs.h"
-#include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/core/tempdir.h"
 
@@ -31,7 +31,7 @@ QString screenshotFolder()
 
 TEST(StandardDialogsTest, TheInputBoxGivesTheScriptedTextsAndCancelOnceTheyRunOut)
 {
-    frametest::ScriptedDialogs dialogs;
+    frametest::ScriptedAnswers dialogs;
     dialogs.answerNextInput(QStringLiteral("Q3 figures"));
     dialogs.answerNextInput(QString());
     dialogs.answerNextInput(std::nullopt);
@@ -55,7 +55,7 @@ TEST(StandardDialogsTest, TheInputBoxGivesTheScriptedTextsAndCancelOnceTheyRunOu
 
 TEST(StandardDialogsTest, AHandlerSeesEachRequestAndItsAnswerWins)
 {
-    frametest::ScriptedDialogs dialogs;
+    frametest::ScriptedAnswers dialogs;
     dialogs.answerNextInput(QStringLiteral("scripted"));
     dialogs.onInput([](const InputRequest &request) -> std::optional<QString> {
         if (request.prompt == u"What is your name?")
@@ -105,7 +105,7 @@ TEST(StandardDialogsTest, TheChosenFileComesBackAsTheDialogReturnsIt)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        frametest::ScriptedDialogs dialogs;
+        frametest::ScriptedAnswers dialogs;
         dialogs.answerNextFile(c.answer);
         FileDialogRequest request;
         request.initialFolder = c.initialFolder;
@@ -118,7 +118,7 @@ TEST(StandardDialogsTest, TheChosenFileComesBackAsTheDialogReturnsIt)
 
 TEST(StandardDialogsTest, TheAnswererSeesTheRequestWithItsKindAndCaption)
 {
-    frametest::ScriptedDialogs dialogs;
+    frametest::ScriptedAnswers dialogs;
     FileDialogRequest request;
     request.kind = FileDialogKind::Save;
     request.caption = QStringLiteral("Save Document As...");

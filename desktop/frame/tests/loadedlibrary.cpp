@@ -1,9 +1,12 @@
 #include "desktop/frame/tests/loadedlibrary.h"
 
 #include "desktop/frame/busy/busystate.h"
+#include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/messages/messageboxes.h"
+
+#include <QDialog>
 
 #include <cstdlib>
 #include <cstring>
@@ -41,5 +44,20 @@ __attribute__((visibility("default"))) void frametest_library_set_busy(bool busy
 __attribute__((visibility("default"))) bool frametest_library_is_busy()
 {
     return frame::IsBusy();
+}
+
+__attribute__((visibility("default"))) void frametest_library_plain_box(const char *text)
+{
+    frame::MessageRequest request;
+    request.icon = frame::MessageIcon::None;
+    request.text = QString::fromUtf8(text);
+    frame::MessageBoxes::show(request);
+}
+
+__attribute__((visibility("default"))) int frametest_library_show_dialog(const char *caption)
+{
+    QDialog dialog;
+    dialog.setWindowTitle(QString::fromUtf8(caption));
+    return frame::ModalDialogs::exec(dialog);
 }
 }

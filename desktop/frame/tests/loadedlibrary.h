@@ -18,6 +18,10 @@ using LibraryFailStep = void (*)(const char *step, const char *message);
 // The busy state as the library sets and sees it.
 using LibrarySetBusy = void (*)(bool busy);
 using LibraryIsBusy = bool (*)();
+// A box without an icon, and a modal dialog of the library's own with the
+// caption: its result.
+using LibraryPlainBox = void (*)(const char *text);
+using LibraryShowDialog = int (*)(const char *caption);
 }
 
 namespace frametest {
@@ -28,5 +32,7 @@ inline constexpr char LibraryInputBoxName[] = "frametest_library_input_box";
 inline constexpr char LibraryFailStepName[] = "frametest_library_fail_step";
 inline constexpr char LibrarySetBusyName[] = "frametest_library_set_busy";
 inline constexpr char LibraryIsBusyName[] = "frametest_library_is_busy";
+inline constexpr char LibraryPlainBoxName[] = "frametest_library_plain_box";
+inline constexpr char LibraryShowDialogName[] = "frametest_library_show_dialog";
 
 } // namespace frametest

@@ -1,10 +1,12 @@
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/errors/reportederror.h"
 #include "desktop/frame/tests/loadedlibrary.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "testsupport/core/qtprinters.h"
 
+#include <QDialog>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -73,7 +75,7 @@ TEST_F(SharedFrameTest, TheProgramsDialogAnswererAnswersTheLibrarysInputBoxes)
 {
     const auto inputBox = entry<LibraryInputBox>(frametest::LibraryInputBoxName);
     ASSERT_TRUE(inputBox);
-    frametest::ScriptedDialogs dialogs;
+    frametest::ScriptedAnswers dialogs;
     dialogs.answerNextInput(QStringLiteral("Ann"));
     char *answer = inputBox("Enter Authors Name", "What is your name?");
     ASSERT_NE(answer, nullptr);
@@ -106,6 +108,34 @@ TEST_F(SharedFrameTest, ProgramAndLibraryShareOneBusyState)
     EXPECT_TRUE(frame::IsBusy());
     frame::SetBusy(false, nullptr);
     EXPECT_FALSE(isBusy());
+}
+
+TEST_F(SharedFrameTest, TheProgramsDriverDrivesTheLibrarysDialogsAndAnswersItsPlainBoxes)
+{
+    const auto plainBox = entry<LibraryPlainBox>(frametest::LibraryPlainBoxName);
+    const auto showDialog = entry<LibraryShowDialog>(frametest::LibraryShowDialogName);
+    ASSERT_TRUE(plainBox && showDialog);
+
+    plainBox(" Please Enter a Value To Add ");
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_boxes.shown().front().icon, MessageIcon::None);
+
+    // Without a driver on the offscreen platform nothing waits: rejected.
+    EXPECT_EQ(showDialog("Master List"), int(QDialog::Rejected));
+    {
+        frametest::ScriptedDialogs dialogs;
+        bool wasVisible = false;
+        dialogs.next([&](QDialog &dialog) {
+            wasVisible = dialog.isVisible() && dialog.isModal();
+            dialog.accept();
+        });
+        EXPECT_EQ(showDialog("Master List"), int(QDialog::Accepted));
+        EXPECT_TRUE(wasVisible);
+        // A dialog the driver leaves open is rejected and hidden.
+        EXPECT_EQ(showDialog("Check Full Name"), int(QDialog::Rejected));
+        EXPECT_EQ(dialogs.captions(), (QStringList{"Master List", "Check Full Name"}));
+    }
+    EXPECT_EQ(frame::ModalDialogs::driver(), nullptr);
 }
 
 } // namespace

@@ -1,75 +1,24 @@
 #include "desktop/frame/tests/support/scripteddialogs.h"
 
-#include "desktop/frame/dialogs/standarddialogs.h"
+#include <QDialog>
 
 namespace frametest {
 
-namespace {
-
-std::optional<QString> takeFront(std::deque<std::optional<QString>> &answers)
-{
-    if (answers.empty())
-        return std::nullopt;
-    std::optional<QString> answer = std::move(answers.front());
-    answers.pop_front();
-    return answer;
-}
-
-} // namespace
-
-ScriptedDialogs::ScriptedDialogs() : m_previous(frame::StandardDialogs::setAnswerer(this)) {}
+ScriptedDialogs::ScriptedDialogs() : m_previous(frame::ModalDialogs::setDriver(this)) {}
 
 ScriptedDialogs::~ScriptedDialogs()
 {
-    frame::StandardDialogs::setAnswerer(m_previous);
+    frame::ModalDialogs::setDriver(m_previous);
 }
 
-void ScriptedDialogs::answerNextInput(std::optional<QString> text)
+void ScriptedDialogs::drive(QDialog &dialog)
 {
-    m_inputAnswers.push_back(std::move(text));
-}
-
-void ScriptedDialogs::answerNextFile(std::optional<QString> path)
-{
-    m_fileAnswers.push_back(std::move(path));
-}
-
-void ScriptedDialogs::onInput(std::function<std::optional<QString>(const frame::InputRequest &)> handler)
-{
-    m_onInput = std::move(handler);
-}
-
-void ScriptedDialogs::onFile(std::function<std::optional<QString>(const frame::FileDialogRequest &)> handler)
-{
-    m_onFile = std::move(handler);
-}
-
-void ScriptedDialogs::clear()
-{
-    m_inputs.clear();
-    m_files.clear();
-}
-
-std::optional<QString> ScriptedDialogs::answerInput(const frame::InputRequest &request)
-{
-    m_inputs.append(request);
-    std::optional<QString> answer = takeFront(m_inputAnswers);
-    if (m_onInput) {
-        if (std::optional<QString> chosen = m_onInput(request))
-            answer = std::move(chosen);
-    }
-    return answer;
-}
-
-std::optional<QString> ScriptedDialogs::answerFile(const frame::FileDialogRequest &request)
-{
-    m_files.append(request);
-    std::optional<QString> answer = takeFront(m_fileAnswers);
-    if (m_onFile) {
-        if (std::optional<QString> chosen = m_onFile(request))
-            answer = std::move(chosen);
-    }
-    return answer;
+    m_captions << dialog.windowTitle();
+    if (m_steps.empty())
+        return;
+    Step step = std::move(m_steps.front());
+    m_steps.pop_front();
+    step(dialog);
 }
 
 } // namespace frametest

@@ -1,55 +1,39 @@
 #pragma once
 
-#include "desktop/frame/dialogs/dialoganswerer.h"
-#include "desktop/frame/dialogs/dialogrequest.h"
+#include "desktop/frame/dialogs/modaldialogs.h"
 
-#include <QList>
-#include <QString>
+#include <QStringList>
 
 #include <deque>
 #include <functional>
-#include <optional>
 
 namespace frametest {
 
-// Answers the program's input boxes and file dialogs in a test, in place of
-// a user: while it lives every request is recorded here and answered with
-// the next scripted answer of its sort, or with Cancel when none is left.
-// Nothing is shown.
-class ScriptedDialogs : public frame::DialogAnswerer
+// Drives the dialogs the code under test shows modally through
+// frame::ModalDialogs: while it lives each dialog is handed, shown, to the
+// next scripted step, which fills it in and closes it. A dialog with no
+// step left is rejected. Records each dialog's caption.
+class ScriptedDialogs : public frame::DialogDriver
 {
 public:
+    using Step = std::function<void(QDialog &)>;
+
     ScriptedDialogs();
     ~ScriptedDialogs() override;
 
     ScriptedDialogs(const ScriptedDialogs &) = delete;
     ScriptedDialogs &operator=(const ScriptedDialogs &) = delete;
 
-    // The answers for the next input boxes, in order; std::nullopt is Cancel.
-    void answerNextInput(std::optional<QString> text);
-    // The answers for the next file dialogs (open and save alike), in order:
-    // a full path, or a name the dialog completes (see DialogAnswerer).
-    void answerNextFile(std::optional<QString> path);
-    // Called for each request as it comes (to look at the program's state
-    // at that moment); when it gives an answer, that is the answer.
-    void onInput(std::function<std::optional<QString>(const frame::InputRequest &)> handler);
-    void onFile(std::function<std::optional<QString>(const frame::FileDialogRequest &)> handler);
+    void next(Step step) { m_steps.push_back(std::move(step)); }
+    const QStringList &captions() const { return m_captions; }
+    int count() const { return int(m_captions.size()); }
 
-    const QList<frame::InputRequest> &inputs() const { return m_inputs; }
-    const QList<frame::FileDialogRequest> &files() const { return m_files; }
-    void clear();
-
-    std::optional<QString> answerInput(const frame::InputRequest &request) override;
-    std::optional<QString> answerFile(const frame::FileDialogRequest &request) override;
+    void drive(QDialog &dialog) override;
 
 private:
-    frame::DialogAnswerer *m_previous;
-    std::deque<std::optional<QString>> m_inputAnswers;
-    std::deque<std::optional<QString>> m_fileAnswers;
-    std::function<std::optional<QString>(const frame::InputRequest &)> m_onInput;
-    std::function<std::optional<QString>(const frame::FileDialogRequest &)> m_onFile;
-    QList<frame::InputRequest> m_inputs;
-    QList<frame::FileDialogRequest> m_files;
+    frame::DialogDriver *m_previous;
+    std::deque<Step> m_steps;
+    QStringList m_captions;
 };
 
 } // namespace frametest

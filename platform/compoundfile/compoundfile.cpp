@@ -121,18 +121,18 @@ Outcome addChild(const std::shared_ptr<Handle> &parent, const QString &name, qui
     if (!isValidElementName(name))
         return result(Status::InvalidName, name);
     auto &children = parent->node->children;
-    const auto at = std::find_if(children.begin(), children.end(),
-                                 [&](const std::shared_ptr<Node> &c) { return detail::sameName(c->name, name); });
+    const QString key = detail::orderKey(name);
+    const auto at = children.find(key);
     auto node = std::make_shared<Node>();
     node->name = name;
     node->storage = storage;
     if (at != children.end()) {
         if (!(mode & STGM_CREATE))
-            return result(Status::AlreadyExists, (*at)->name);
-        (*at)->markRemoved();
-        *at = node;
+            return result(Status::AlreadyExists, at->second->name);
+        at->second->markRemoved();
+        at->second = node;
     } else {
-        children.push_back(node);
+        children.emplace(key, node);
     }
     parent->file->changed = true;
     *made = childHandle(parent, node, mode);
@@ -200,11 +200,10 @@ Outcome Storage::destroyElement(const QString &name)
     if (!m_handle->writable)
         return result(Status::AccessDenied, m_handle->node->name);
     auto &children = m_handle->node->children;
-    const auto at = std::find_if(children.begin(), children.end(),
-                                 [&](const std::shared_ptr<Node> &c) { return detail::sameName(c->name, name); });
+    const auto at = children.find(detail::orderKey(name));
     if (at == children.end())
         return result(Status::NotFound, name);
-    (*at)->markRemoved();
+    at->second->markRemoved();
     children.erase(at);
     m_handle->file->changed = true;
     return {};
@@ -249,10 +248,9 @@ Outcome Storage::elements(QList<Element> *elements) const
         return o;
     if (!m_handle->readable)
         return result(Status::AccessDenied, m_handle->node->name);
-    for (const std::shared_ptr<Node> &c : m_handle->node->children)
+    elements->reserve(qsizetype(m_handle->node->children.size()));
+    for (const auto &[key, c] : m_handle->node->children)
         elements->append({c->name, c->storage ? STGTY_STORAGE : STGTY_STREAM});
-    std::sort(elements->begin(), elements->end(),
-              [](const Element &a, const Element &b) { return detail::nameBefore(a.name, b.name); });
     return {};
 }
 

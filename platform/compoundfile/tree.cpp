@@ -98,7 +98,7 @@ bool readChildren(GsfInfile *infile, Node &into, int depth)
         } else if (!readData(child.object, node->data)) {
             return false;
         }
-        into.children.push_back(std::move(node));
+        into.children.emplace(orderKey(name), std::move(node));
     }
     return true;
 }
@@ -129,7 +129,11 @@ ReadResult readFrom(GsfInput *input, const QString &what)
 
 bool writeChildren(GsfOutfile *outfile, const Node &node)
 {
-    for (const std::shared_ptr<Node> &child : node.children) {
+    // Last first: libgsf keeps a storage's children in a sorted list it
+    // walks from the front, so each child in the format's order descending
+    // goes in at the front at once.
+    for (auto it = node.children.rbegin(); it != node.children.rend(); ++it) {
+        const std::shared_ptr<Node> &child = it->second;
         Ref<GsfOutput> out(gsf_outfile_new_child(outfile, child->name.toUtf8().constData(), child->storage));
         if (!out.object)
             return false;
@@ -160,17 +164,14 @@ Outcome writeFailed(const QString &path, int error)
 
 std::shared_ptr<Node> Node::child(const QString &name) const
 {
-    for (const std::shared_ptr<Node> &c : children) {
-        if (sameName(c->name, name))
-            return c;
-    }
-    return {};
+    const auto at = children.find(orderKey(name));
+    return at == children.end() ? nullptr : at->second;
 }
 
 void Node::markRemoved()
 {
     removed = true;
-    for (const std::shared_ptr<Node> &c : children)
+    for (const auto &[key, c] : children)
         c->markRemoved();
 }
 
@@ -285,16 +286,13 @@ Outcome writeTree(const QString &path, const Node &root)
     return {};
 }
 
-bool sameName(const QString &a, const QString &b)
+QString orderKey(const QString &name)
 {
-    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
-}
-
-bool nameBefore(const QString &a, const QString &b)
-{
-    if (a.size() != b.size())
-        return a.size() < b.size();
-    return a.toUpper() < b.toUpper();
+    // Unit by unit, so that the key keeps the name's length.
+    QString key = name;
+    for (QChar &c : key)
+        c = c.toUpper();
+    return key;
 }
 
 QByteArray classIdBytes(const QUuid &id)

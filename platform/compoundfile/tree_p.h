@@ -6,10 +6,21 @@
 #include <QString>
 #include <QUuid>
 
+#include <map>
 #include <memory>
-#include <vector>
 
 namespace compoundfile::detail {
+
+// The format's order of names: shorter first, then by name with each unit
+// in upper case; names with the same key are one name.
+QString orderKey(const QString &name);
+struct KeyLess
+{
+    bool operator()(const QString &a, const QString &b) const
+    {
+        return a.size() != b.size() ? a.size() < b.size() : a < b;
+    }
+};
 
 // One element of the tree held in memory.
 struct Node
@@ -18,7 +29,8 @@ struct Node
     bool storage = false;
     QByteArray data; // a stream's bytes
     QUuid classId;   // a storage's class
-    std::vector<std::shared_ptr<Node>> children;
+    // By orderKey, so in the order enumeration gives.
+    std::map<QString, std::shared_ptr<Node>, KeyLess> children;
     // Destroyed or replaced: objects still holding it are reverted.
     bool removed = false;
 
@@ -72,11 +84,6 @@ ReadResult readTreeFromBytes(const QByteArray &bytes);
 // The tree written as a compound file to "<path>.tmp", flushed to disk and
 // renamed over path. When it cannot be, the file at path is as it was.
 Outcome writeTree(const QString &path, const Node &root);
-
-// Whether a and b are one name in the format (compared without case).
-bool sameName(const QString &a, const QString &b);
-// The format's order of names: shorter first, then without case.
-bool nameBefore(const QString &a, const QString &b);
 
 QByteArray classIdBytes(const QUuid &id);
 QUuid classIdFromBytes(const unsigned char *bytes);

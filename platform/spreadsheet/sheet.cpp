@@ -17,6 +17,7 @@
 #include <fcntl.h>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 namespace spreadsheet {
 
@@ -33,11 +34,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("spreadsheet::Application", text);
 }
 
-quint64 keyOf(int row, int column)
-{
-    return quint64(quint32(row)) << 32 | quint32(column);
-}
-
 } // namespace
 
 namespace detail {
@@ -49,22 +45,33 @@ struct Cell
     bool bold = false;
 };
 
+// The cells row by row, each row as long as its last cell that was
+// touched: no hashing, and the file's order for free.
 struct Book
 {
-    QHash<quint64, Cell> cells;
+    std::vector<std::vector<Cell>> rows;
     QMap<int, double> widths;
 
     const Cell *find(int row, int column) const
     {
-        const auto at = cells.constFind(keyOf(row, column));
-        return at == cells.constEnd() ? nullptr : &*at;
+        if (row > int(rows.size()) || column > int(rows[size_t(row - 1)].size()))
+            return nullptr;
+        return &rows[size_t(row - 1)][size_t(column - 1)];
     }
     bool filled(int row, int column) const
     {
         const Cell *cell = find(row, column);
         return cell && !cell->text.isEmpty();
     }
-    Cell &at(int row, int column) { return cells[keyOf(row, column)]; }
+    Cell &at(int row, int column)
+    {
+        if (row > int(rows.size()))
+            rows.resize(size_t(row));
+        std::vector<Cell> &cells = rows[size_t(row - 1)];
+        if (column > int(cells.size()))
+            cells.resize(size_t(column));
+        return cells[size_t(column - 1)];
+    }
 
     template <typename F>
     void forEach(const CellRect &r, F f)
@@ -106,7 +113,8 @@ QString stored(const QString &text)
 {
     QString value = text;
     // A cell's line break; a lone CR stays what it is.
-    value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (value.contains(u'\r'))
+        value.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (value.size() > MaxCellText)
         value.truncate(MaxCellText);
     return value;
@@ -118,7 +126,7 @@ QString stored(const QString &text)
 QString escapedForFile(const QString &text)
 {
     static const QRegularExpression spelling(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
-    if (!text.contains(QStringLiteral("_x")))
+    if (!text.contains(u'_'))
         return text;
     QString escaped = text;
     escaped.replace(spelling, QStringLiteral("_x005F_\\1"));
@@ -225,10 +233,9 @@ void Range::AutoFit()
     if (!m_cells.entireColumns)
         throw Error(tr("AutoFit fits whole columns only."));
     std::map<int, double> widest;
-    for (auto it = m_book->cells.cbegin(); it != m_book->cells.cend(); ++it) {
-        const int column = int(it.key() & 0xffffffffu);
-        if (column >= m_cells.left && column <= m_cells.right)
-            widest[column] = std::max(widest[column], widthOf(it.value()));
+    for (const std::vector<detail::Cell> &row : m_book->rows) {
+        for (int column = m_cells.left; column <= std::min(m_cells.right, int(row.size())); ++column)
+            widest[column] = std::max(widest[column], widthOf(row[size_t(column - 1)]));
     }
     for (int column = m_cells.left; column <= m_cells.right; ++column) {
         const auto found = widest.find(column);
@@ -263,10 +270,10 @@ void Application::saveAs(const QString &path) const
     lxw_workbook *workbook = workbook_new_opt(name.constData(), &options);
     if (!workbook)
         throw Error(tr("The sheet \"%1\" cannot be made.").arg(path));
-    lxw_worksheet *sheet = workbook_add_worksheet(workbook, nullptr);
+    lxw_worksheet *worksheet = workbook_add_worksheet(workbook, nullptr);
     lxw_error error = LXW_NO_ERROR;
     for (auto it = m_book->widths.cbegin(); it != m_book->widths.cend() && error == LXW_NO_ERROR; ++it)
-        error = worksheet_set_column(sheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
+        error = worksheet_set_column(worksheet, lxw_col_t(it.key() - 1), lxw_col_t(it.key() - 1), it.value(), nullptr);
 
     // One format per font and line-break combination.
     std::map<std::tuple<double, bool, bool>, lxw_format *> formats;
@@ -285,23 +292,19 @@ void Application::saveAs(const QString &path) const
         return format;
     };
     // In order of rows, then columns, as the file holds them.
-    std::vector<std::pair<quint64, const detail::Cell *>> ordered;
-    ordered.reserve(size_t(m_book->cells.size()));
-    for (auto it = m_book->cells.cbegin(); it != m_book->cells.cend(); ++it)
-        ordered.emplace_back(it.key(), &it.value());
-    std::sort(ordered.begin(), ordered.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[key, cell] : ordered) {
-        if (error != LXW_NO_ERROR)
-            break;
-        const auto row = lxw_row_t((key >> 32) - 1);
-        const auto column = lxw_col_t((key & 0xffffffffu) - 1);
-        lxw_format *format = formatFor(*cell, cell->text.contains(u'\n'));
-        if (cell->text.isEmpty()) {
-            if (format)
-                error = worksheet_write_blank(sheet, row, column, format);
-            continue;
+    for (size_t r = 0; r < m_book->rows.size() && error == LXW_NO_ERROR; ++r) {
+        const std::vector<detail::Cell> &cells = m_book->rows[r];
+        for (size_t c = 0; c < cells.size() && error == LXW_NO_ERROR; ++c) {
+            const detail::Cell &cell = cells[c];
+            lxw_format *format = formatFor(cell, cell.text.contains(u'\n'));
+            if (cell.text.isEmpty()) {
+                if (format)
+                    error = worksheet_write_blank(worksheet, lxw_row_t(r), lxw_col_t(c), format);
+                continue;
+            }
+            error = worksheet_write_string(worksheet, lxw_row_t(r), lxw_col_t(c),
+                                           escapedForFile(cell.text).toUtf8().constData(), format);
         }
-        error = worksheet_write_string(sheet, row, column, escapedForFile(cell->text).toUtf8().constData(), format);
     }
     const lxw_error closed = workbook_close(workbook);
     if (error == LXW_NO_ERROR)

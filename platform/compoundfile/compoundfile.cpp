@@ -165,7 +165,7 @@ Handle::~Handle()
     if (!root || !file || file->closed)
         return;
     // The release of a changed root writes it, as its commit would.
-    if (file->writable && file->changed) {
+    if (file->writable && file->changed && !file->path.isEmpty()) {
         const Outcome written = writeTree(file->path, *file->root);
         if (!written.ok())
             qCWarning(lcCompoundFile, "The changes to \"%s\" are lost: %s", qPrintable(file->path),
@@ -270,13 +270,24 @@ QUuid Storage::classId() const
     return m_handle && m_handle->alive() ? m_handle->node->classId : QUuid();
 }
 
+Outcome Storage::bytes(QByteArray *bytes) const
+{
+    bytes->clear();
+    if (Outcome o = checked(m_handle); !o.ok())
+        return o;
+    if (!detail::writeTreeToBytes(*m_handle->node, bytes))
+        return result(Status::WriteFailed, m_handle->node->name, EIO);
+    return {};
+}
+
 Outcome Storage::commit(quint32 flags)
 {
     Q_UNUSED(flags);
     if (Outcome o = checked(m_handle); !o.ok())
         return o;
     File &file = *m_handle->file;
-    if (!m_handle->root || !file.writable || !file.changed)
+    // A file in memory has nowhere to go: bytes() gives it.
+    if (!m_handle->root || !file.writable || !file.changed || file.path.isEmpty())
         return {};
     const Outcome written = detail::writeTree(file.path, *file.root);
     if (written.ok())
@@ -451,6 +462,16 @@ Outcome openBytes(const QByteArray &bytes, Storage *root)
     auto file = std::make_shared<File>();
     file->root = std::move(read.root);
     *root = rootOf(std::move(file), STGM_READ);
+    return {};
+}
+
+Outcome createInMemory(Storage *root)
+{
+    auto file = std::make_shared<File>();
+    file->writable = true;
+    file->root = std::make_shared<Node>();
+    file->root->storage = true;
+    *root = rootOf(std::move(file), STGM_READWRITE | STGM_SHARE_EXCLUSIVE);
     return {};
 }
 

@@ -142,6 +142,9 @@ public:
     // A null id when none is set.
     QUuid classId() const;
     Outcome commit(quint32 flags = STGC_DEFAULT);
+    // The storage as the bytes of a compound file of its own, the storage
+    // its root (with its class id): what is embedded in a stream.
+    Outcome bytes(QByteArray *bytes) const;
 
 private:
     std::shared_ptr<detail::Handle> m_handle;
@@ -154,6 +157,9 @@ Outcome openFile(const QString &fileName, quint32 mode, Storage *root);
 Outcome createFile(const QString &fileName, quint32 mode, Storage *root);
 // A compound file held in memory, read only (an object embedded in a stream).
 Outcome openBytes(const QByteArray &bytes, Storage *root);
+// An empty compound file held in memory, to be filled and taken as bytes:
+// its commit and release write nothing.
+Outcome createInMemory(Storage *root);
 // Whether a file (or anything else) stands at the name.
 bool fileExists(const QString &fileName);
 

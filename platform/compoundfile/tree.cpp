@@ -10,6 +10,7 @@
 #include <gsf/gsf-input.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-output.h>
 #include <gsf/gsf-utils.h>
@@ -160,6 +161,26 @@ Outcome writeFailed(const QString &path, int error)
     return {Status::WriteFailed, path, error};
 }
 
+// The tree as a compound file into the sink, which it closes.
+bool writeToSink(GsfOutput *sink, const Node &root)
+{
+    bool ok = false;
+    Ref<GsfOutfile> ole(gsf_outfile_msole_new(sink));
+    if (ole.object) {
+        if (!root.classId.isNull()) {
+            const QByteArray id = classIdBytes(root.classId);
+            gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.object),
+                                           reinterpret_cast<const guint8 *>(id.constData()));
+        }
+        ok = writeChildren(ole.object, root);
+        ok = gsf_output_close(GSF_OUTPUT(ole.object)) && ok;
+    }
+    // Closing the compound file closes its sink too.
+    if (!gsf_output_is_closed(sink))
+        ok = gsf_output_close(sink) && ok;
+    return ok && !gsf_output_error(sink);
+}
+
 } // namespace
 
 std::shared_ptr<Node> Node::child(const QString &name) const
@@ -244,22 +265,7 @@ Outcome writeTree(const QString &path, const Node &root)
     bool ok = false;
     {
         Ref<GsfOutput> sink(gsf_output_stdio_new_FILE(tmpName.constData(), stream, TRUE));
-        if (sink.object) {
-            Ref<GsfOutfile> ole(gsf_outfile_msole_new(sink.object));
-            if (ole.object) {
-                if (!root.classId.isNull()) {
-                    const QByteArray id = classIdBytes(root.classId);
-                    gsf_outfile_msole_set_class_id(GSF_OUTFILE_MSOLE(ole.object),
-                                                   reinterpret_cast<const guint8 *>(id.constData()));
-                }
-                ok = writeChildren(ole.object, root);
-                ok = gsf_output_close(GSF_OUTPUT(ole.object)) && ok;
-            }
-            // Closing the compound file closes its sink too.
-            if (!gsf_output_is_closed(sink.object))
-                ok = gsf_output_close(sink.object) && ok;
-            ok = ok && !gsf_output_error(sink.object);
-        }
+        ok = sink.object && writeToSink(sink.object, root);
     }
     int error = ok ? 0 : (errno ? errno : EIO);
     if (std::fflush(stream) != 0 && !error)
@@ -284,6 +290,18 @@ Outcome writeTree(const QString &path, const Node &root)
         ::close(dir);
     }
     return {};
+}
+
+bool writeTreeToBytes(const Node &root, QByteArray *bytes)
+{
+    initialiseGsf();
+    Ref<GsfOutput> sink(gsf_output_memory_new());
+    if (!writeToSink(sink.object, root))
+        return false;
+    const gsf_off_t size = gsf_output_size(sink.object);
+    *bytes = QByteArray(reinterpret_cast<const char *>(gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(sink.object))),
+                        qsizetype(size));
+    return true;
 }
 
 QString orderKey(const QString &name)

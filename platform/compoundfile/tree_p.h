@@ -84,6 +84,8 @@ ReadResult readTreeFromBytes(const QByteArray &bytes);
 // The tree written as a compound file to "<path>.tmp", flushed to disk and
 // renamed over path. When it cannot be, the file at path is as it was.
 Outcome writeTree(const QString &path, const Node &root);
+// The tree as the bytes of a compound file.
+bool writeTreeToBytes(const Node &root, QByteArray *bytes);
 
 QByteArray classIdBytes(const QUuid &id);
 QUuid classIdFromBytes(const unsigned char *bytes);

@@ -184,6 +184,14 @@ bool TDocFileStorage::Commit(quint32 flags)
     return check() && done(m_storage.commit(flags));
 }
 
+QByteArray TDocFileStorage::Bytes()
+{
+    QByteArray bytes;
+    if (!check() || !done(m_storage.bytes(&bytes)))
+        return {};
+    return bytes;
+}
+
 // --- TDocFileStream --------------------------------------------------------
 
 TDocFileStream::TDocFileStream(compoundfile::Stream stream) : m_stream(std::move(stream))
@@ -327,6 +335,13 @@ std::unique_ptr<TDocFileStorage> OpenDocBytes(const QByteArray &bytes, QString *
     compoundfile::Storage root;
     const Outcome o = compoundfile::openBytes(bytes, &root);
     return rootOrNone(o, std::move(root), error, status);
+}
+
+std::unique_ptr<TDocFileStorage> CreateDocMemory()
+{
+    compoundfile::Storage root;
+    compoundfile::createInMemory(&root);
+    return std::make_unique<TDocFileStorage>(std::move(root));
 }
 
 QByteArray toWindows1252(const QString &text)

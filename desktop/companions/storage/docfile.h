@@ -61,6 +61,9 @@ public:
     QUuid classId() const { return m_storage.classId(); }
     // The root's Commit writes the file; any other writes nothing.
     bool Commit(quint32 flags = STGC_DEFAULT);
+    // The storage as the bytes of a compound file of its own, rooted at it;
+    // empty on failure.
+    QByteArray Bytes();
 
 private:
     bool check();
@@ -134,6 +137,9 @@ std::unique_ptr<TDocFileStorage> OpenOrCreateDocFile(const QString &fileName, qu
 // A compound file held in memory, read only: an object embedded in a stream.
 std::unique_ptr<TDocFileStorage> OpenDocBytes(const QByteArray &bytes, QString *error = nullptr,
                                               Status *status = nullptr);
+
+// An empty compound file in memory, filled and then taken with Bytes().
+std::unique_ptr<TDocFileStorage> CreateDocMemory();
 
 // The text for a result code, naming the element or file.
 QString errorText(const compoundfile::Outcome &outcome);

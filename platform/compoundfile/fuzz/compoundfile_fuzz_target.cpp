@@ -3,6 +3,7 @@
 // Every input must open or be refused without a crash or a hang. When it
 // opens, every element enumerates once, every stream reads whole with the
 // size it reports, and every storage opens: what enumeration lists is there.
+// Written anew, it reads back the same.
 // A failed check aborts, which the fuzzer reports.
 
 #include "platform/compoundfile/compoundfile.h"
@@ -23,12 +24,13 @@ using namespace compoundfile;
 
 constexpr quint32 ReadMode = STGM_READ | STGM_SHARE_EXCLUSIVE;
 
-void walk(Storage &storage, int depth)
+void walk(Storage &storage, int depth, QStringList *seen)
 {
     QList<Element> elements;
     if (!storage.elements(&elements).ok())
         failWith("listing", storage.name());
     for (const Element &e : std::as_const(elements)) {
+        seen->append(QString::number(depth) + u' ' + e.name);
         if (!isValidElementName(e.name))
             failWith("a name the format cannot hold", e.name);
         if (e.type == STGTY_STREAM) {
@@ -42,12 +44,13 @@ void walk(Storage &storage, int depth)
             qint64 done = 0;
             if (!stream.read(bytes.data(), size, &done).ok() || done != size)
                 failWith("a stream reads other than its size", e.name);
+            seen->append(QString::fromLatin1(QByteArray::number(qHash(bytes))));
         } else {
             Storage inner;
             if (!storage.openStorage(e.name, ReadMode, &inner).ok())
                 failWith("a listed storage does not open", e.name);
             if (depth < 64)
-                walk(inner, depth + 1);
+                walk(inner, depth + 1, seen);
         }
     }
 }
@@ -58,7 +61,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     Storage root;
-    if (openBytes(bytes, &root).ok())
-        walk(root, 0);
+    if (!openBytes(bytes, &root).ok())
+        return 0;
+    QStringList first;
+    walk(root, 0, &first);
+    // What was read writes anew and reads back the same.
+    QByteArray written;
+    if (!root.bytes(&written).ok())
+        failWith("what was read does not write", QString());
+    Storage again;
+    if (!openBytes(written, &again).ok())
+        failWith("what was written does not read", QString());
+    QStringList second;
+    walk(again, 0, &second);
+    if (first != second)
+        failWith("written anew it reads differently", first.join(u',') + QStringLiteral(" / ") + second.join(u','));
     return 0;
 }

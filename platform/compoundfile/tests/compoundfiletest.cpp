@@ -553,7 +553,7 @@ TEST_F(CompoundFileTest, ExclusiveModeIsALockEveryOtherOpenerMeetsAcrossRenames)
     EXPECT_TRUE(openFile(path, OpenMode, &other).ok());
 }
 
-TEST_F(CompoundFileTest, ACompoundFileInMemoryReadsButTakesNoChanges)
+TEST_F(CompoundFileTest, CompoundFilesInMemoryAreReadOrMadeAndTakenAsBytes)
 {
     {
         Storage root = created(path);
@@ -569,6 +569,27 @@ TEST_F(CompoundFileTest, ACompoundFileInMemoryReadsButTakesNoChanges)
     EXPECT_TRUE(held.commit().ok());
     EXPECT_EQ(openBytes(QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1 short"), &held).status, Status::NotCompoundFile);
     EXPECT_EQ(openBytes(QByteArray(), &held).status, Status::NotCompoundFile);
+
+    // Made in memory: filled, taken as bytes, and nothing written anywhere.
+    Storage made;
+    ASSERT_TRUE(createInMemory(&made).ok());
+    Storage inner = subStorage(made, QStringLiteral("Object"), true);
+    ASSERT_TRUE(inner.setClass(ExportClass).ok());
+    put(inner, QStringLiteral("CONTENTS"), "{\\rtf1 x}");
+    EXPECT_TRUE(made.commit().ok());
+    QByteArray whole, part;
+    ASSERT_TRUE(made.bytes(&whole).ok());
+    ASSERT_TRUE(inner.bytes(&part).ok());
+    made = Storage();
+    QByteArray late;
+    EXPECT_EQ(inner.bytes(&late).status, Status::Reverted);
+    Storage back;
+    ASSERT_TRUE(openBytes(whole, &back).ok());
+    EXPECT_EQ(names(back), QStringList{"Object/"});
+    ASSERT_TRUE(openBytes(part, &back).ok());
+    EXPECT_EQ(back.classId(), ExportClass) << "the storage is the root of its own bytes";
+    EXPECT_EQ(get(back, QStringLiteral("CONTENTS")), QByteArray("{\\rtf1 x}"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), (QStringList{"TABULON.VRD", "TABULON.VRD.lock"}));
 }
 
 TEST_F(CompoundFileTest, ManyStreamsAndALargeOneSurviveTheRoundTrip)

@@ -302,4 +302,51 @@ print(ole.openstream("Sales 2026/OrderedFields").read().hex())
     EXPECT_EQ(run.output.split(u'\n').value(1), QString::fromLatin1(QByteArray("Cost #1#4\r\nTenant#7\r\n").toHex()));
 }
 
+TEST_F(DocFileTest, AnObjectsCompoundFileIsMadeInMemoryAndEmbeddedAsBytes)
+{
+    const QUuid documentClass(QStringLiteral("{00020906-0000-0000-C000-000000000046}"));
+    const QByteArray rtf("{\\rtf1\\ansi Lease of Unit 4\\par}");
+    std::unique_ptr<TDocFileStorage> object = CreateDocMemory();
+    ASSERT_TRUE(object);
+    ASSERT_TRUE(object->SetClass(documentClass));
+    ASSERT_EQ(object->CreateStream(QStringLiteral("CONTENTS"), CreateMode)->WriteBytes(rtf), rtf.size());
+    EXPECT_TRUE(object->Commit()) << "nothing to write to";
+    const QByteArray bytes = object->Bytes();
+    ASSERT_FALSE(bytes.isEmpty()) << object->LastError().toStdString();
+
+    // Embedded in a stream of a file, as the exporter embeds a template.
+    {
+        std::unique_ptr<TDocFileStorage> root = CreateDocFile(path, CreateMode);
+        ASSERT_EQ(root->CreateStream(QStringLiteral("Content"), CreateMode)->WriteBytes(bytes), bytes.size());
+        std::unique_ptr<TDocFileStorage> storage = root->CreateStorage(QStringLiteral("T"), CreateMode);
+        ASSERT_TRUE(storage->SetClass(documentClass));
+        ASSERT_TRUE(storage->CreateStream(QStringLiteral("CONTENTS"), CreateMode)->WriteBytes(rtf));
+        // A storage of a file taken as a compound file of its own.
+        const QByteArray fromFile = storage->Bytes();
+        std::unique_ptr<TDocFileStorage> again = OpenDocBytes(fromFile);
+        ASSERT_TRUE(again);
+        EXPECT_EQ(again->classId(), documentClass);
+        EXPECT_EQ(again->OpenStream(QStringLiteral("CONTENTS"), STGM_READ | STGM_SHARE_EXCLUSIVE)->ReadBytes(), rtf);
+    }
+    std::unique_ptr<TDocFileStorage> read = OpenDocBytes(bytes);
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->classId(), documentClass);
+    EXPECT_EQ(enumerate(*read), QStringList{"CONTENTS"});
+
+    QString why;
+    if (!PythonReader::hasModule(QStringLiteral("olefile"), &why))
+        TARVEL_MISSING(why.toStdString());
+    const testsupport::PythonRun run = PythonReader::run(QStringLiteral(R"(
+import io, sys, olefile
+outer = olefile.OleFileIO(sys.argv[1])
+inner = olefile.OleFileIO(io.BytesIO(outer.openstream("Content").read()))
+print(inner.root.clsid)
+print(inner.openstream("CONTENTS").read().hex())
+)"),
+                                                         {path});
+    ASSERT_TRUE(run.ok()) << run.errors.toStdString();
+    EXPECT_EQ(run.output.split(u'\n').value(0), QStringLiteral("00020906-0000-0000-C000-000000000046"));
+    EXPECT_EQ(run.output.split(u'\n').value(1), QString::fromLatin1(rtf.toHex()));
+}
+
 } // namespace

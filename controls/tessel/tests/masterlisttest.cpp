@@ -135,7 +135,7 @@ TEST_P(MasterListTest, OnExitWhenTheButtonLosesTheFocusOrTheDropDownWithoutAButt
     ControlSite &site = masterList();
     site.let(ml::Group, qint32(1001));
     auto *other = new QLineEdit(window());
-    other->move(8, 100);
+    other->move(8, 160);
     other->show();
 
     combo(site)->setFocus(Qt::TabFocusReason);

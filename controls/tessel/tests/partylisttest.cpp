@@ -29,7 +29,7 @@ protected:
         insertParty(21, 1, "Sales", 8);
         insertRelationship(21, 20, 8);
         m_other = new QLineEdit(window());
-        m_other->move(8, 120);
+        m_other->move(8, 160);
         m_other->show();
     }
     ControlSite &partyList(const PropertyBag *bag = nullptr)

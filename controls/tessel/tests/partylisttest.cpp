@@ -176,6 +176,17 @@ TEST_P(PartyListTest, ABranchListMakesABranchAndARefusedInsertIsNeverUsed)
     EXPECT_NE(site.get(pl::Text), Variant("North Branch"));
 }
 
+TEST_P(PartyListTest, AServiceFailureInsideAPropertyWriteIsThatWritesError)
+{
+    ControlSite &site = partyList();
+    automation::unregisterServerLibrary(automation::LibraryLoader::programsFolder() + QStringLiteral("/libhearth.so"));
+    const automation::Error e = testsupport::expectError([&] { site.let(pl::Id, qint32(10)); });
+    EXPECT_EQ(e.number(), automation::Error::ClassNotRegistered);
+    EXPECT_EQ(site.get(pl::Id), Variant(qint32(10)));
+    EXPECT_EQ(combo(site)->count(), 0);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()); // the host's to report
+}
+
 SERVICE_ON_SQLITE(PartyListTest);
 
 } // namespace

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tessel {
 
+class RowModel;
+
 // The master-list drop-down: the entries of one group of the Type table,
 // read through Quarry's clsTypeList, with an edit button that opens the
 // master-list editor frmEdit.
@@ -64,6 +66,7 @@ private:
     void leftEdit();
 
     QComboBox *m_combo;
+    RowModel *m_rows;
     QPushButton *m_edit;
     std::shared_ptr<quarry::_clsTypeList> m_typeList;
     qint32 m_group = 0;

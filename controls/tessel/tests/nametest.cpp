@@ -313,6 +313,19 @@ TEST_P(NameTest, TheNameDialogWritesTitleAndPartsAndAPassOfTheFocusKeepsThem)
     EXPECT_TRUE(m_boxes.texts().isEmpty());
 }
 
+TEST_P(NameTest, ANewPartyTheServiceDidNotStoreFailsTheIdWrite)
+{
+    execute("Create Trigger refuse Before Insert On Party Begin Select Raise(Abort, 'refused'); End");
+    ControlSite &site = name();
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        EXPECT_EQ(testsupport::expectError([&] { site.let(kId, qint32(0)); }).number(), automation::Error::Failed);
+    }
+    EXPECT_EQ(site.get(kId), Variant(qint32(0)));
+    EXPECT_EQ(site.get(kFirstName), Variant(""));
+    EXPECT_EQ(rows("Party", "1 = 1"), 5);
+}
+
 SERVICE_ON_SQLITE(NameTest);
 
 } // namespace

@@ -93,8 +93,22 @@ ctlMasterList::ctlMasterList() : ControlCore(&masterListEvents())
     // itself is raised by the control.
     QObject::connect(m_combo, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { pick(); }));
     QObject::connect(m_edit, &QPushButton::clicked, w, frame::ErrorHandler::handled([this] { edit(); }));
-    new FocusWatch(m_combo, [this] { frame::ErrorHandler::runHandled([this] { leftCombo(); }); });
-    new FocusWatch(m_edit, [this] { frame::ErrorHandler::runHandled([this] { leftEdit(); }); });
+    // The part that holds the focus, also while a popup or another window
+    // has it: the window going takes it from that part.
+    new FocusWatch(
+        m_combo,
+        [this] {
+            m_focusPart = nullptr;
+            frame::ErrorHandler::runHandled([this] { leftCombo(); });
+        },
+        [this] { m_focusPart = m_combo; });
+    new FocusWatch(
+        m_edit,
+        [this] {
+            m_focusPart = nullptr;
+            frame::ErrorHandler::runHandled([this] { leftEdit(); });
+        },
+        [this] { m_focusPart = m_edit; });
 }
 
 ctlMasterList::~ctlMasterList()
@@ -267,6 +281,16 @@ void ctlMasterList::onResize()
     } else {
         m_combo->setGeometry(0, 0, px(width), px(kHeight));
     }
+}
+
+void ctlMasterList::onCommit()
+{
+    // The window going takes the focus from the part that holds it.
+    QWidget *part = std::exchange(m_focusPart, nullptr);
+    if (part == m_edit)
+        leftEdit();
+    else if (part == m_combo)
+        leftCombo();
 }
 
 void ctlMasterList::onDestroy()

@@ -155,6 +155,15 @@ TEST_P(MasterListTest, OnExitWhenTheButtonLosesTheFocusOrTheDropDownWithoutAButt
     combo(plain)->setFocus(Qt::TabFocusReason);
     other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(takeEvents(), QStringList{"OnExit()"});
+
+    // The window going takes the focus too: a host still listening hears it.
+    QStringList heard;
+    auto sink = std::make_shared<FunctionSink>(
+        [&](const automation::EventDescription &event, auto args) { heard << testing::eventText(event, args); });
+    site.object().as<automation::ConnectionPointContainer>()->findEvents(iid::__ctlMasterList)->advise(sink);
+    editButton(site)->setFocus(Qt::TabFocusReason);
+    closeWindow();
+    EXPECT_EQ(heard, QStringList{"OnExit()"});
 }
 
 TEST_P(MasterListTest, TheEditorAddsAndRemovesEntriesWithItsOwnBoxes)

@@ -2,11 +2,14 @@
 
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/dialogs/modaldialogs.h"
+#include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/messages/messageboxes.h"
 
 #include <QDialog>
 
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 extern "C" {
@@ -19,6 +22,13 @@ __attribute__((visibility("default"))) void frametest_library_error_box(const ch
 __attribute__((visibility("default"))) bool frametest_library_confirm(const char *text)
 {
     return frame::MessageBoxes::confirm(QString::fromUtf8(text));
+}
+
+__attribute__((visibility("default"))) char *frametest_library_input_box(const char *caption, const char *prompt)
+{
+    const std::optional<QString> text = frame::StandardDialogs::input(QString::fromUtf8(caption),
+                                                                      QString::fromUtf8(prompt));
+    return text ? ::strdup(text->toUtf8().constData()) : nullptr;
 }
 
 __attribute__((visibility("default"))) void frametest_library_fail_step(const char *step, const char *message)

@@ -9,6 +9,9 @@ extern "C" {
 using LibraryErrorBox = void (*)(const char *text);
 // A confirmation box with the text: true for Yes.
 using LibraryConfirm = bool (*)(const char *text);
+// An input box with the caption and prompt: the text confirmed, or null for
+// Cancel (the caller frees it with free()).
+using LibraryInputBox = char *(*)(const char *caption, const char *prompt);
 // A step that fails with the message, under ErrorHandler::guardOrRaise:
 // its box is shown, then frame::ReportedError leaves the library.
 using LibraryFailStep = void (*)(const char *step, const char *message);
@@ -25,6 +28,7 @@ namespace frametest {
 
 inline constexpr char LibraryErrorBoxName[] = "frametest_library_error_box";
 inline constexpr char LibraryConfirmName[] = "frametest_library_confirm";
+inline constexpr char LibraryInputBoxName[] = "frametest_library_input_box";
 inline constexpr char LibraryFailStepName[] = "frametest_library_fail_step";
 inline constexpr char LibrarySetBusyName[] = "frametest_library_set_busy";
 inline constexpr char LibraryIsBusyName[] = "frametest_library_is_busy";

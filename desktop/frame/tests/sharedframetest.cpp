@@ -1,6 +1,7 @@
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/errors/reportederror.h"
 #include "desktop/frame/tests/loadedlibrary.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "testsupport/core/qtprinters.h"
@@ -9,6 +10,8 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <dlfcn.h>
 
@@ -66,6 +69,21 @@ TEST_F(SharedFrameTest, TheProgramsAnswererAnswersTheLibrarysBoxes)
               (QStringList{"The library failed", "Save the changes?", "Save the changes?", "Delete it?"}));
     ASSERT_EQ(m_boxes.count(), 4);
     EXPECT_EQ(m_boxes.shown().front().icon, MessageIcon::Error);
+}
+
+TEST_F(SharedFrameTest, TheProgramsDialogAnswererAnswersTheLibrarysInputBoxes)
+{
+    const auto inputBox = entry<LibraryInputBox>(frametest::LibraryInputBoxName);
+    ASSERT_TRUE(inputBox);
+    frametest::ScriptedAnswers dialogs;
+    dialogs.answerNextInput(QStringLiteral("Ann"));
+    char *answer = inputBox("Enter Authors Name", "What is your name?");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer, "Ann");
+    std::free(answer);
+    EXPECT_EQ(inputBox("Enter Authors Name", "What is your name?"), nullptr);
+    ASSERT_EQ(dialogs.inputs().size(), 2);
+    EXPECT_EQ(dialogs.inputs().front().prompt, QStringLiteral("What is your name?"));
 }
 
 TEST_F(SharedFrameTest, AStepThatFailsInTheLibraryIsShownOnceAndStopsTheProgramsCallerToo)

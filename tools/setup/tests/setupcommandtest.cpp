@@ -1,4 +1,5 @@
 #include "tools/setup/setupcommand.h"
+#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "platform/ado/ado.h"
@@ -10,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -64,7 +67,9 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     EXPECT_EQ(lines[1], "Schema version: 1");
     // One line per table in table-group order, the counts in one column.
     EXPECT_EQ(lines[2], "Account            0");
-    EXPECT_TRUE(lines.contains("Document           2"));
+    const auto documents = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                         [](const database::SampleData::Row &r) { return r.table == "Document"; });
+    EXPECT_TRUE(lines.contains(QStringLiteral("Document           %1").arg(documents))) << shown.out.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Type               %1").arg(database::Seed::typeRows().size())));
     EXPECT_EQ(lines.last(), "SchemaVersion      1");
 }

@@ -91,19 +91,19 @@ ctlMasterList::ctlMasterList() : ControlCore(&masterListEvents())
 
     // User picks arrive through activated; a selection the control makes
     // itself is raised by the control.
-    QObject::connect(m_combo, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { pick(); }));
-    QObject::connect(m_edit, &QPushButton::clicked, w, frame::ErrorHandler::handled([this] { edit(); }));
+    QObject::connect(m_combo, &QComboBox::activated, context(), frame::ErrorHandler::handled([this] { pick(); }));
+    QObject::connect(m_edit, &QPushButton::clicked, context(), frame::ErrorHandler::handled([this] { edit(); }));
     // The part that holds the focus, also while a popup or another window
     // has it: the window going takes it from that part.
     new FocusWatch(
-        m_combo,
+        context(), m_combo,
         [this] {
             m_focusPart = nullptr;
             frame::ErrorHandler::runHandled([this] { leftCombo(); });
         },
         [this] { m_focusPart = m_combo; });
     new FocusWatch(
-        m_edit,
+        context(), m_edit,
         [this] {
             m_focusPart = nullptr;
             frame::ErrorHandler::runHandled([this] { leftEdit(); });

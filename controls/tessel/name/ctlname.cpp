@@ -131,14 +131,15 @@ ctlName::ctlName() : ControlCore(&nameEvents())
         m_button->setGeometry(0, 0, px(kButtonWidth), px(kHeight));
         m_box->setGeometry(px(kButtonWidth + 100), 0, px(extentWidth() - kButtonWidth - 200), px(kHeight));
     }
-    QObject::connect(m_box, &QLineEdit::textEdited, w, [this](const QString &text) {
+    QObject::connect(m_box, &QLineEdit::textEdited, context(), [this](const QString &text) {
         if (m_busy)
             return;
         m_name = text;
         m_typed = true;
     });
-    QObject::connect(m_button, &QPushButton::clicked, w, frame::ErrorHandler::handled([this] { showNameDialog(); }));
-    new FocusWatch(m_box, [this] { frame::ErrorHandler::runHandled([this] { commitName(); }); });
+    QObject::connect(m_button, &QPushButton::clicked, context(),
+                     frame::ErrorHandler::handled([this] { showNameDialog(); }));
+    new FocusWatch(context(), m_box, [this] { frame::ErrorHandler::runHandled([this] { commitName(); }); });
 }
 
 ctlName::~ctlName()

@@ -73,10 +73,10 @@ ctlPartyList::ctlPartyList() : ControlCore(&partyListEvents())
     }
     m_combo->setGeometry(0, 0, px(kMinWidth), px(kHeight));
 
-    QObject::connect(m_combo, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { pick(); }));
-    QObject::connect(m_combo, &QComboBox::editTextChanged, w,
+    QObject::connect(m_combo, &QComboBox::activated, context(), frame::ErrorHandler::handled([this] { pick(); }));
+    QObject::connect(m_combo, &QComboBox::editTextChanged, context(),
                      frame::ErrorHandler::handled([this](const QString &text) { typed(text); }));
-    new FocusWatch(m_combo, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
+    new FocusWatch(context(), m_combo, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
 }
 
 ctlPartyList::~ctlPartyList()

@@ -243,6 +243,30 @@ TEST_P(MasterListTest, TheEditorAddsAndRemovesEntriesWithItsOwnBoxes)
     EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("ItemSelected(%1,Dr)").arg(added)});
 }
 
+TEST_P(MasterListTest, RemovingTheFirstOfTwoAddedEntriesLeavesTheSecondAsTheId)
+{
+    ControlSite &site = masterList();
+    site.let(ml::AllowRemove, true);
+    site.let(ml::Group, qint32(1001));
+    m_dialogs.next([&](QDialog &d) {
+        for (const char *title : {"Dr", "Rev"}) {
+            auto *value = d.findChild<QLineEdit *>("txtValue");
+            value->setText(QString::fromLatin1(title));
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdAdd"), Qt::LeftButton);
+        }
+        auto *types = d.findChild<QListWidget *>("lstTypes");
+        types->setCurrentItem(types->findItems("Dr", Qt::MatchExactly).front());
+        m_boxes.answerNext(frame::MessageButton::Yes);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdRemove"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+    });
+    QTest::mouseClick(editButton(site), Qt::LeftButton);
+    const qint32 rev = scalar("Select Id From Type Where Grp = 1001 And Title = 'Rev'")->toInt32();
+    EXPECT_EQ(rows("Type", "Grp = 1001 And Title = 'Dr'"), 0);
+    EXPECT_EQ(site.get(ml::Id), Variant(rev));
+    EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("ItemSelected(%1,Rev)").arg(rev)});
+}
+
 TEST_P(MasterListTest, TheWindowGoingDestroysTheControlOnceAndAKeptReferenceFailsCleanly)
 {
     ControlSite &site = masterList();

@@ -4,6 +4,7 @@
 #include "controls/tessel/bank/ctlbank.h"
 #include "controls/tessel/commpath/ctlcommpath.h"
 #include "controls/tessel/masterlist/ctlmasterlist.h"
+#include "controls/tessel/name/ctlname.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
 #include "controls/tessel/skilllist/ctlskilllist.h"
 #include "controls/tessel/skilllist/progroup.h"
@@ -22,6 +23,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<ctlAddress>(),
                                                        automation::ServerLibrary::creatable<ctlBank>(),
                                                        automation::ServerLibrary::creatable<ctlCommPath>(),
+                                                       automation::ServerLibrary::creatable<ctlName>(),
                                                        automation::ServerLibrary::creatable<ctlSkillList>(),
                                                        automation::ServerLibrary::creatable<ctlTelephone>(),
                                                        automation::ServerLibrary::creatable<proGroup>(),

@@ -96,14 +96,17 @@ ctlAddress::ctlAddress() : ControlCore(nullptr)
         setExtent(kWidth, kHeight);
     }
 
-    QObject::connect(m_box, &QPlainTextEdit::textChanged, w, frame::ErrorHandler::handled([this] { textChanged(); }));
-    QObject::connect(m_mailing, &QCheckBox::clicked, w, frame::ErrorHandler::handled([this] { mailingClicked(); }));
-    QObject::connect(m_button, &QPushButton::clicked, w, frame::ErrorHandler::handled([this] { addressClicked(); }));
-    new FocusWatch(m_box, [this] { frame::ErrorHandler::runHandled([this] { commitBox(); }); });
+    QObject::connect(m_box, &QPlainTextEdit::textChanged, context(),
+                     frame::ErrorHandler::handled([this] { textChanged(); }));
+    QObject::connect(m_mailing, &QCheckBox::clicked, context(),
+                     frame::ErrorHandler::handled([this] { mailingClicked(); }));
+    QObject::connect(m_button, &QPushButton::clicked, context(),
+                     frame::ErrorHandler::handled([this] { addressClicked(); }));
+    new FocusWatch(context(), m_box, [this] { frame::ErrorHandler::runHandled([this] { commitBox(); }); });
     // The control as a whole is left when the focus goes from one of its
     // parts to another widget of the window (not to a popup or a box); from
     // the box, the box's own commit has just run.
-    m_focusChanged = QObject::connect(qApp, &QApplication::focusChanged, w, [this](QWidget *old, QWidget *now) {
+    QObject::connect(qApp, &QApplication::focusChanged, context(), [this](QWidget *old, QWidget *now) {
         QWidget *self = surface();
         if (!self || !old || !now || old == m_box || !self->isAncestorOf(old) || self->isAncestorOf(now)
             || now->window() != self->window())
@@ -115,7 +118,6 @@ ctlAddress::ctlAddress() : ControlCore(nullptr)
 ctlAddress::~ctlAddress()
 {
     endOfLife();
-    QObject::disconnect(m_focusChanged);
 }
 
 void ctlAddress::letParty(qint32 value)
@@ -203,7 +205,6 @@ void ctlAddress::onCommit()
 
 void ctlAddress::onDestroy()
 {
-    QObject::disconnect(m_focusChanged);
     releaseAddressList();
     releaseTypeList();
 }

@@ -8,7 +8,6 @@
 #include "services/hearth/details/_clsaddress.h"
 #include "services/quarry/masterlists/_clstypelist.h"
 
-#include <QMetaObject>
 #include <QString>
 #include <QStringList>
 
@@ -76,7 +75,6 @@ private:
     std::unique_ptr<ControlSite> m_types;
     QPlainTextEdit *m_box;
     QCheckBox *m_mailing;
-    QMetaObject::Connection m_focusChanged;
 
     std::shared_ptr<hearth::_clsAddressList> m_list;
     std::shared_ptr<quarry::_clsTypeList> m_typeList;

@@ -101,14 +101,16 @@ ctlBank::ctlBank() : ControlCore(nullptr)
         arrangeControls(kInitialWidth);
     }
 
-    QObject::connect(m_accounts, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { accountChosen(); }));
-    QObject::connect(m_accounts, &QComboBox::editTextChanged, w, [this] {
+    QObject::connect(m_accounts, &QComboBox::activated, context(),
+                     frame::ErrorHandler::handled([this] { accountChosen(); }));
+    QObject::connect(m_accounts, &QComboBox::editTextChanged, context(), [this] {
         if (!m_busy)
             m_edited = true;
     });
-    new FocusWatch(m_accounts, [this] { frame::ErrorHandler::runHandled([this] { accountLeft(); }); });
-    new FocusWatch(m_name, [this] { frame::ErrorHandler::runHandled([this] { fieldLeft(Field::Name); }); });
-    new FocusWatch(m_sortCode, [this] { frame::ErrorHandler::runHandled([this] { fieldLeft(Field::SortCode); }); });
+    new FocusWatch(context(), m_accounts, [this] { frame::ErrorHandler::runHandled([this] { accountLeft(); }); });
+    new FocusWatch(context(), m_name, [this] { frame::ErrorHandler::runHandled([this] { fieldLeft(Field::Name); }); });
+    new FocusWatch(context(), m_sortCode,
+                   [this] { frame::ErrorHandler::runHandled([this] { fieldLeft(Field::SortCode); }); });
 }
 
 ctlBank::~ctlBank()

@@ -27,11 +27,13 @@ constexpr int kTypeWidth = 1512;
 constexpr int kPartHeight = 300;
 constexpr int kMinBoxWidth = 2472;
 
-// Calls back on a double-click on the watched widget.
+// Calls back on a double-click on the watched widget; the watch belongs to
+// owner, as a FocusWatch does.
 class DoubleClickWatch : public QObject
 {
 public:
-    DoubleClickWatch(QObject *watched, std::function<void()> f) : QObject(watched), m_f(std::move(f))
+    DoubleClickWatch(QObject *owner, QObject *watched, std::function<void()> f)
+        : QObject(owner), m_watched(watched), m_f(std::move(f))
     {
         watched->installEventFilter(this);
     }
@@ -39,12 +41,13 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (watched == parent() && event->type() == QEvent::MouseButtonDblClick)
+        if (watched == m_watched && event->type() == QEvent::MouseButtonDblClick)
             m_f();
         return false;
     }
 
 private:
+    QObject *m_watched;
     std::function<void()> m_f;
 };
 
@@ -89,12 +92,12 @@ ctlCommPath::ctlCommPath() : ControlCore(&commPathEvents())
 
     // Every change of the box's text that the control does not make while
     // busy is the typed text, the control's own settings included.
-    QObject::connect(m_path, &QLineEdit::textChanged, w, [this](const QString &text) {
+    QObject::connect(m_path, &QLineEdit::textChanged, context(), [this](const QString &text) {
         if (!m_busy)
             m_typedText = text;
     });
-    new FocusWatch(m_path, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
-    new DoubleClickWatch(m_path, [this] { frame::ErrorHandler::runHandled([this] { doubleClicked(); }); });
+    new FocusWatch(context(), m_path, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
+    new DoubleClickWatch(context(), m_path, [this] { frame::ErrorHandler::runHandled([this] { doubleClicked(); }); });
 }
 
 ctlCommPath::~ctlCommPath()

@@ -91,7 +91,8 @@ ctlSkillList::ctlSkillList() : ControlCore(nullptr)
         line.edit = new QPushButton(QStringLiteral("_"), w);
         line.edit->setObjectName(QStringLiteral("cmdEdit%1").arg(k));
         line.edit->setFont(tahoma);
-        QObject::connect(line.edit, &QPushButton::clicked, w, frame::ErrorHandler::handled([this, k] { edit(k); }));
+        QObject::connect(line.edit, &QPushButton::clicked, context(),
+                         frame::ErrorHandler::handled([this, k] { edit(k); }));
         line.description->hide();
         line.text->hide();
         line.edit->hide();

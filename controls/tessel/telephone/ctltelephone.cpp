@@ -72,7 +72,7 @@ ctlTelephone::ctlTelephone() : ControlCore(nullptr)
         line.number = new QLineEdit(w);
         line.number->setObjectName(QStringLiteral("txtNumber%1").arg(k));
         line.number->setGeometry(px(kBoxLeft), px(kTop + kLineStep * k), px(kBoxWidth), px(kPartHeight));
-        new FocusWatch(line.number, [this, k] { frame::ErrorHandler::runHandled([this, k] { leave(k); }); });
+        new FocusWatch(context(), line.number, [this, k] { frame::ErrorHandler::runHandled([this, k] { leave(k); }); });
     }
     setExtent(kWidth, kHeight);
 }

@@ -284,6 +284,9 @@ void ctlAddress::loadAddresses()
     const qint32 count = list->Count();
     if (count == 0)
         return;
+    // The address the walk ends on is shown once: a showing of each one it
+    // passes would look up its titles and rewrite its street for nothing.
+    bool show = false;
     for (std::size_t p = 0; p < m_typeIds.size(); ++p) {
         for (qint32 i = 1; i <= count; ++i) {
             const auto address = list->Item(automation::Variant(qint16(i)));
@@ -292,10 +295,12 @@ void ctlAddress::loadAddresses()
             m_addressIds[p] = address->Id();
             if (m_typeIds[p] == m_currentType || address->MailingAddress()) {
                 m_currentType = m_typeIds[p];
-                showAddress();
+                show = true;
             }
         }
     }
+    if (show)
+        showAddress();
 }
 
 void ctlAddress::showAddress()
@@ -319,9 +324,12 @@ void ctlAddress::showAddress()
     QString shown;
     bool taken = false;
     automation::Variant street = address->AddressText();
-    if (!street.toString().isEmpty()) {
+    if (const QString stored = street.toString(); !stored.isEmpty()) {
         m_list->GetLines(street);
-        address->letAddressText(street);
+        // Written back when the count cut its trailing breaks; the same text
+        // again would change nothing.
+        if (street.toString() != stored)
+            address->letAddressText(street);
         shown = street.toString();
         taken = true;
     }

@@ -291,12 +291,22 @@ void ctlBank::showAccount()
 {
     const FlagScope busy(m_busy);
     m_bank->let(partylist::Id, m_bankId);
-    m_branch->let(partylist::First, false);
-    m_branch->let(partylist::RelatedParty, m_bankId);
-    m_branch->let(partylist::Relationship, kBranchRelationship);
+    pointBranches(m_bankId);
     m_branch->let(partylist::Id, m_branchId);
     m_name->setText(m_accountName);
     m_sortCode->setText(m_sortCodeText);
+}
+
+void ctlBank::pointBranches(qint32 bank)
+{
+    // The branch list already lists that bank's branches: a party switch
+    // or another account of the same bank does not read them again.
+    if (bank == m_branchesOf)
+        return;
+    m_branch->let(partylist::First, false);
+    m_branch->let(partylist::RelatedParty, bank);
+    m_branch->let(partylist::Relationship, kBranchRelationship);
+    m_branchesOf = bank;
 }
 
 void ctlBank::accountChosen()
@@ -421,9 +431,7 @@ void ctlBank::bankChosen(qint32 id)
         return;
     {
         const FlagScope busy(m_busy);
-        m_branch->let(partylist::First, false);
-        m_branch->let(partylist::RelatedParty, id);
-        m_branch->let(partylist::Relationship, kBranchRelationship);
+        pointBranches(id);
         m_branch->let(partylist::Id, qint32(0));
     }
     if (const auto account = shownAccount()) {

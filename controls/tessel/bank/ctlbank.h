@@ -51,6 +51,7 @@ private:
     void loadAccounts();
     void showAccounts();
     void showAccount();
+    void pointBranches(qint32 bank);
     void askNewAccount();
     void arrangeControls(int width);
     void releaseList();
@@ -80,6 +81,8 @@ private:
     // The number was typed since the last pick or fill: Qt keeps the old
     // entry's index while the user types, so this is "no entry selected".
     bool m_edited = false;
+    // The bank whose branches the branch drop-down lists; -1 before the first.
+    qint32 m_branchesOf = -1;
 };
 
 } // namespace tessel

@@ -1,5 +1,9 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisaldetail.h"
+#include "services/quarry/appraisals/clsappraisaldetaillist.h"
+#include "services/quarry/appraisals/clsappraisalsource.h"
+#include "services/quarry/appraisals/clsappraisalsourcelist.h"
 #include "services/quarry/catalogue/clsfolder.h"
 #include "services/quarry/catalogue/clsfolderlist.h"
 #include "services/quarry/catalogue/clsproduct.h"
@@ -50,12 +54,16 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsDocXref>(),
                                                        automation::ServerLibrary::creatable<clsDocGlossaryList>(),
                                                        automation::ServerLibrary::creatable<clsDocXRefList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetail>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
                                                        automation::ServerLibrary::creatable<clsFolderList>(),
                                                        automation::ServerLibrary::creatable<clsFolder>(),
                                                        automation::ServerLibrary::creatable<clsTask>(),
                                                        automation::ServerLibrary::creatable<clsTaskList>(),
                                                        automation::ServerLibrary::creatable<clsProduct>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSource>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
                                                        automation::ServerLibrary::creatable<clsDocumentList>(),

@@ -3,6 +3,7 @@
 #include "platform/automation/members.h"
 #include "platform/automation/variant.h"
 #include "services/common/itemmembers.h"
+#include "services/quarry/appraisals/clsappraisallist.h"
 #include "services/quarry/catalogue/clsfolderlist.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
@@ -118,9 +119,33 @@ bool clsFolder::HasTemplates() const
 void clsFolder::RemoveContents()
 {
     // A task folder holds nothing the service keeps.
-    if (m_folderType == envZYNFolderTask || m_folderType == envZYNFolderAppraisal)
+    if (m_folderType == envZYNFolderTask)
         return;
-    removeTemplates();
+    if (m_folderType == envZYNFolderAppraisal)
+        removeAppraisalTemplates();
+    else
+        removeTemplates();
+}
+
+void clsFolder::removeAppraisalTemplates()
+{
+    // Every appraisal template of the folder, the soft-deleted ones too,
+    // whatever the folder's ShowDeleted: none is left on its id.
+    auto list = std::make_shared<clsAppraisalList>();
+    list->Create();
+    list->letParentId(m_id);
+    list->letListType(1);
+    list->letShowDeleted(true);
+    list->Load();
+    for (qint32 position = list->Count(); position >= 1; --position) {
+        const auto item = list->ItemWithIndex(qint16(position));
+        if (!item)
+            throw automation::Error::objectVariableNotSet();
+        // With its lines; the appraisals made from it are people's records and stay.
+        list->Remove(item);
+        item->Destroy();
+    }
+    list->Destroy();
 }
 
 void clsFolder::removeTemplates()

@@ -71,6 +71,7 @@ private:
     // Destroys the held lists, if any.
     void releaseLists();
     void removeTemplates();
+    void removeAppraisalTemplates();
 
     qint32 m_id;
     QString m_title;

@@ -114,6 +114,36 @@ TEST_P(FolderTest, ARemovedFolderTakesEveryTemplateItHolds)
     EXPECT_EQ(rows("Folder", "Id In (1, 5)"), 0);
 }
 
+TEST_P(FolderTest, ARemovedAppraisalFolderTakesItsTemplatesWhateverTheirStatus)
+{
+    struct Case
+    {
+        const char *name;
+        bool readFirst;
+        bool showDeleted;
+    };
+    for (const Case &c : {Case{"never read", false, false}, Case{"read without the deleted", true, false},
+                          Case{"read with the deleted", true, true}}) {
+        SCOPED_TRACE(c.name);
+        execute("Delete From Folder Where Id <> 2");
+        insertAppraisalTemplate(30, 2, envZYNAppraisalNew);
+        insertAppraisalTemplate(31, 2, envZYNAppraisalDeleted);
+        insertAppraisalTemplate(32, 9, envZYNAppraisalNew); // another folder's
+        auto l = list();
+        const auto reviews = l->ItemWithId(2);
+        ASSERT_NE(reviews, nullptr);
+        reviews->letShowDeleted(c.showDeleted);
+        if (c.readFirst) {
+            EXPECT_EQ(reviews->TemplateList(), nullptr);
+        }
+        l->Remove(reviews);
+        EXPECT_EQ(rows("Appraisal", "Parent = 2"), 0);
+        EXPECT_EQ(rows("Appraisal"), 1);
+        execute("Delete From Appraisal");
+        insertFolder({.id = 2, .title = "Reviews", .type = envZYNFolderAppraisal, .ordering = 2});
+    }
+}
+
 QUARRY_ON_EVERY_ENGINE(FolderTest);
 
 } // namespace

@@ -97,6 +97,14 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
         {{"999", "1", "DOCUMENT"}, false, "DOCUMENT", LineCase::Ends, 0, {Refresh}},
         // A document of another template is not in this one's list.
         {{"4", "2", "DOCUMENT"}, false, "DOCUMENT", LineCase::Ends, 0, {Refresh}},
+        {{"1", "2", "TEMPLATE"}, false, "TEMPLATE", LineCase::Shown, 1, {}},
+        {{"1", "2", "TEMPLATE", "DEVELOPER"}, true, "TEMPLATE", LineCase::Shown, 1, {}},
+        {{"1", "2", "TEMPLATE", "DEVELOPER=QUOVIT"}, true, "TEMPLATE", LineCase::Shown, 1, {}},
+        {{"1", "2", "TEMPLATE", "developer"}, false, "TEMPLATE", LineCase::Shown, 1, {}},
+        {{"1", "2", "TEMPLATE", "DEVELOPER", "more"}, false, "TEMPLATE", LineCase::Shown, 1, {}},
+        // A template of another folder is not in this one's list.
+        {{"2", "2", "TEMPLATE"}, false, "TEMPLATE", LineCase::Ends, 0, {Refresh}},
+        {{"1", "2", "template"}, false, "template", LineCase::Empty, 0, {ListInvalid, ClassFailed}},
         {{"2"}, false, {}, LineCase::Ends, 0, {"\"2\""}},
         {{"2", "1"}, false, {}, LineCase::Ends, 0, {"\"2 1\""}},
         {{"two", "1", "DOCUMENT"}, false, {}, LineCase::Ends, 0, {"\"two 1 DOCUMENT\""}},
@@ -258,6 +266,20 @@ TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
     EXPECT_EQ(d.sgrdFields()->rowCount(), 2);
 }
 
+TEST_F(MainWindowTest, ATemplatesFieldsAreListedAndUpdateFollowsThem)
+{
+    TfrmMain &t = open({"1", "2", "TEMPLATE"});
+    EXPECT_FALSE(t.documentMode());
+    EXPECT_TRUE(enabled(t, "btnUpdateFields"));
+    ASSERT_EQ(t.sgrdFields()->rowCount(), 3);
+    EXPECT_EQ(t.sgrdFields()->item(1, 1)->text(), "Addressee");
+    EXPECT_EQ(t.sgrdFields()->item(1, 2)->text(), "");
+    execute("DELETE FROM Field WHERE DocumentId = 1");
+    TfrmMain &e = open({"1", "2", "TEMPLATE"});
+    EXPECT_FALSE(enabled(e, "btnUpdateFields"));
+    EXPECT_FALSE(e.pages()->isTabVisible(0));
+}
+
 TEST_F(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
@@ -297,6 +319,27 @@ TEST_F(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
     w.action("mniClseEdit")->trigger();
     // The cursor stays where the typing left it.
     EXPECT_TRUE(storedText(4).startsWith("Typed here. Again. ")) << storedText(4).toStdString();
+}
+
+TEST_F(MainWindowTest, ATemplateIsWrittenBackOnlyInDevelopmentMode)
+{
+    const QByteArray before = storedContent(1);
+    {
+        TfrmMain &w = shown({"1", "2", "TEMPLATE"});
+        click(w, "btnFileOpen");
+        type(w, "User edit. ");
+        click(w, "btnFileClose");
+        // The temporary file has it, the database does not.
+        word::RtfReader reader;
+        EXPECT_TRUE(reader.read(readFile(w.tempFileName()))->plainText().startsWith("User edit. "));
+        EXPECT_TRUE(w.close());
+        EXPECT_EQ(storedContent(1), before);
+    }
+    TfrmMain &d = shown({"1", "2", "TEMPLATE", "DEVELOPER"});
+    click(d, "btnFileOpen");
+    type(d, "Developer edit. ");
+    EXPECT_TRUE(d.close());
+    EXPECT_TRUE(storedText(1).startsWith("Developer edit. ")) << storedText(1).toStdString();
 }
 
 TEST_F(MainWindowTest, ChangingToTheFieldsPageStoresTheDocumentBack)

@@ -312,7 +312,11 @@ void ctlAddress::showAddress()
     m_box->clear();
     const auto address = currentAddress();
     if (!address) {
-        // A type without an address: leaving the box makes it.
+        // A type without an address: leaving the box makes it. The lines
+        // typed for the address shown before are not this one's: a new
+        // address made by the mailing box or the dialog's button starts
+        // with no parts.
+        m_typedLines.clear();
         m_typed = true;
         m_box->setFocus(Qt::OtherFocusReason);
         return;

@@ -205,6 +205,17 @@ TEST_P(AddressTest, ATypeWithoutAnAddressMakesOneAndTheMailingBoxMakesTheShownOn
     QTest::mouseClick(mailing(site), Qt::LeftButton);
     EXPECT_EQ(stored(10), (QStringList{"1||0|0||0", "2||0|0||0"}));
 
+    // The lines typed for one type are not another's: checking the box on
+    // a type without an address makes it with no parts.
+    site.let(ad::Party, qint32(10));
+    pick(site, "Home");
+    typeAndLeave(site, "1 High Street\nLeeds");
+    execute(QStringLiteral("Delete From Address Where PartyId = 10 And Type = 2"));
+    site.let(ad::Party, qint32(10));
+    pick(site, "Work");
+    QTest::mouseClick(mailing(site), Qt::LeftButton);
+    EXPECT_EQ(stored(10), (QStringList{"1|1 High Street|1|0||0", "2 mailing||0|0||0"}));
+
     // The first address of a party becomes its mailing address.
     site.let(ad::Party, qint32(11));
     pick(site, "Work");

@@ -188,6 +188,7 @@ TEST_P(AddressTest, ATypeWithoutAnAddressMakesOneAndTheMailingBoxMakesTheShownOn
     EXPECT_TRUE(box(site)->toPlainText().isEmpty());
     EXPECT_FALSE(mailing(site)->isChecked());
     EXPECT_TRUE(stored(10).isEmpty());
+    screenshot(site.widget(), "ctlAddress-noAddress");
 
     // Checking the box makes the address of the current type, with no
     // parts, as the mailing address.

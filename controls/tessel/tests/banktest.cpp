@@ -162,6 +162,7 @@ TEST_P(BankTest, APartyWithoutAccountsGetsOneOnlyWhenTheAnswerIsYes)
     pick(partyCombo(site, "ctlBank"), "South Bank");
     EXPECT_EQ(stored(10), QStringList{"55501 21/0  40-55-01"});
     EXPECT_EQ(shown(site), u"55501 South Bank/  40-55-01");
+    screenshot(site.widget(), "ctlBank-newAccount");
     EXPECT_EQ(m_boxes.count(), 2);
     EXPECT_EQ(rows("Account", "PartyId = 10 And Type = 0"), 1);
 }

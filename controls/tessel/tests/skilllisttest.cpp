@@ -97,6 +97,7 @@ TEST_P(SkillListTest, TheLinesInUseAreStackedWithTheirKindsAndNoKindIsAPicture)
     EXPECT_EQ(placed.hosted().extentTwips(), QSize(810, 810));
     EXPECT_TRUE(part<QLabel>(placed, "imgInit")->isVisible());
     EXPECT_EQ(placed.get(sk::AllowRemove), Variant(false));
+    screenshot(placed.widget(), "ctlSkillList-noKinds");
 
     ControlSite &site = skillList();
     EXPECT_EQ(site.hosted().extentTwips(), QSize(5872, 1470));

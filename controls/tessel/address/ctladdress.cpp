@@ -337,8 +337,12 @@ void ctlAddress::showAddress()
         shown = street.toString();
         taken = true;
     }
-    for (const QString &part :
-         {address->CityText(), address->CountyText(), address->PostCode(), address->CountryText()}) {
+    // A part of id 0 has no title: it is not looked up.
+    const auto title = [](qint32 id, auto read) { return id >= 1 ? read() : QString(); };
+    const QString parts[] = {title(address->City(), [&] { return address->CityText(); }),
+                             title(address->County(), [&] { return address->CountyText(); }), address->PostCode(),
+                             title(address->Country(), [&] { return address->CountryText(); })};
+    for (const QString &part : parts) {
         if (part.isEmpty())
             continue;
         if (taken)

@@ -6,12 +6,15 @@
 #include "controls/tessel/hosting/controlsite.h"
 #include "controls/tessel/masterlist/_ctlmasterlist.h"
 #include "desktop/frame/globals/constants.h"
+#include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/taboutform.h"
 #include "platform/automation/guid.h"
 #include "services/quarry/core/identifiers.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDateTimeEdit>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -107,6 +110,23 @@ TEST_P(TaskEditorStart, AListedTaskIsShownAtItsPlaceInTheList)
     EXPECT_TRUE(window->tbrBack->isEnabled());
     EXPECT_TRUE(window->tbrForward->isEnabled());
     saveScreenshot(window.get(), QStringLiteral("rotafel-task"));
+
+    // Help, About...: the About window, modal, as this program's, with the
+    // organisation it reads.
+    frame::WriteRegistryValue(QStringLiteral("Company"), QStringLiteral("Acme Ltd"));
+    QString aboutCaption;
+    QString aboutTitle;
+    dialogs.next([&](QDialog &dialog) {
+        aboutCaption = dialog.windowTitle();
+        if (auto *about = qobject_cast<frame::TAboutForm *>(&dialog))
+            aboutTitle = about->lblProductTitle()->text();
+        saveScreenshot(&dialog, QStringLiteral("rotafel-about"));
+        dialog.accept();
+    });
+    window->AboutRotafel1->trigger();
+    EXPECT_EQ(aboutCaption, u"About Rotafel");
+    EXPECT_EQ(aboutTitle, u"Rotafel");
+    EXPECT_EQ(boxes.count(), 0) << boxes.texts().join(u'|').toStdString();
 
     // The first and the last: one way out each. "None" disables the pickers.
     const struct

@@ -4,7 +4,9 @@
 // Without parameters it says so and ends.
 #include "desktop/companions/rotafel/tests/rotafeltest.h"
 
+#include "controls/tessel/core/identifiers.h"
 #include "desktop/frame/globals/constants.h"
+#include "platform/automation/guid.h"
 #include "testsupport/core/missing.h"
 
 #include <QDeadlineTimer>
@@ -131,17 +133,43 @@ TEST_P(AsTheNavigatorStartsIt, ANewTaskTypedClosedAndSaved)
     EXPECT_EQ(navigator->messages, QList<quint32>{frame::WM_TASKS_CHANGED});
 }
 
-TEST_P(AsTheNavigatorStartsIt, WithoutParametersItSaysSoAndEnds)
+TEST_P(AsTheNavigatorStartsIt, WhatKeepsItFromStartingIsSaidAndItEnds)
 {
-    QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.start(programPath, {});
-    // Offscreen, a box nobody can answer goes to the error output.
-    ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; }));
-    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(u"Program must be called with Parameters"));
-    EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
-    EXPECT_EQ(navigator->messages, QList<quint32>{frame::WM_TASKS_CHANGED});
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        bool withoutControls; // the control library not registered
+        QString text;
+        int exitCode;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"no parameters", {}, false, "Program must be called with Parameters", 0, true},
+        {"no drop-downs", {"1"}, true, "Class not registered", 1, false},
+    };
+    insertThreeTasks();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.withoutControls)
+            tempRegistry().registry().deleteKey(registry::Hive::ClassesRoot,
+                                                QStringLiteral("CLSID\\")
+                                                    + automation::guidText(tessel::clsid::ctlMasterList));
+        navigator->messages.clear();
+        QProcess program;
+        program.setProcessEnvironment(m_environment);
+        program.start(programPath, c.arguments);
+        // Offscreen, a box nobody can answer goes to the error output.
+        ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.text)) << said.toStdString();
+        if (c.reports) {
+            EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
+        }
+        EXPECT_EQ(navigator->messages.size(), c.reports ? 1 : 0);
+    }
 }
 
 SERVICE_ON_SQLITE(AsTheNavigatorStartsIt);

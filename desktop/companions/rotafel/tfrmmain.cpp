@@ -442,7 +442,8 @@ bool TfrmMain::CanLeaveTask()
             m_new = false;
         }
     };
-    if (!m_changed) {
+    // No task shown (the start failed): nothing to keep.
+    if (!m_changed || m_task.isNothing()) {
         removeNew();
         return true;
     }

@@ -3,8 +3,11 @@
 #include "tools/setup/serverlibraries.h"
 
 #include "database/datasource/datasource.h"
+#include "desktop/frame/security/dayaccesscode.h"
+#include "desktop/frame/settings/settingsstore.h"
 #include "platform/automation/error.h"
 #include "platform/automation/serverlibrary.h"
+#include "platform/registry/registry.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -26,6 +29,7 @@ const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-
                          "                    [--admin-database DB] [--database DB] [--role ROLE] [--sample]\n"
                          "       tarvel-setup show\n"
                          "       tarvel-setup register [--unregister]\n"
+                         "       tarvel-setup day-code\n"
                          "       tarvel-setup --help\n"
                          "\n"
                          "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
@@ -34,7 +38,10 @@ const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-
                          "            is taken from PGPASSWORD or ~/.pgpass.\n"
                          "show        prints every table of the data source with its row count.\n"
                          "register    registers every server library of the suite in this program's folder;\n"
-                         "            --unregister removes their registration again.\n";
+                         "            --unregister removes their registration again. It also makes the suite's\n"
+                         "            settings key, where the programs keep the login.\n"
+                         "day-code    prints today's code of the navigator's maintenance user \"sysop\". The code\n"
+                         "            is made from a secret of this installation, kept in your settings file.\n";
 
 QCommandLineOption helpOption()
 {
@@ -249,6 +256,8 @@ int SetupCommand::runCommand(const QString &command, const QStringList &argument
         return show(arguments);
     if (command == QLatin1String("register"))
         return registerLibraries(arguments);
+    if (command == QLatin1String("day-code"))
+        return dayCode(arguments);
     if (command == QLatin1String("help"))
         return help();
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
@@ -288,8 +297,25 @@ int SetupCommand::registerLibraries(const QStringList &arguments)
     return registerEach(parser.isSet(unregister));
 }
 
+int SetupCommand::dayCode(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    if (const auto done = parseOptions(QStringLiteral("day-code"), parser, {}, arguments))
+        return *done;
+    m_out << frame::BuildDayAccessCode() << "\n";
+    return 0;
+}
+
 int SetupCommand::registerEach(bool unregister)
 {
+    if (!unregister) {
+        // The programs read their settings from this key and take its absence
+        // for a broken installation; an installer makes it.
+        const registry::Registry store = registry::Registry::standard();
+        const QString settingsKey = QString::fromUtf16(frame::SettingsKeyPath);
+        if (!store.keyExists(registry::Hive::LocalMachine, settingsKey))
+            store.createKey(registry::Hive::LocalMachine, settingsKey);
+    }
     int found = 0;
     int failed = 0;
     // Every library of the suite is built into the programs' folder; those

@@ -1,6 +1,9 @@
 #include "tools/setup/setupcommand.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
+#include "desktop/frame/security/dayaccesscode.h"
+#include "desktop/frame/security/dayclock.h"
+#include "desktop/frame/settings/settingsstore.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +126,8 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
         {{"show", "--bogus"}, "show takes no options"},
         {{"register", "--all"}, "unknown option \"--all\""},
         {{"register", "extra"}, "unexpected argument \"extra\""},
+        {{"day-code", "extra"}, "day-code takes no options"},
+        {{"day-code", "--date", "x"}, "day-code takes no options"},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);
@@ -160,8 +166,24 @@ TEST(SetupCommandTest, AFailureExitsWithOneAndSaysWhy)
     EXPECT_TRUE(r.err.startsWith("tarvel-setup show: there is no data source qelm")) << r.err.toStdString();
 }
 
+TEST(SetupCommandTest, DayCodePrintsTodaysCodeOfThisInstallation)
+{
+    testsupport::TempRegistry registryFile;
+    const frame::DayClock::Fixed day(QDate(2026, 12, 27));
+    const Outcome r = run({"day-code"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_EQ(r.out, frame::BuildDayAccessCode() + "\n");
+    EXPECT_TRUE(QRegularExpression("^[0-9]{4}\n$").match(r.out).hasMatch()) << r.out.toStdString();
+    EXPECT_TRUE(frame::CheckDayAccessCode(r.out.trimmed()));
+    // Another installation has a secret of its own.
+    testsupport::TempRegistry other;
+    EXPECT_EQ(run({"day-code"}).out.size(), 5);
+}
+
 TEST(SetupCommandTest, RegisterWithoutServerLibrariesSaysSo)
 {
+    testsupport::TempRegistry registryFile;
     testsupport::TempDir folder;
     const Outcome r = run({"register"}, folder.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
@@ -188,6 +210,9 @@ TEST(SetupCommandTest, RegisterTakesExactlyTheServerLibrariesOfTheFolder)
     const registry::Registry reg = registryFile.registry();
     EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Testbed.clsWidget\\CLSID"));
     EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Quarry.clsType\\CLSID"));
+    // The programs' settings key, empty, so that a first start finds no login rather than a broken installation.
+    EXPECT_TRUE(reg.keyExists(registry::Hive::LocalMachine, "Software\\TarvelV2"));
+    EXPECT_EQ(frame::ReadRegistryValue("Username"), QString());
 
     const Outcome unregistered = run({"register", "--unregister"}, folder.path());
     EXPECT_EQ(unregistered.code, 0);

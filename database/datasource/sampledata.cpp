@@ -28,6 +28,50 @@ QByteArray letter(const QString &addressee)
         .toLatin1();
 }
 
+// What the navigator shows beyond the catalogue's own sample: a top-level
+// folder of each of the other types with a sub-folder (every kind of tree
+// node), a task, an appraisal template and an appraisal of the employee.
+// Ids from 101, clear of the catalogue's.
+void addNavigatorRows(std::vector<SampleData::Row> &rows)
+{
+    const QStringList folderColumns{"Id", "Title", "Type", "Parent", "Product", "Ordering"};
+    const struct
+    {
+        qint32 id;
+        const char *title;
+        qint32 type;
+        const char *subTitle;
+    } folders[] = {
+        {101, "Appraisals", 2, "Staff Appraisals"},
+        {103, "Tasks", 3, "Open Tasks"},
+        {105, "Appraisal Templates", 4, "Annual Reviews"},
+        {107, "Organisations", 6, "Customers"},
+        {109, "Employees", 7, "Staff"},
+    };
+    qint32 ordering = 3;
+    for (const auto &f : folders) {
+        rows.push_back({"Folder", folderColumns, {f.id, f.title, f.type, 0, 1, ordering++}});
+        rows.push_back({"Folder", folderColumns, {f.id + 1, f.subTitle, f.type, f.id, 1, 1}});
+    }
+    const qint32 john = 3, ann = 2;
+    rows.push_back(
+        {"Task",
+         {"Id", "PartyId", "Type", "Status", "Priority", "Document", "Title", "UseDate", "Start", "Due", "Comment"},
+         {101, ann, 0, 4, 4, 0, "Call Sample Trading about the renewal", true, Variant::fromDate(QDate(2026, 12, 1)),
+          Variant::fromDate(QDate(2027, 1, 15)), ""}});
+    const QStringList appraisalColumns{"Id",     "Title",   "Type",   "ReadOnly",      "Parent",      "PartyId",
+                                       "Author", "Version", "Status", "AppraisalFrom", "AppraisalTo", "LastUpdatedBy"};
+    // The template sits in the appraisal-template folder; the appraisal of
+    // the employee John Smith was made from it.
+    rows.push_back({"Appraisal",
+                    appraisalColumns,
+                    {101, "Annual Review", 1, false, 106, -1, john, 1, 0, Variant::null(), Variant::null(), john}});
+    rows.push_back({"Appraisal",
+                    appraisalColumns,
+                    {102, "Annual Review 2026", 0, false, 101, john, john, 1, 1, Variant::fromDate(QDate(2026, 1, 1)),
+                     Variant::fromDate(QDate(2026, 12, 31)), john}});
+}
+
 std::vector<SampleData::Row> makeRows()
 {
     const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
@@ -79,7 +123,11 @@ std::vector<SampleData::Row> makeRows()
 
 const std::vector<SampleData::Row> &SampleData::rows()
 {
-    static const std::vector<Row> all = makeRows();
+    static const std::vector<Row> all = [] {
+        std::vector<Row> rows = makeRows();
+        addNavigatorRows(rows);
+        return rows;
+    }();
     return all;
 }
 

@@ -1,4 +1,5 @@
 #include "database/datasource/datasource.h"
+#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "platform/ado/ado.h"
@@ -18,6 +19,8 @@
 #include <QRandomGenerator>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <unistd.h>
 
@@ -115,7 +118,15 @@ TEST(DataSourceTest, SampleDataHasAProductWithFoldersATemplateADocumentAndContac
     const auto c = openQelm();
     const auto count = [&](const char *sql) { return c->Execute(sql)->Fields(0).Value().toInt32(); };
     EXPECT_EQ(count("SELECT count(*) FROM Product"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Folder WHERE Product = 1 AND Parent = 0"), 2);
+    // A top-level folder of every type, each with a sub-folder.
+    EXPECT_EQ(count("SELECT count(*) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
+    EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Parent = 0"), 7);
+    EXPECT_EQ(count("SELECT count(*) FROM Folder f WHERE Parent = 0 AND EXISTS "
+                    "(SELECT 1 FROM Folder s WHERE s.Parent = f.Id AND s.Type = f.Type)"),
+              7);
+    EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 1"), 1);
+    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId = 3"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 1 AND Parent = 2"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 0 AND Parent = 1"), 1);
     EXPECT_EQ(count("SELECT count(*) FROM Party WHERE Status <> 3"), 3);
@@ -251,7 +262,8 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
         else if (t.table == "Type")
             EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size()));
         else if (t.table == "Folder")
-            EXPECT_EQ(t.rows, 4);
+            EXPECT_EQ(t.rows, std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                            [](const auto &row) { return row.table == "Folder"; }));
         else
             EXPECT_TRUE(t.rows.has_value()) << t.table.toStdString();
     }

@@ -3,6 +3,7 @@
 #include "tools/setup/serverlibraries.h"
 
 #include "database/datasource/datasource.h"
+#include "database/datasource/sampledata.h"
 #include "desktop/frame/security/dayaccesscode.h"
 #include "desktop/frame/settings/settingsstore.h"
 #include "platform/automation/error.h"
@@ -12,6 +13,10 @@
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <algorithm>
 #include <exception>
@@ -34,8 +39,8 @@ const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-
                          "\n"
                          "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
                          "            ODBC configuration, the schema and the master lists. --sample adds a little\n"
-                         "            sample data when the tables are empty. The PostgreSQL administrator's password\n"
-                         "            is taken from PGPASSWORD or ~/.pgpass.\n"
+                         "            sample data when the tables are empty, and the sample product's picture. The\n"
+                         "            PostgreSQL administrator's password is taken from PGPASSWORD or ~/.pgpass.\n"
                          "show        prints every table of the data source with its row count.\n"
                          "register    registers every server library of the suite in this program's folder;\n"
                          "            --unregister removes their registration again. It also makes the suite's\n"
@@ -172,6 +177,40 @@ void printContents(QTextStream &out, const DataSource::Contents &contents)
             << "\n";
 }
 
+// The picture the navigator shows for a sample product: "<id>.bmp" in the
+// data folder, from which the navigator is started. One already there (the
+// user's own) stays.
+void writeSamplePictures(QTextStream &out)
+{
+    const QDir folder = QFileInfo(DataSource::defaultDatabaseFile()).absoluteDir();
+    for (const database::SampleData::Row &row : database::SampleData::rows()) {
+        if (row.table != QLatin1String("Product"))
+            continue;
+        const QString file = folder.filePath(QString::number(row.values.at(0).toInt32()) + QStringLiteral(".bmp"));
+        if (QFileInfo::exists(file))
+            continue;
+        QImage picture(320, 200, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, 200);
+        sky.setColorAt(0, QColor(0x1d, 0x3b, 0x6e));
+        sky.setColorAt(1, QColor(0x6d, 0x9b, 0xd1));
+        painter.fillRect(picture.rect(), sky);
+        // A lodestar over a line of hills.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2f, 0x5d, 0x3a));
+        painter.drawEllipse(QRectF(-60, 150, 260, 120));
+        painter.drawEllipse(QRectF(140, 140, 260, 140));
+        painter.setBrush(QColor(0xff, 0xf3, 0xb0));
+        const QPointF star[] = {{160, 30}, {170, 62},  {204, 64}, {176, 82}, {188, 116},
+                                {160, 94}, {132, 116}, {144, 82}, {116, 64}, {150, 62}};
+        painter.drawPolygon(star, int(std::size(star)));
+        painter.end();
+        if (picture.save(file, "BMP"))
+            out << "Wrote the sample product's picture " << file << ".\n";
+    }
+}
+
 QString errorText(const std::exception &e)
 {
     if (const auto *a = dynamic_cast<const automation::Error *>(&e))
@@ -276,6 +315,8 @@ int SetupCommand::datasource(const QStringList &arguments)
         m_out << line << "\n";
         m_out.flush();
     });
+    if (options.sample)
+        writeSamplePictures(m_out);
     return 0;
 }
 

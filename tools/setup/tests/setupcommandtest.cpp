@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -58,6 +59,12 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     const Outcome made = run({"datasource", "--sample"});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     EXPECT_TRUE(made.out.contains("Created the database file")) << made.out.toStdString();
+
+    // The sample product's picture, where the navigator is started.
+    const QImage picture(QFileInfo(env.databaseFile()).absoluteDir().filePath("1.bmp"));
+    EXPECT_EQ(picture.size(), QSize(320, 200));
+    EXPECT_TRUE(made.out.contains("Wrote the sample product's picture")) << made.out.toStdString();
+    EXPECT_FALSE(run({"datasource", "--sample"}).out.contains("picture")) << "one already there stays";
 
     const Outcome shown = run({"show"});
     ASSERT_EQ(shown.code, 0) << shown.err.toStdString();

@@ -43,6 +43,11 @@ QString interfaceKey(const TypeLibrary::Class &cls)
     return QStringLiteral("Interface\\") + guidText(cls.interfaceId);
 }
 
+QString eventInterfaceKey(const TypeLibrary::Class &cls)
+{
+    return QStringLiteral("Interface\\") + guidText(cls.eventInterfaceId);
+}
+
 QString typeLibraryKey(const TypeLibrary &library)
 {
     return QStringLiteral("TypeLib\\") + guidText(library.id());
@@ -134,6 +139,12 @@ void ServerLibrary::registerClasses(registry::Tree &tree, const QString &fileNam
         tree.writeValue(Hive::ClassesRoot, iface, QString(), cls.interfaceName);
         tree.writeValue(Hive::ClassesRoot, iface + QStringLiteral("\\TypeLib"), QString(), libraryId);
         tree.writeValue(Hive::ClassesRoot, iface + QStringLiteral("\\TypeLib"), QStringLiteral("Version"), version);
+        if (!cls.eventInterfaceId.isNull()) {
+            const QString events = eventInterfaceKey(cls);
+            tree.writeValue(Hive::ClassesRoot, events, QString(), cls.eventInterfaceName);
+            tree.writeValue(Hive::ClassesRoot, events + QStringLiteral("\\TypeLib"), QString(), libraryId);
+            tree.writeValue(Hive::ClassesRoot, events + QStringLiteral("\\TypeLib"), QStringLiteral("Version"), version);
+        }
     }
 }
 
@@ -142,6 +153,8 @@ void ServerLibrary::unregisterClasses(registry::Tree &tree) const
     for (const TypeLibrary::Class &cls : m_library.classes()) {
         tree.deleteKey(Hive::ClassesRoot, classKey(cls));
         tree.deleteKey(Hive::ClassesRoot, interfaceKey(cls));
+        if (!cls.eventInterfaceId.isNull())
+            tree.deleteKey(Hive::ClassesRoot, eventInterfaceKey(cls));
         // A programmatic id that another library has taken over stays.
         const QString progId = m_library.progId(cls);
         const auto owner = tree.readValue(Hive::ClassesRoot, progId + QStringLiteral("\\CLSID"), QString());

@@ -26,6 +26,10 @@ public:
         // The library's application object, whose members clients able to do
         // so call without creating it.
         bool applicationObject = false;
+        // The outgoing interface its objects raise events on ("__ctlName"),
+        // when they raise any.
+        QString eventInterfaceName = {};
+        QUuid eventInterfaceId = {};
     };
 
     struct EnumValue

@@ -44,6 +44,8 @@ QMessageBox::Icon toQtIcon(MessageIcon icon)
         return QMessageBox::Warning;
     case MessageIcon::Question:
         return QMessageBox::Question;
+    case MessageIcon::None:
+        return QMessageBox::NoIcon;
     case MessageIcon::Information:
         break;
     }
@@ -107,6 +109,7 @@ QString MessageBoxes::defaultCaption(MessageIcon icon)
     case MessageIcon::Question:
         return QCoreApplication::translate("frame::MessageBoxes", "Confirm");
     case MessageIcon::Information:
+    case MessageIcon::None:
         break;
     }
     return QCoreApplication::translate("frame::MessageBoxes", "Information");

@@ -10,6 +10,8 @@ enum class MessageIcon {
     Warning,
     Question,
     Information,
+    // A box without an icon (the control library's editor boxes).
+    None,
 };
 
 enum class MessageButton {

@@ -1,12 +1,17 @@
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/errors/reportederror.h"
 #include "desktop/frame/tests/loadedlibrary.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
+#include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "testsupport/core/qtprinters.h"
 
+#include <QDialog>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include <dlfcn.h>
 
@@ -66,6 +71,21 @@ TEST_F(SharedFrameTest, TheProgramsAnswererAnswersTheLibrarysBoxes)
     EXPECT_EQ(m_boxes.shown().front().icon, MessageIcon::Error);
 }
 
+TEST_F(SharedFrameTest, TheProgramsDialogAnswererAnswersTheLibrarysInputBoxes)
+{
+    const auto inputBox = entry<LibraryInputBox>(frametest::LibraryInputBoxName);
+    ASSERT_TRUE(inputBox);
+    frametest::ScriptedAnswers dialogs;
+    dialogs.answerNextInput(QStringLiteral("Ann"));
+    char *answer = inputBox("Enter Authors Name", "What is your name?");
+    ASSERT_NE(answer, nullptr);
+    EXPECT_STREQ(answer, "Ann");
+    std::free(answer);
+    EXPECT_EQ(inputBox("Enter Authors Name", "What is your name?"), nullptr);
+    ASSERT_EQ(dialogs.inputs().size(), 2);
+    EXPECT_EQ(dialogs.inputs().front().prompt, QStringLiteral("What is your name?"));
+}
+
 TEST_F(SharedFrameTest, AStepThatFailsInTheLibraryIsShownOnceAndStopsTheProgramsCallerToo)
 {
     const auto failStep = entry<LibraryFailStep>(frametest::LibraryFailStepName);
@@ -88,6 +108,34 @@ TEST_F(SharedFrameTest, ProgramAndLibraryShareOneBusyState)
     EXPECT_TRUE(frame::IsBusy());
     frame::SetBusy(false, nullptr);
     EXPECT_FALSE(isBusy());
+}
+
+TEST_F(SharedFrameTest, TheProgramsDriverDrivesTheLibrarysDialogsAndAnswersItsPlainBoxes)
+{
+    const auto plainBox = entry<LibraryPlainBox>(frametest::LibraryPlainBoxName);
+    const auto showDialog = entry<LibraryShowDialog>(frametest::LibraryShowDialogName);
+    ASSERT_TRUE(plainBox && showDialog);
+
+    plainBox(" Please Enter a Value To Add ");
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_boxes.shown().front().icon, MessageIcon::None);
+
+    // Without a driver on the offscreen platform nothing waits: rejected.
+    EXPECT_EQ(showDialog("Master List"), int(QDialog::Rejected));
+    {
+        frametest::ScriptedDialogs dialogs;
+        bool wasVisible = false;
+        dialogs.next([&](QDialog &dialog) {
+            wasVisible = dialog.isVisible() && dialog.isModal();
+            dialog.accept();
+        });
+        EXPECT_EQ(showDialog("Master List"), int(QDialog::Accepted));
+        EXPECT_TRUE(wasVisible);
+        // A dialog the driver leaves open is rejected and hidden.
+        EXPECT_EQ(showDialog("Check Full Name"), int(QDialog::Rejected));
+        EXPECT_EQ(dialogs.captions(), (QStringList{"Master List", "Check Full Name"}));
+    }
+    EXPECT_EQ(frame::ModalDialogs::driver(), nullptr);
 }
 
 } // namespace

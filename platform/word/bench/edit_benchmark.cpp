@@ -1,5 +1,5 @@
-// Benchmark of editing: one character typed in the middle of documents of
-// 20, 200 and 2,000 pages (an edit should cost what its paragraph costs,
+// Benchmark of editing: one character typed, and one deleted, in the middle
+// of documents of 20, 200 and 2,000 pages (an edit should cost what its paragraph costs,
 // whatever the document's size), and documents of 1,000 and 4,000
 // paragraphs built by typing through Selection, as the programs build them.
 
@@ -22,6 +22,22 @@ void BM_TypeCharacter(benchmark::State &state)
     state.counters["code units"] = doc->length();
 }
 
+void BM_DeleteCharacter(benchmark::State &state)
+{
+    word::RtfReader reader;
+    auto doc = reader.read(benchdocuments::pages(int(state.range(0))));
+    word::Selection sel(*doc);
+    sel.setPosition(benchdocuments::middleOfText(*doc));
+    const QString x = QStringLiteral("x");
+    // Each deletion takes back a character typed just before, as a user
+    // correcting a typo does; the pair is measured against typing alone.
+    for (auto _ : state) {
+        sel.insertText(x);
+        sel.deleteCharacter(false);
+    }
+    state.counters["code units"] = doc->length();
+}
+
 void BM_TypeParagraphs(benchmark::State &state)
 {
     for (auto _ : state) {
@@ -32,6 +48,7 @@ void BM_TypeParagraphs(benchmark::State &state)
 }
 
 BENCHMARK(BM_TypeCharacter)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DeleteCharacter)->Arg(20)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_TypeParagraphs)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
 
 } // namespace

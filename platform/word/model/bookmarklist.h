@@ -60,6 +60,28 @@ public:
     void erase(List::const_iterator at) { mutableList().erase(at); }
     void swap(List &other) { mutableList().swap(other); }
 
+    // Applies a deletion in place: drops the bookmarks gone(b) names, then
+    // moves the ends of the others through map(position). The name index
+    // survives a deletion that drops no bookmark, so deleting costs no pass
+    // over the names.
+    template <typename Gone, typename Map>
+    void applyRemoval(Gone gone, Map map)
+    {
+        settle();
+        const auto kept = std::remove_if(m_list.begin(), m_list.end(), gone);
+        if (kept != m_list.end()) {
+            m_list.erase(kept, m_list.end());
+            m_namesValid = false;
+        }
+        int reach = 0;
+        for (Bookmark &b : m_list) {
+            b.start = map(b.start);
+            b.end = map(b.end);
+            reach = std::max(reach, reachOf(b));
+        }
+        m_reach = reach;
+    }
+
     // Moves the bookmarks for count code units inserted at pos: one that
     // starts at or after pos moves, one that ends after pos grows, an empty
     // one at or after pos moves.

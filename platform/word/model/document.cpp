@@ -615,32 +615,26 @@ void Document::applyDeletion(int start, const std::vector<char> &mask)
     auto deletedAt = [&](int p) { return p >= start && p < start + n && mask[size_t(p - start)]; };
 
     // Fields whose marks go lose their record.
+    bool fieldMarksGo = false;
     for (int i = 0; i < n; ++i) {
         if (!mask[size_t(i)])
             continue;
         const char16_t c = charAt(start + i);
+        fieldMarksGo = fieldMarksGo || c == marks::FieldBegin || c == marks::FieldEnd;
         if (c == marks::FieldBegin && m_aux[size_t(start + i)] < m_fields.size())
             m_fields[m_aux[size_t(start + i)]].alive = false;
     }
     // Bookmarks whose text is all gone go too.
-    std::vector<Bookmark> kept;
-    kept.reserve(m_bookmarks.size());
-    for (Bookmark b : m_bookmarks) {
-        bool gone = false;
-        if (b.start < b.end) {
-            gone = true;
-            for (int p = b.start; p < b.end && gone; ++p)
-                gone = deletedAt(p);
-        } else {
-            gone = deletedAt(b.start - 1) && deletedAt(b.start);
-        }
-        if (gone)
-            continue;
-        b.start = mapPos(b.start);
-        b.end = mapPos(b.end);
-        kept.push_back(b);
-    }
-    m_bookmarks.swap(kept);
+    m_bookmarks.applyRemoval(
+        [&](const Bookmark &b) {
+            if (b.start == b.end)
+                return deletedAt(b.start - 1) && deletedAt(b.start);
+            for (int p = b.start; p < b.end; ++p)
+                if (!deletedAt(p))
+                    return false;
+            return true;
+        },
+        mapPos);
     for (TrackedRange *r : m_ranges) {
         r->m_start = mapPos(r->m_start);
         r->m_end = mapPos(r->m_end);
@@ -662,8 +656,11 @@ void Document::applyDeletion(int start, const std::vector<char> &mask)
         i = j;
     }
     touchText();
-    // A named form field keeps the bookmark that names it.
-    if (!m_fields.empty())
+    // A named form field keeps the bookmark that names it. With every field
+    // mark kept, a settled state stays settled: the marks and the bookmarks
+    // around them move alike, and a form field's bookmark, holding its marks,
+    // cannot have gone.
+    if (!m_fields.empty() && (fieldMarksGo || !m_formFieldBookmarksSettled))
         ensureFormFieldBookmarks();
 }
 
@@ -673,6 +670,18 @@ void Document::remove(int start, int end)
     end = std::clamp(end, start, length());
     if (start >= end)
         return;
+    // Text and inline breaks alone: nothing in the range can cut a field or
+    // end a paragraph, cell or row, so every code unit goes and the structure
+    // is not built (deleting then costs what typing costs, in any document).
+    bool plain = true;
+    for (int i = start; i < end && plain; ++i) {
+        const char16_t c = charAt(i);
+        plain = !marks::isParagraphEnd(c) && c != marks::FieldBegin && c != marks::FieldEnd;
+    }
+    if (plain) {
+        applyDeletion(start, std::vector<char>(size_t(end - start), 1));
+        return;
+    }
     const Structure &s = structure();
     // Grow the range over every field it cuts into.
     bool grown = true;

@@ -1,6 +1,7 @@
 // The document model: editing the story, bookmarks that follow edits, form
 // field results, tables, search.
 
+#include "platform/word/editing/selection.h"
 #include "platform/word/tests/wordtestsupport.h"
 
 #include <climits>
@@ -254,6 +255,66 @@ TEST(Document, ParagraphFormatKeepsTableDepth)
 // but insertions happened since the last; a bookmark of a field's name moved
 // just inside the field is still made to hold the whole field at the next
 // edit, and a field named without a bookmark still gets one.
+// Deleting text that holds no paragraph, cell, row or field mark takes the
+// short way past the structure: the fields, their bookmarks and the tables
+// around it must come out as the long way leaves them.
+TEST(Document, DeletingPlainTextKeepsFieldsBookmarksAndTables)
+{
+    struct Case
+    {
+        const char *what;
+        QString from; // the deleted code units start at its first occurrence
+        int count;
+    };
+    const Case cases[] = {
+        {"inside a form field's result", QStringLiteral("bc"), 1},
+        {"all of a result", QStringLiteral("abc"), 3},
+        {"just before the field", QStringLiteral(" a"), 2},
+        {"a line break", QStringLiteral("\vz"), 1},
+        {"in a table cell", QStringLiteral("A1"), 1},
+    };
+    const auto story = [](const Document &doc) {
+        QString raw;
+        for (int i = 0; i < doc.length(); ++i)
+            raw += QChar(doc.charAt(i));
+        return raw;
+    };
+    for (const Case &c : cases) {
+        Document doc;
+        doc.insertText(0, QStringLiteral("Name: a\vz"), CharFormat{});
+        FormField ff;
+        ff.name = QStringLiteral("b00");
+        ASSERT_GE(doc.insertFormField(7, ff, QStringLiteral("abc"), CharFormat{}), 0);
+        const int tableAt = doc.length() - 1;
+        doc.insertText(tableAt, QStringLiteral("\r"), CharFormat{});
+        ASSERT_GE(doc.insertTable(tableAt + 1, 1, 2, 2000), 0);
+        Selection cell(doc);
+        cell.setPosition(tableAt + 1);
+        cell.insertText(QStringLiteral("A1"));
+        cell.setPosition(tableAt + 4);
+        cell.insertText(QStringLiteral("B"));
+        doc.insertText(doc.length() - 1, QStringLiteral("end"), CharFormat{});
+        doc.structure(); // built before the edit, as a view would have it
+        QString expected = story(doc);
+        const int at = int(expected.indexOf(c.from));
+        ASSERT_GE(at, 0) << c.what;
+        expected.remove(at, c.count);
+
+        doc.remove(at, at + c.count);
+
+        EXPECT_EQ(story(doc), expected) << c.what;
+
+        const auto spans = doc.fieldSpans();
+        ASSERT_EQ(spans.size(), 1u) << c.what;
+        const auto b = doc.bookmark(QStringLiteral("b00"));
+        ASSERT_TRUE(b) << c.what;
+        EXPECT_EQ(b->start, spans[0].begin) << c.what;
+        EXPECT_EQ(b->end, spans[0].end + 1) << c.what;
+        EXPECT_EQ(doc.structure().tables.size(), 1u) << c.what;
+        expectValid(doc);
+    }
+}
+
 TEST(Document, FormFieldBookmarksAreMendedAtTheEditAfterAChange)
 {
     Document doc;

@@ -1,0 +1,72 @@
+// The library as hosts reach it: its type library and registration, its
+// controls made by class id or programmatic id, members at their dispatch
+// ids and the dual interfaces in their order.
+#include "controls/tessel/masterlist/_ctlmasterlist.h"
+#include "controls/tessel/tests/tesseltest.h"
+
+#include "platform/automation/guid.h"
+#include "platform/registry/registry.h"
+
+namespace tessel {
+namespace {
+
+using automation::MemberKind;
+using automation::Variant;
+
+using LibraryTest = testing::TesselTest;
+
+TEST_P(LibraryTest, RegistrationRecordsTheControlsTheirEventsAndTheTypeLibrary)
+{
+    const registry::Registry reg = tempRegistry().registry();
+    const auto value = [&](const QString &path) {
+        const auto v = reg.readValue(registry::Hive::ClassesRoot, path, QString());
+        return v ? v->toString() : QString();
+    };
+    const QString lib = automation::guidText(libraryId);
+    EXPECT_EQ(lib, u"{A70323FA-B766-11D2-A3E5-00C0DFE69A71}");
+    EXPECT_EQ(value(QStringLiteral("TypeLib\\") + lib + QStringLiteral("\\606.0")), u"Tessel");
+    EXPECT_EQ(value(QStringLiteral("TypeLib\\") + lib + QStringLiteral("\\606.0\\409\\linux")), u"libtessel.so");
+    EXPECT_EQ(value(QStringLiteral("Tessel.ctlMasterList\\CLSID")), automation::guidText(clsid::ctlMasterList));
+    EXPECT_EQ(value(QStringLiteral("CLSID\\{A70323FC-B766-11D2-A3E5-00C0DFE69A71}\\InprocServer32")), u"libtessel.so");
+    EXPECT_EQ(value(QStringLiteral("Interface\\") + automation::guidText(iid::_ctlMasterList)), u"_ctlMasterList");
+    EXPECT_EQ(value(QStringLiteral("Interface\\") + automation::guidText(iid::__ctlMasterList)), u"__ctlMasterList");
+}
+
+TEST_P(LibraryTest, ControlsAreMadeByClassIdOrProgrammaticIdWithTheirMembersAtTheirIds)
+{
+    const automation::Object byName = automation::Object::create(QStringLiteral("Tessel.ctlMasterList"));
+    const automation::Object byId = automation::Object::create(clsid::ctlMasterList);
+    EXPECT_EQ(byName->classInfo().classId(), clsid::ctlMasterList);
+    EXPECT_NE(byName, byId);
+
+    // The members in interface order, with each accessor's kind, and the
+    // dispatch ids counted down from the first property.
+    QStringList order;
+    for (const automation::Member &m : byId->classInfo().members())
+        order << m.name() + (m.kind() == MemberKind::Get ? QStringLiteral(":get") : QStringLiteral(":let"));
+    EXPECT_EQ(order,
+              (QStringList{"Group:get", "Group:let", "ListCount:get", "EnableEdit:get", "EnableEdit:let", "Enabled:get",
+                           "Enabled:let", "ListContents:get", "Id:get", "Id:let", "AllowRemove:get", "AllowRemove:let",
+                           "Text:get", "FormCaption:let", "FormCaption:get", "GroupDescription:get"}));
+    const std::pair<const char *, automation::DispId> ids[] = {
+        {"Group", 0x68030008},        {"ListCount", 0x68030007},
+        {"EnableEdit", 0x68030006},   {"Enabled", -514},
+        {"ListContents", 0x68030005}, {"Id", 0x68030004},
+        {"AllowRemove", 0x68030003},  {"Text", 0x68030002},
+        {"FormCaption", 0x68030001},  {"GroupDescription", 0x68030000},
+    };
+    for (const auto &[name, id] : ids)
+        EXPECT_EQ(byId->idOfName(QLatin1StringView(name)), id) << name;
+
+    // Late-bound by name, early-bound through the dual interface: one control.
+    ControlSite site(byId, window());
+    site.hosted().initNew();
+    byId.let("formcaption", "Titles");
+    EXPECT_EQ(byId.as<_ctlMasterList>()->FormCaption(), u"Titles");
+    EXPECT_EQ(site.get(masterlist::FormCaption), Variant("Titles"));
+}
+
+SERVICE_ON_SQLITE(LibraryTest);
+
+} // namespace
+} // namespace tessel

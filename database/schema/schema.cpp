@@ -19,6 +19,10 @@ const char *const pgCollation = "tarvel_nocase";
 const char *const pgYesNoDomain = "yesno";
 const char *const pgCurrencyDomain = "currency";
 
+// The hidden identity of a keyless table's rows: the name the database
+// layer finds a row by and never shows as a field.
+const QString rowIdentityName = QStringLiteral("tarvel_rowid");
+
 bool isReserved(const QString &name)
 {
     // Names of the schema that either engine reserves.
@@ -103,6 +107,12 @@ QString Schema::createTable(const TableDef &table, Engine engine)
             part += QStringLiteral(" NOT NULL");
         part += defaultClause(c, engine);
         parts << part;
+    }
+    if (table.rowIdentity) {
+        // Numbered by the database on insert and never changed afterwards.
+        parts << rowIdentityName
+                     + (engine == Engine::SQLite ? QStringLiteral(" INTEGER PRIMARY KEY")
+                                                 : QStringLiteral(" bigint GENERATED ALWAYS AS IDENTITY PRIMARY KEY"));
     }
     if (!table.primaryKey.isEmpty()) {
         QStringList key;

@@ -20,6 +20,12 @@ struct TableDef
     // Empty for the tables that may hold the same row twice; their rows are
     // told apart by the engine's own row identity.
     QStringList primaryKey;
+    // A keyless table whose rows carry a hidden identity of their own (the
+    // column named KeyedTable::surrogateName(), filled by the database and
+    // never named by the suite's SQL), so that a row set finds a row again
+    // after other writers changed it: PostgreSQL's ctid moves with every
+    // update and vacuum.
+    bool rowIdentity = false;
 };
 
 } // namespace database

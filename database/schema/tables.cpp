@@ -168,9 +168,9 @@ std::vector<TableDef> makeTables()
          {integer("Id"), integer("Grp"), text("Title"), text("Code")},
          {QStringLiteral("Grp"), QStringLiteral("Id")}},
         // The link tables keep the linked entry's id in Id; nothing keeps a
-        // link unique.
-        {"DocXRef", 2020, {integer("Id"), integer("Document")}, {}},
-        {"DocGlossary", 2021, {integer("Id"), integer("Document")}, {}},
+        // link unique, so each row has a hidden identity of its own.
+        {"DocXRef", 2020, {integer("Id"), integer("Document")}, {}, true},
+        {"DocGlossary", 2021, {integer("Id"), integer("Document")}, {}, true},
         {"XRef", 2022, {integer("Id"), text("Title"), integer("Document"), text("Bookmark")}, byId},
         {"Appraisal",
          2023,

@@ -307,6 +307,32 @@ TEST_P(SchemaTest, LinkTablesHoldTheSameRowTwice)
               2);
 }
 
+TEST_P(SchemaTest, LinkRowsKeepTheirIdentityAcrossWritesOfOtherRowSets)
+{
+    execute({"INSERT INTO DocXRef (Id, Document) VALUES (4, 9)", "INSERT INTO DocXRef (Id, Document) VALUES (4, 9)"});
+    const auto first = query(connection(), "SELECT * FROM DocXRef WHERE Document = 9 Order By Id");
+    const auto second = query(connection(), "SELECT * FROM DocXRef WHERE Document = 9 Order By Id");
+    // The hidden identity is no field of the row set.
+    EXPECT_EQ(first->FieldCount(), 2);
+    // Both row sets write the same row, the last writer winning; the other
+    // row is left alone, and a row the database numbered is deleted by it.
+    first->Fields("Id").setValue(5);
+    first->Update();
+    second->Fields("Id").setValue(6);
+    second->Update();
+    EXPECT_EQ(column(query(connection(), "SELECT * FROM DocXRef Order By Id"), "Id"), (QStringList{"4", "6"}));
+    execute({"INSERT INTO DocGlossary (Id, Document) VALUES (7, 9)"});
+    const auto links = query(connection(), "SELECT * FROM DocGlossary");
+    links->AddNew();
+    links->Fields("Id").setValue(8);
+    links->Fields("Document").setValue(9);
+    links->Update();
+    links->Fields("Document").setValue(10);
+    links->Update();
+    links->Delete();
+    EXPECT_EQ(column(query(connection(), "SELECT * FROM DocGlossary"), "Id"), (QStringList{"7"}));
+}
+
 TARVEL_INSTANTIATE_ENGINES(SchemaTest);
 
 } // namespace

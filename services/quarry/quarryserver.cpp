@@ -7,6 +7,18 @@
 #include "services/quarry/documentmodel/clsfieldlist.h"
 #include "services/quarry/documentmodel/clsselectiondata.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
+#include "services/quarry/documents/clsdocglossary.h"
+#include "services/quarry/documents/clsdocglossarylist.h"
+#include "services/quarry/documents/clsdocument.h"
+#include "services/quarry/documents/clsdocumentlist.h"
+#include "services/quarry/documents/clsdocxref.h"
+#include "services/quarry/documents/clsdocxreflist.h"
+#include "services/quarry/documents/clsglossary.h"
+#include "services/quarry/documents/clsglossarylist.h"
+#include "services/quarry/documents/clstemplate.h"
+#include "services/quarry/documents/clstemplatelist.h"
+#include "services/quarry/documents/clsxref.h"
+#include "services/quarry/documents/clsxreflist.h"
 #include "services/quarry/masterlists/clsgroup.h"
 #include "services/quarry/masterlists/clsgrouplist.h"
 #include "services/quarry/masterlists/clstype.h"
@@ -24,13 +36,25 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsType>(),
                                                        automation::ServerLibrary::creatable<clsGroupList>(),
                                                        automation::ServerLibrary::creatable<clsGroup>(),
+                                                       automation::ServerLibrary::creatable<clsXRef>(),
+                                                       automation::ServerLibrary::creatable<clsTemplate>(),
+                                                       automation::ServerLibrary::creatable<clsXRefList>(),
+                                                       automation::ServerLibrary::creatable<clsGlossaryList>(),
+                                                       automation::ServerLibrary::creatable<clsDocGlossary>(),
+                                                       automation::ServerLibrary::creatable<clsDocXref>(),
+                                                       automation::ServerLibrary::creatable<clsDocGlossaryList>(),
+                                                       automation::ServerLibrary::creatable<clsDocXRefList>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
+                                                       automation::ServerLibrary::creatable<clsDocumentList>(),
+                                                       automation::ServerLibrary::creatable<clsDocument>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),
                                                        automation::ServerLibrary::creatable<clsAvailableField>(),
+                                                       automation::ServerLibrary::creatable<clsTemplateList>(),
+                                                       automation::ServerLibrary::creatable<clsGlossary>(),
                                                    });
     return library;
 }

@@ -1,0 +1,426 @@
+#pragma once
+
+#include "platform/ado/connection.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/variant.h"
+#include "services/quarry/core/enumerations.h"
+#include "services/quarry/core/gqelm.h"
+#include "services/quarry/core/listitem.h"
+#include "services/quarry/core/quiet.h"
+#include "services/quarry/core/sqelm.h"
+#include "services/quarry/core/threadstate.h"
+#include "services/quarry/documentmodel/clsfieldlist.h"
+#include "services/quarry/documents/clsdocglossarylist.h"
+#include "services/quarry/documents/clsdocxreflist.h"
+#include "services/quarry/documents/longcolumn.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <memory>
+
+namespace quarry {
+
+// What a template and a document share: a row of table Document with its
+// stored file (Content), its texts, and the three lists that hang on it
+// (fields, cross-reference links, glossary links), in one of three modes:
+//
+// - held by its list (Derived's List), which loaded or added it: every
+//   property change calls the list's Update, which writes the list's own
+//   column set; the stored file moves through the list's row set;
+// - opened alone (Derived's CreateStandAlone): a row set of its own on its
+//   one row, to which each property change writes its column at once;
+// - free: property changes only store.
+//
+// The texts of Status, Author and LastUpdatedBy are looked up on their
+// first read and kept; a lookup that finds nothing is made again at the
+// next read. The stored file is read on first use and kept. The lists are
+// loaded on first read and kept; setting one replaces the stored rows by
+// copies of the given list's items.
+template <typename Derived, typename List>
+class StoredDocument : public ListItem<Derived, List>
+{
+public:
+    qint32 Id() const { return m_id; }
+    QString Title() const { return m_title; }
+    void letTitle(const QString &value) { letColumn(m_title, value, QStringLiteral("Title")); }
+    qint32 Status() const { return m_status; }
+    void letStatus(qint32 value) { letColumn(m_status, value, QStringLiteral("Status"), Text::Status); }
+    qint32 Version() const { return m_version; }
+    void letVersion(qint32 value) { letColumn(m_version, value, QStringLiteral("Version")); }
+    qint32 Author() const { return m_author; }
+    void letAuthor(qint32 value) { letColumn(m_author, value, QStringLiteral("Author"), Text::Author); }
+    QDateTime Created() const { return m_created; }
+    void letCreated(const QDateTime &value) { letColumn(m_created, value, QStringLiteral("Created")); }
+    QDateTime LastUpdated() const { return m_lastUpdated; }
+    void letLastUpdated(const QDateTime &value) { letColumn(m_lastUpdated, value, QStringLiteral("LastUpdated")); }
+    qint32 LastUpdatedBy() const { return m_lastUpdatedBy; }
+    void letLastUpdatedBy(qint32 value)
+    {
+        letColumn(m_lastUpdatedBy, value, QStringLiteral("LastUpdatedBy"), Text::LastUpdatedBy);
+    }
+    qint32 Parent() const { return m_parent; }
+    void letParent(qint32 value) { letColumn(m_parent, value, QStringLiteral("Parent")); }
+
+    QString StatusText()
+    {
+        return keptText(m_statusText, [&] { return sQELM::GetTypeTitle(envZYNDocumentStatus, m_status); });
+    }
+    QString AuthorText()
+    {
+        return keptText(m_authorText, [&] { return sQELM::GetPartyName(m_author); });
+    }
+    QString LastUpdatedByText()
+    {
+        return keptText(m_lastUpdatedByText, [&] { return sQELM::GetPartyName(m_lastUpdatedBy); });
+    }
+
+    // The stored file: read on first use from the own row or through the
+    // owning list; an empty stored file reads as Null, so it is asked for
+    // again. A free object has nothing to read.
+    automation::Variant Content()
+    {
+        quietly([&] {
+            if (!m_content.isNull())
+                return;
+            if (m_alone) {
+                readOwnContent();
+                return;
+            }
+            if (const std::shared_ptr<List> list = this->owningList()) {
+                m_content = list->ReadContent(m_id);
+                m_contentClean = !m_content.isNull();
+            }
+        });
+        return m_content;
+    }
+    // Stores the value and writes it at once, to the own row or through the
+    // owning list; Null writes nothing, nor does a value without bytes. A
+    // write that fails leaves the stored file as it was and the value here.
+    void letContent(const automation::Variant &value)
+    {
+        quietly([&] {
+            m_content = value;
+            m_contentClean = false;
+            if (value.isNull())
+                return;
+            if (m_alone) {
+                writeOwnContent();
+                return;
+            }
+            if (const std::shared_ptr<List> list = this->owningList())
+                list->WriteContent(m_id);
+        });
+    }
+
+    std::shared_ptr<clsFieldList> FieldList()
+    {
+        quietly([&] {
+            if (!m_fields)
+                m_fields = loaded<clsFieldList>(false);
+        });
+        return m_fields;
+    }
+    std::shared_ptr<clsDocXRefList> XRefList()
+    {
+        quietly([&] {
+            if (!m_xrefs)
+                m_xrefs = loaded<clsDocXRefList>();
+        });
+        return m_xrefs;
+    }
+    std::shared_ptr<clsDocGlossaryList> GlossaryList()
+    {
+        quietly([&] {
+            if (!m_glossary)
+                m_glossary = loaded<clsDocGlossaryList>();
+        });
+        return m_glossary;
+    }
+    // Replace the stored fields (links) by copies of the given list's items:
+    // the items of the list held here are removed with their rows (none are
+    // when no list was read: the stored rows stay), the stored rows are
+    // loaded anew, and the given items added. The given list and its items
+    // are not changed, and nothing here refers to them afterwards. Setting
+    // the list held here to itself keeps it as it is; no list removes and
+    // reloads, then ends.
+    void setFieldList(const std::shared_ptr<clsFieldList> &given)
+    {
+        replaceList(m_fields, given, [](clsFieldList &into, const std::shared_ptr<clsField> &field) {
+            // Add makes the list's own copy.
+            into.Add(field);
+        });
+    }
+    void setXRefList(const std::shared_ptr<clsDocXRefList> &given)
+    {
+        replaceList(m_xrefs, given,
+                    [](clsDocXRefList &into, const std::shared_ptr<clsDocXref> &link) { addLinkCopy(into, link); });
+    }
+    void setGlossaryList(const std::shared_ptr<clsDocGlossaryList> &given)
+    {
+        replaceList(m_glossary, given, [](clsDocGlossaryList &into, const std::shared_ptr<clsDocGlossary> &link) {
+            addLinkCopy(into, link);
+        });
+    }
+
+    // Component-internal, used by the list: none of these writes.
+    void setId(qint32 id) { m_id = id; }
+    void setStatusText(const QString &text) { m_statusText = text; }
+    void setAuthorText(const QString &text) { m_authorText = text; }
+    void setLastUpdatedByText(const QString &text) { m_lastUpdatedByText = text; }
+    bool openedAlone() const { return m_alone; }
+    // The stored file as held, without reading it.
+    const automation::Variant &heldContent() const { return m_content; }
+    // Whether the held file is what the row holds (read from it or written
+    // to it, and not set since): writing it again would change nothing.
+    bool contentClean() const { return m_contentClean; }
+    void setContentClean(bool clean) { m_contentClean = clean; }
+
+protected:
+    enum class Text { None, Status, Author, LastUpdatedBy };
+
+    // The values of a new object: no row, no texts, no stored file, not
+    // opened alone and not in a list (the owning list is kept).
+    void setValues()
+    {
+        m_id = -1;
+        m_title.clear();
+        m_type = -1;
+        m_status = -1;
+        m_version = -1;
+        m_author = -1;
+        m_created = automation::Variant::dateTimeFromDayNumber(0);
+        m_lastUpdated = m_created;
+        m_lastUpdatedBy = -1;
+        m_parent = -1;
+        m_statusText.clear();
+        m_authorText.clear();
+        m_lastUpdatedByText.clear();
+        m_content = automation::Variant::null();
+        m_contentClean = false;
+        m_alone = false;
+        this->setInList(false);
+    }
+
+    // Create: the values of a new object, and nothing held.
+    void createSteps()
+    {
+        setValues();
+        this->detach();
+        m_ownRecordset.reset();
+        m_ownConnection.reset();
+        dropLists();
+    }
+
+    // Destroy: the own row set closed, the lists destroyed, the values of a
+    // new object and no owning list.
+    void destroySteps()
+    {
+        if (m_ownRecordset) {
+            const ado::RecordsetPtr own = std::move(m_ownRecordset);
+            m_ownRecordset.reset();
+            m_ownConnection.reset();
+            if (own->State() != ado::adStateClosed)
+                own->Close();
+        }
+        destroyHeld(m_fields);
+        destroyHeld(m_xrefs);
+        destroyHeld(m_glossary);
+        setValues();
+        this->detach();
+    }
+
+    // A new own row set on the row with that id, on the thread's connection
+    // (an earlier one is let go, not closed).
+    void openOwnRow(qint32 id)
+    {
+        m_ownRecordset = ado::Recordset::create();
+        m_ownConnection = ThreadState::qelm().Connection();
+        m_ownRecordset->setCursorLocation(ado::adUseClient);
+        m_ownRecordset->Open(QStringLiteral("SELECT * FROM Document Where Id = ") + QString::number(id),
+                             m_ownConnection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+    }
+    ado::Recordset &ownRow()
+    {
+        if (!m_ownRecordset)
+            throw automation::Error::objectVariableNotSet();
+        return *m_ownRecordset;
+    }
+
+    // The fields and links of the row, deleted with their rows: the lists
+    // held here first (their objects are destroyed), then whatever rows are
+    // left. Fields are loaded for deletion, so that a field whose definition
+    // is missing cannot stop the load and leave its rows behind.
+    void removeFieldsAndLinks()
+    {
+        if (m_fields)
+            removeEvery(takeHeld(m_fields));
+        removeEvery(loaded<clsFieldList>(true));
+        removeEvery(m_xrefs ? takeHeld(m_xrefs) : loaded<clsDocXRefList>());
+        removeEvery(m_glossary ? takeHeld(m_glossary) : loaded<clsDocGlossaryList>());
+    }
+
+    // Removes every item of a list through it, last to first, destroys each
+    // and then the list (positions are 16-bit; the count is taken once).
+    template <typename L>
+    static void removeEvery(const std::shared_ptr<L> &list)
+    {
+        const qint16 count = automation::Variant(list->Count()).toInt16();
+        for (qint16 i = count; i >= 1; --i) {
+            const auto item = list->ItemWithIndex(i);
+            list->Remove(item);
+            if (item)
+                item->Destroy();
+        }
+        list->Destroy();
+    }
+
+    // Drops the held lists without destroying them.
+    void dropLists()
+    {
+        m_fields.reset();
+        m_xrefs.reset();
+        m_glossary.reset();
+    }
+
+    template <typename L>
+    static std::shared_ptr<L> takeHeld(std::shared_ptr<L> &held)
+    {
+        std::shared_ptr<L> list = std::move(held);
+        held.reset();
+        return list;
+    }
+    template <typename L>
+    static void destroyHeld(std::shared_ptr<L> &held)
+    {
+        if (held)
+            takeHeld(held)->Destroy();
+    }
+
+    qint32 m_id;
+    QString m_title;
+    qint32 m_type; // column Type: TemplateType or DocumentType
+    qint32 m_status;
+    qint32 m_version;
+    qint32 m_author;
+    QDateTime m_created;
+    QDateTime m_lastUpdated;
+    qint32 m_lastUpdatedBy;
+    qint32 m_parent;
+    QString m_statusText;
+    QString m_authorText;
+    QString m_lastUpdatedByText;
+    automation::Variant m_content;
+    bool m_contentClean = false;
+    bool m_alone = false;
+    ado::RecordsetPtr m_ownRecordset;
+    ado::ConnectionPtr m_ownConnection;
+    std::shared_ptr<clsFieldList> m_fields;
+    std::shared_ptr<clsDocXRefList> m_xrefs;
+    std::shared_ptr<clsDocGlossaryList> m_glossary;
+
+    // A writing let: stores the value; opened alone, writes the column to
+    // the own row and refreshes the text that shows it; held, has the list
+    // write its column set. Each write ends quietly on its own.
+    template <typename T>
+    void letColumn(T &member, const T &value, const QString &column, Text text = Text::None)
+    {
+        member = value;
+        quietly([&] {
+            if (!m_alone)
+                return;
+            ado::Recordset &rs = ownRow();
+            rs.Fields(column).setValue(automation::Variant(value));
+            rs.Update();
+            refreshText(text);
+        });
+        quietly([&] { this->writeThrough(); });
+    }
+
+    void refreshText(Text text)
+    {
+        switch (text) {
+        case Text::None:
+            return;
+        case Text::Status:
+            m_statusText = sQELM::GetTypeTitle(envZYNDocumentStatus, m_status);
+            break;
+        case Text::Author:
+            m_authorText = sQELM::GetPartyName(m_author);
+            break;
+        case Text::LastUpdatedBy:
+            m_lastUpdatedByText = sQELM::GetPartyName(m_lastUpdatedBy);
+            break;
+        }
+        sQELM::ReleaseCommand();
+    }
+
+private:
+    template <typename Lookup>
+    static QString keptText(QString &text, Lookup &&lookup)
+    {
+        quietly([&] {
+            if (text.isEmpty())
+                text = lookup();
+            sQELM::ReleaseCommand();
+        });
+        return text;
+    }
+
+    void readOwnContent()
+    {
+        m_content = automation::Variant::null();
+        m_content = LongColumn::read(ownRow(), QStringLiteral("Content"));
+    }
+    void writeOwnContent()
+    {
+        ado::Recordset &rs = ownRow();
+        LongColumn::append(rs, QStringLiteral("Content"), m_content);
+        rs.Update();
+    }
+
+    // A new list of this row's fields or links, loaded.
+    template <typename L>
+    std::shared_ptr<L> loaded(bool forDelete = false)
+    {
+        auto list = std::make_shared<L>();
+        list->Create();
+        if constexpr (std::is_same_v<L, clsFieldList>)
+            list->letLoadForDelete(forDelete);
+        list->letDocument(m_id);
+        list->Load();
+        return list;
+    }
+
+    template <typename LinkList, typename Link>
+    static void addLinkCopy(LinkList &into, const std::shared_ptr<Link> &given)
+    {
+        if (!given)
+            throw automation::Error::objectVariableNotSet();
+        // Add reads the linked row into the copy.
+        auto copy = std::make_shared<Link>();
+        copy->Create();
+        copy->letId(given->Id());
+        copy->letDocument(given->Document());
+        into.Add(copy);
+    }
+
+    template <typename L, typename Adder>
+    void replaceList(std::shared_ptr<L> &held, const std::shared_ptr<L> &given, Adder &&add)
+    {
+        quietly([&] {
+            if (given && given == held)
+                return;
+            if (held)
+                removeEvery(takeHeld(held));
+            held = loaded<L>();
+            if (!given)
+                throw automation::Error::objectVariableNotSet();
+            const qint32 count = given->Count();
+            for (qint32 i = 1; i <= count; ++i)
+                add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+        });
+    }
+};
+
+} // namespace quarry

@@ -56,9 +56,11 @@ void addNavigatorRows(std::vector<SampleData::Row> &rows)
     const qint32 john = 3, ann = 2;
     rows.push_back(
         {"Task",
-         {"Id", "PartyId", "Type", "Status", "Priority", "Document", "Title", "UseDate", "Start", "Due", "Comment"},
+         {"Id", "PartyId", "Type", "Status", "Priority", "Document", "Title", "UseDate", "Start", "Due", "Completed",
+          "Comment"},
+         // Not completed: the day-0 date (a task reads a Null date as the end of its row).
          {101, ann, 0, 4, 4, 0, "Call Sample Trading about the renewal", true, Variant::fromDate(QDate(2026, 12, 1)),
-          Variant::fromDate(QDate(2027, 1, 15)), ""}});
+          Variant::fromDate(QDate(2027, 1, 15)), Variant::date(0), ""}});
     const QStringList appraisalColumns{"Id",     "Title",   "Type",   "ReadOnly",      "Parent",      "PartyId",
                                        "Author", "Version", "Status", "AppraisalFrom", "AppraisalTo", "LastUpdatedBy"};
     // The template sits in the appraisal-template folder; the appraisal of

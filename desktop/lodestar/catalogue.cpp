@@ -39,16 +39,19 @@ QString text(const Object &item, const char *name)
     return item.get(name).toString();
 }
 
+} // namespace
+
+QDate DateOf(const Variant &value);
+
+namespace {
+
 // A date cell: its text and the date it sorts by.
 void addDate(ListLine &line, const Variant &value)
 {
     line.texts << ShortDate(value);
     while (line.dates.size() < line.texts.size() - 1)
         line.dates << QDate();
-    QDate date;
-    if (!value.isEmptyOrNull() && value.isNumeric() && value.toDate() != 0)
-        date = value.toDateTime().date();
-    line.dates << date;
+    line.dates << DateOf(value);
 }
 
 void addCreateNew(ListContents &contents, const QString &nodeText)
@@ -61,11 +64,18 @@ void addCreateNew(ListContents &contents, const QString &nodeText)
 
 } // namespace
 
+QDate DateOf(const Variant &value)
+{
+    const bool date = value.type() == Variant::Type::Date || (value.isNumeric() && !value.isEmpty());
+    if (!date || value.toDate() == 0)
+        return QDate();
+    return value.toDateTime().date();
+}
+
 QString ShortDate(const Variant &value)
 {
-    if (value.isEmptyOrNull() || !value.isNumeric() || value.toDate() == 0)
-        return QString();
-    return QLocale().toString(value.toDateTime().date(), QLocale::ShortFormat);
+    const QDate date = DateOf(value);
+    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
 }
 
 CommandState CommandsForNode(int kind)
@@ -311,6 +321,7 @@ QList<TreeNode> Catalogue::folderTree(const QString &productKey, const QString &
                 node.kind = frame::kindAppraisalTemplates;
                 break;
             default:
+                node.kind = -1;
                 node.invalidFolderType = true;
             }
             nodes.append(node);

@@ -142,5 +142,7 @@ private:
 
 // The short date of a stored date; empty for an unset one (0 or none).
 QString ShortDate(const automation::Variant &value);
+// The day of a stored date; invalid for an unset one.
+QDate DateOf(const automation::Variant &value);
 
 } // namespace lodestar

@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QPointer>
 #include <QScopeGuard>
 #include <QSplitter>
 #include <QStatusBar>
@@ -54,16 +55,28 @@ class NavigatorTree : public QTreeWidget
 {
 public:
     using QTreeWidget::QTreeWidget;
-    std::function<void(QMouseEvent *, QTreeWidgetItem *before)> afterPress;
+    std::function<void(QMouseEvent *)> afterPress;
+    // A left click's own work, once the button is up: a step that disables
+    // the window while the button is down would leave the view pressed.
+    std::function<void(QMouseEvent *, QTreeWidgetItem *beforePress)> afterLeftClick;
     std::function<bool()> enterPressed;
 
 protected:
     void mousePressEvent(QMouseEvent *event) override
     {
-        QTreeWidgetItem *before = currentItem();
+        m_beforePress = currentItem();
+        m_pressed = event->button() == Qt::LeftButton;
         QTreeWidget::mousePressEvent(event);
         if (afterPress)
-            afterPress(event, before);
+            afterPress(event);
+    }
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        QTreeWidget::mouseReleaseEvent(event);
+        if (event->button() == Qt::LeftButton && m_pressed && afterLeftClick) {
+            m_pressed = false;
+            afterLeftClick(event, m_beforePress);
+        }
     }
     void keyPressEvent(QKeyEvent *event) override
     {
@@ -75,6 +88,11 @@ protected:
         }
         QTreeWidget::keyPressEvent(event);
     }
+
+private:
+    // Only compared with the current item, never followed.
+    QTreeWidgetItem *m_beforePress = nullptr;
+    bool m_pressed = false;
 };
 
 // A line of the item list: dates sort as dates, the "Create New" line stays
@@ -99,6 +117,27 @@ public:
             return a.toDate() < b.toDate();
         return text(column).localeAwareCompare(other.text(column)) < 0;
     }
+};
+
+// The busy state of a step that keeps the keyboard where it was: disabling
+// the window takes the focus from the tree, and the arrow keys would stop
+// moving through it after every fill.
+class BusyForm
+{
+public:
+    explicit BusyForm(QWidget *form) : m_focus(form->focusWidget()), m_busy(std::make_unique<frame::BusyScope>(form)) {}
+    ~BusyForm()
+    {
+        m_busy.reset();
+        if (m_focus && m_focus->isVisible())
+            m_focus->setFocus();
+    }
+    BusyForm(const BusyForm &) = delete;
+    BusyForm &operator=(const BusyForm &) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+    std::unique_ptr<frame::BusyScope> m_busy;
 };
 
 // The pictures of the kinds (image indexes) of nodes and lines.
@@ -513,23 +552,20 @@ void TfrmMain::createPanes()
     m_tree->setExpandsOnDoubleClick(false);
     m_tree->setIconSize(QSize(16, 16));
     m_tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    tree->afterPress = [this](QMouseEvent *event, QTreeWidgetItem *before) {
+    tree->afterPress = [this](QMouseEvent *event) { ErrorHandler::runHandled([&] { treePressed(event); }); };
+    tree->afterLeftClick = [this](QMouseEvent *event, QTreeWidgetItem *before) {
         ErrorHandler::runHandled([&] {
-            if (event->button() == Qt::RightButton || event->button() == Qt::LeftButton)
-                treePressed(event);
-            if (event->button() == Qt::LeftButton) {
-                QTreeWidgetItem *node = m_tree->currentItem();
-                if (!node)
-                    return;
-                const int kind = kindOf(node);
-                // A press on the document folder or template that was
-                // selected already leaves its list as it is.
-                if (node == before && m_tree->itemAt(event->pos()) == node
-                    && (kind == frame::kindFolder || kind == frame::kindTemplate))
-                    return;
-                m_selectionTimer.stop();
-                FillItemList(node);
-            }
+            QTreeWidgetItem *node = m_tree->currentItem();
+            if (!node)
+                return;
+            const int kind = kindOf(node);
+            // A press on the document folder or template that was selected
+            // already leaves its list as it is.
+            if (node == before && m_tree->itemAt(event->pos()) == node
+                && (kind == frame::kindFolder || kind == frame::kindTemplate))
+                return;
+            m_selectionTimer.stop();
+            FillItemList(node);
         });
     };
     connect(m_tree, &QTreeWidget::currentItemChanged, this,
@@ -557,9 +593,7 @@ void TfrmMain::createPanes()
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSortIndicatorShown(false);
     m_list->installEventFilter(this);
-    list->afterPress = [this](QMouseEvent *event, QTreeWidgetItem *) {
-        ErrorHandler::runHandled([&] { listPressed(event); });
-    };
+    list->afterPress = [this](QMouseEvent *event) { ErrorHandler::runHandled([&] { listPressed(event); }); };
     list->enterPressed = [this] {
         if (!m_list->currentItem() || !m_list->currentItem()->isSelected())
             return false;
@@ -752,7 +786,7 @@ void TfrmMain::groupChanged(int index)
         group->setIconSize(previous->iconSize());
     }
     {
-        frame::BusyScope busy(this);
+        BusyForm busy(this);
         m_selectionTimer.stop();
         if (previous)
             previous->clear();
@@ -773,7 +807,7 @@ void TfrmMain::folderClicked(QListWidgetItem *item)
     const QString key = item->data(KeyRole).toString();
     const QString text = item->text();
     {
-        frame::BusyScope busy(this);
+        BusyForm busy(this);
         if (m_layout != 8)
             setLayout(8);
         m_picture->clear();
@@ -1011,7 +1045,7 @@ void TfrmMain::FillItemList(QTreeWidgetItem *node)
         node = nullptr;
         ListContents contents;
         {
-            frame::BusyScope busy(this);
+            BusyForm busy(this);
             contents = m_catalogue.itemList(kind, key, text, NavigatorState::ShowDeleted, hasChildren, templates);
         }
         if (!contents.error.isEmpty()) {
@@ -1122,14 +1156,14 @@ void TfrmMain::openSelectedLine()
 
 void TfrmMain::sortByColumn(int column)
 {
+    // The header turns its arrow itself once it shows one; the first click
+    // sorts ascending.
     QHeaderView *header = m_list->header();
-    const Qt::SortOrder order = header->isSortIndicatorShown() && header->sortIndicatorSection() == column
-                                        && header->sortIndicatorOrder() == Qt::AscendingOrder
-                                    ? Qt::DescendingOrder
-                                    : Qt::AscendingOrder;
-    header->setSortIndicator(column, order);
-    header->setSortIndicatorShown(true);
-    m_list->sortItems(column, order);
+    if (!header->isSortIndicatorShown() || header->sortIndicatorSection() != column) {
+        header->setSortIndicator(column, Qt::AscendingOrder);
+        header->setSortIndicatorShown(true);
+    }
+    m_list->sortItems(column, header->sortIndicatorOrder());
 }
 
 void TfrmMain::toggleShowDeleted()

@@ -59,6 +59,8 @@ public:
 
     // The item list of a node (none: only the status text).
     void FillItemList(QTreeWidgetItem *node);
+    // The tree of a top-level folder of the open product group.
+    void showFolderTree(const QString &folderKey);
     void SetCommandState(const CommandState &state);
     // A node's absolute index: its place in pre-order over the whole tree.
     int absoluteIndex(QTreeWidgetItem *node) const;
@@ -116,7 +118,6 @@ private:
     void loadPicture();
 
     // The tree.
-    void showFolderTree(const QString &folderKey);
     void treeSelectionChanged(QTreeWidgetItem *current);
     void treePressed(QMouseEvent *event);
     void treeDoubleClicked();

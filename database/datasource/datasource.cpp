@@ -265,8 +265,8 @@ QString insertSample(ado::Connection &connection)
                                     markers.join(QStringLiteral(", "))),
                            row.values);
     }
-    return QStringLiteral("Added the sample data: a product with folders, a template, a document and "
-                          "a few contacts.");
+    return QStringLiteral("Added the sample data: two products with folder trees, templates and documents, "
+                          "glossary terms, cross references, appraisal templates, contacts and a task.");
 }
 
 // Where an entry's data lies: the file, or the database on its server.

@@ -1,40 +1,324 @@
 #include "database/datasource/sampledata.h"
 
+#include "platform/word/editing/selection.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfwriter.h"
+
 #include <QDate>
+#include <QHash>
+#include <QRegularExpression>
+
+#include <iterator>
 
 namespace database {
 
 namespace {
 
 using automation::Variant;
+using Rows = std::vector<SampleData::Row>;
 
+const QStringList productColumns{"Id", "Title", "Type", "Ordering"};
+const QStringList folderColumns{"Id", "Title", "Type", "Parent", "Product", "Ordering"};
 const QStringList documentColumns{"Id",     "Title",         "Type",   "Status", "Version",
                                   "Author", "LastUpdatedBy", "Parent", "Content"};
+const QStringList definitionColumns{"Id",   "Type", "Source",         "Table",  "Delimiter",
+                                    "Name", "Size", "InitialDisplay", "Comment"};
 const QStringList fieldColumns{"Id",      "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
                                "PartyId", "Prompt",     "Comment",          "Bookmark", "Value",       "Parent"};
 const QStringList partyColumns{"Id", "Type", "Name", "Status", "CreatedBy", "LastUpdatedBy"};
 const QStringList individualColumns{"Id",          "Type", "FirstName", "LastName", "Gender",
                                     "Nationality", "DOB",  "Title",     "JobTitle", "MaritalStatus"};
+const QStringList appraisalColumns{"Id",     "Title",   "Type",   "ReadOnly",      "Parent",      "PartyId",
+                                   "Author", "Version", "Status", "AppraisalFrom", "AppraisalTo", "LastUpdatedBy"};
+const QStringList appraisalLineColumns{"Id",       "Appraisal", "Source", "Parent",
+                                       "Ordering", "Weighting", "Score",  "Comment"};
+const QStringList taskColumns{"Id",    "PartyId", "Type",  "Status", "Priority",  "Document",
+                              "Title", "UseDate", "Start", "Due",    "Completed", "Comment"};
 
-// A small word-processor document with a text form field at the bookmark
-// "Addressee", where the viewer writes the field's value.
-QByteArray letter(const QString &addressee)
+// Ids of the contacts below, used as authors and parties.
+enum : qint32 {
+    Company = 1,
+    Ann = 2,
+    John = 3,
+};
+
+// Folder types, as the type library numbers them (5: contact folders, which
+// the navigator fills from the contact service).
+enum : qint32 {
+    DocumentFolder = 1,
+    AppraisalFolder = 2,
+    TaskFolder = 3,
+    ContactFolder = 5,
+};
+
+// A word-processor document as the word engine writes it: a heading, then
+// one paragraph per text. "{Name}" in a text stands for a text form field of
+// that name (its bookmark, where the viewer writes the field's value),
+// showing values[Name] or, without one, the name itself as the prompt; a
+// text that begins "[Name]" is a paragraph under a bookmark of that name,
+// where a cross reference points.
+QByteArray wordDocument(const QString &heading, const QStringList &paragraphs,
+                        const QHash<QString, QString> &values = {})
 {
-    return QStringLiteral("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\n"
-                          "\\pard\\fs24 Dear {\\*\\bkmkstart Addressee}{\\field{\\*\\fldinst{ FORMTEXT }}"
-                          "{\\fldrslt %1}}{\\*\\bkmkend Addressee},\\par\n"
-                          "\\par Welcome to the sample product.\\par\n}\n")
-        .arg(addressee)
-        .toLatin1();
+    word::Document doc;
+    word::Selection sel(doc);
+    sel.setFontName(QStringLiteral("Times New Roman"));
+    sel.setBold(true);
+    sel.setFontSize(14);
+    sel.insertText(heading);
+    sel.insertParagraph();
+    sel.setBold(false);
+    sel.setFontSize(12);
+    static const QRegularExpression fieldMark(QStringLiteral("\\{(\\w+)\\}"));
+    static const QRegularExpression bookmarkMark(QStringLiteral("^\\[(\\w+)\\]"));
+    for (QString text : paragraphs) {
+        QString bookmark;
+        if (const auto m = bookmarkMark.match(text); m.hasMatch()) {
+            bookmark = m.captured(1);
+            text = text.mid(m.capturedLength());
+        }
+        const int paragraphStart = sel.start();
+        qsizetype at = 0;
+        for (auto it = fieldMark.globalMatch(text); it.hasNext();) {
+            const auto m = it.next();
+            sel.insertText(text.mid(at, m.capturedStart() - at));
+            word::FormField field;
+            field.name = m.captured(1);
+            field.defaultText = m.captured(1);
+            sel.insertFormField(field, values.value(field.name, field.name));
+            at = m.capturedEnd();
+        }
+        sel.insertText(text.mid(at));
+        if (!bookmark.isEmpty())
+            doc.addBookmark(bookmark, paragraphStart, sel.start());
+        sel.insertParagraph();
+    }
+    return word::RtfWriter::write(doc);
 }
 
-// What the navigator shows beyond the catalogue's own sample: a top-level
-// folder of each of the other types with a sub-folder (every kind of tree
-// node), a task, an appraisal template and an appraisal of the employee.
-// Ids from 101, clear of the catalogue's.
-void addNavigatorRows(std::vector<SampleData::Row> &rows)
+// The templates' texts; a document made from one shows its fields' values.
+const QString welcomeTitle = QStringLiteral("Welcome Letter");
+const QStringList welcomeText{
+    QStringLiteral("Dear {Addressee},"),
+    QStringLiteral("Welcome to {Company}. We are glad to count you among our customers."),
+    QStringLiteral("[Terms]Our invoices are payable within 30 days of their date."),
+    QStringLiteral("Yours sincerely,"),
+    QStringLiteral("John Smith"),
+};
+const QString enquiryTitle = QStringLiteral("Order Enquiry");
+const QStringList enquiryText{
+    QStringLiteral("To {Supplier},"),
+    QStringLiteral("Please let us know by {ReplyBy} whether you can deliver the goods listed below."),
+    QStringLiteral("Payment follows our usual terms."),
+};
+const QString leaveTitle = QStringLiteral("Leave Request");
+const QStringList leaveText{
+    QStringLiteral("{Employee} asks for leave from {FromDate} to {ToDate}."),
+    QStringLiteral("[Approval]The request needs the approval of the employee's manager."),
+};
+
+// A glossary entry's text, as the viewer shows it.
+QString glossaryText(const QString &term, const QString &meaning)
 {
-    const QStringList folderColumns{"Id", "Title", "Type", "Parent", "Product", "Ordering"};
+    return QString::fromLatin1(wordDocument(term, {meaning}));
+}
+
+Rows products()
+{
+    return {
+        {"Product", productColumns, {1, "Office Handbook", 0, 1}},
+        {"Product", productColumns, {2, "Staff Handbook", 0, 2}},
+    };
+}
+
+// Top-level folders appear in the product bar, their sub-folders in the
+// folder tree.
+Rows folders()
+{
+    return {
+        {"Folder", folderColumns, {1, "Letters", DocumentFolder, 0, 1, 1}},
+        {"Folder", folderColumns, {2, "Customers", DocumentFolder, 1, 1, 1}},
+        {"Folder", folderColumns, {3, "Suppliers", DocumentFolder, 1, 1, 2}},
+        {"Folder", folderColumns, {4, "Appraisals", AppraisalFolder, 0, 1, 2}},
+        {"Folder", folderColumns, {5, "Annual Reviews", AppraisalFolder, 4, 1, 1}},
+        {"Folder", folderColumns, {6, "Tasks", TaskFolder, 0, 1, 3}},
+        {"Folder", folderColumns, {7, "Follow-ups", TaskFolder, 6, 1, 1}},
+        {"Folder", folderColumns, {8, "Contacts", ContactFolder, 0, 1, 4}},
+        {"Folder", folderColumns, {9, "People", ContactFolder, 8, 1, 1}},
+        {"Folder", folderColumns, {10, "Policies", DocumentFolder, 0, 2, 1}},
+        {"Folder", folderColumns, {11, "Leave", DocumentFolder, 10, 2, 1}},
+        {"Folder", folderColumns, {12, "Reviews", AppraisalFolder, 0, 2, 2}},
+        {"Folder", folderColumns, {13, "Probation", AppraisalFolder, 12, 2, 1}},
+        {"Folder", folderColumns, {14, "Jobs", TaskFolder, 0, 2, 3}},
+        {"Folder", folderColumns, {15, "This Week", TaskFolder, 14, 2, 1}},
+    };
+}
+
+// Templates (Type 1) in their folders, and documents (Type 0) made from them.
+Rows documents()
+{
+    return {
+        {"Document",
+         documentColumns,
+         {1, welcomeTitle, 1, 1, 1, John, John, 2, wordDocument(welcomeTitle, welcomeText)}},
+        {"Document",
+         documentColumns,
+         {2, enquiryTitle, 1, 1, 1, John, John, 3, wordDocument(enquiryTitle, enquiryText)}},
+        {"Document", documentColumns, {3, leaveTitle, 1, 1, 1, John, John, 11, wordDocument(leaveTitle, leaveText)}},
+        {"Document",
+         documentColumns,
+         {4, "Welcome Letter to Ann Lee", 0, 1, 1, John, John, 1,
+          wordDocument(welcomeTitle, welcomeText, {{"Addressee", "Ann Lee"}, {"Company", "Sample Trading"}})}},
+        {"Document",
+         documentColumns,
+         {5, "Order Enquiry to Sample Trading", 0, 2, 1, John, John, 2,
+          wordDocument(enquiryTitle, enquiryText, {{"Supplier", "Sample Trading Ltd"}, {"ReplyBy", "31 March"}})}},
+        {"Document",
+         documentColumns,
+         {6, "Leave Request of John Smith", 0, 1, 1, John, John, 3,
+          wordDocument(leaveTitle, leaveText,
+                       {{"Employee", "John Smith"}, {"FromDate", "1 August"}, {"ToDate", "14 August"}})}},
+    };
+}
+
+// Fields the user fills in (source 1), each shown at its bookmark.
+Rows fieldDefinitions()
+{
+    const auto typed = [](qint32 id, const char *prompt, const char *comment) {
+        return SampleData::Row{"AvailableField", definitionColumns, {id, 0, 1, 0, ",", "", 100, prompt, comment}};
+    };
+    return {
+        typed(1, "Addressee", "Whom the letter is for"),  typed(2, "Company", "The company the letter speaks for"),
+        typed(3, "Supplier", "Whom the enquiry goes to"), typed(4, "Reply by", "The date the answer is needed by"),
+        typed(5, "Employee", "Who asks for leave"),       typed(6, "From", "The first day of leave"),
+        typed(7, "To", "The last day of leave"),
+    };
+}
+
+// The fields of each template and document, numbered within it.
+Rows fields()
+{
+    struct Use
+    {
+        qint32 definition;
+        const char *bookmark;
+    };
+    const auto of = [](qint32 document, const std::vector<Use> &uses, const QStringList &values) {
+        Rows rows;
+        for (size_t i = 0; i < uses.size(); ++i) {
+            const QString value = i < size_t(values.size()) ? values[qsizetype(i)] : QString();
+            rows.push_back(
+                {"Field",
+                 fieldColumns,
+                 {qint32(i + 1), document, uses[i].definition, false, false, 0, 0,
+                  QString::fromLatin1(uses[i].bookmark), "", QString::fromLatin1(uses[i].bookmark), value, 0}});
+        }
+        return rows;
+    };
+    const std::vector<Use> welcome{{1, "Addressee"}, {2, "Company"}};
+    const std::vector<Use> enquiry{{3, "Supplier"}, {4, "ReplyBy"}};
+    const std::vector<Use> leave{{5, "Employee"}, {6, "FromDate"}, {7, "ToDate"}};
+    Rows rows;
+    for (const Rows &part :
+         {of(1, welcome, {}), of(2, enquiry, {}), of(3, leave, {}), of(4, welcome, {"Ann Lee", "Sample Trading"}),
+          of(5, enquiry, {"Sample Trading Ltd", "31 March"}), of(6, leave, {"John Smith", "1 August", "14 August"})})
+        rows.insert(rows.end(), part.begin(), part.end());
+    return rows;
+}
+
+// Glossary terms and cross references, linked to the templates that use them.
+Rows glossaryAndCrossReferences()
+{
+    return {
+        {"Glossary",
+         {"Id", "Title", "Content"},
+         {1, "Payment terms", glossaryText("Payment terms", "The days a customer has to pay an invoice.")}},
+        {"Glossary",
+         {"Id", "Title", "Content"},
+         {2, "Annual leave", glossaryText("Annual leave", "The paid days off an employee has each year.")}},
+        {"XRef", {"Id", "Title", "Document", "Bookmark"}, {1, "Our payment terms", 1, "Terms"}},
+        {"XRef", {"Id", "Title", "Document", "Bookmark"}, {2, "Who approves leave", 3, "Approval"}},
+        {"DocGlossary", {"Id", "Document"}, {1, 1}},
+        {"DocGlossary", {"Id", "Document"}, {2, 3}},
+        {"DocXRef", {"Id", "Document"}, {1, 2}},
+        {"DocXRef", {"Id", "Document"}, {2, 6}},
+    };
+}
+
+// An appraisal template in each product's appraisal folder: a section with
+// two questions.
+Rows appraisals()
+{
+    const Variant from = Variant::fromDate(QDate(2024, 1, 1));
+    const Variant to = Variant::fromDate(QDate(2024, 12, 31));
+    const auto source = [](qint32 id, qint32 type, const char *text) {
+        return SampleData::Row{"AppraisalSource", {"Id", "Type", "ReadOnly", "Content"}, {id, type, false, text}};
+    };
+    const auto line = [](qint32 id, qint32 appraisal, qint32 text, qint32 parent, qint32 ordering) {
+        return SampleData::Row{"AppraisalDetail",
+                               appraisalLineColumns,
+                               {id, appraisal, text, parent, ordering, 1, 0, ""}};
+    };
+    return {
+        {"Appraisal", appraisalColumns, {1, "Annual Review", 1, false, 5, -1, John, 1, 0, from, to, John}},
+        {"Appraisal", appraisalColumns, {2, "End of Probation", 1, false, 13, -1, John, 1, 0, from, to, John}},
+        source(1, 1, "Working with others"),
+        source(2, 2, "Shares what they know with the team"),
+        source(3, 2, "Keeps others informed of progress"),
+        line(1, 1, 1, 0, 1),
+        line(2, 1, 2, 1, 1),
+        line(3, 1, 3, 1, 2),
+        line(4, 2, 1, 0, 1),
+        line(5, 2, 2, 4, 1),
+    };
+}
+
+Rows contacts()
+{
+    const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
+    return {
+        {"Party", partyColumns, {Company, 1, "Sample Trading Ltd", 1, John, John}},
+        // A start date too: a party reads a Null date as the end of its row.
+        {"Organisation",
+         {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},
+         {Company, 0, "Sample Trading", 0, "01234567", "GB123456789", Variant::fromDate(QDate(2001, 4, 1)), 12}},
+        {"Party", partyColumns, {Ann, 2, "Ann Lee", 1, John, John}},
+        {"Individual", individualColumns, {Ann, 0, "Ann", "Lee", 0, 0, dob, 0, 0, 0}},
+        {"Party", partyColumns, {John, 3, "John Smith", 1, John, John}},
+        {"Individual", individualColumns, {John, 0, "John", "Smith", 0, 0, dob, 0, 0, 0}},
+        {"Phone",
+         {"Id", "PartyId", "Type", "AreaCode", "LocalNumber", "Extension", "InternationalCode"},
+         {1, Ann, 0, "01632", "960123", "", "+44"}},
+        {"CommPath", {"Id", "PartyId", "Type", "Title"}, {1, Ann, 0, "ann.lee@example.com"}},
+        {"Address",
+         {"Id", "PartyId", "Type", "Mailing", "PostCode", "Country", "City", "County", "AddressText"},
+         {1, Ann, 0, true, "AB1 2CD", 0, 0, 0, "1 High Street\r\nSampleton"}},
+        // Ann Lee works for the sample company.
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Ann, Company, 1}},
+    };
+}
+
+// A task of the employee about the welcome letter (status In Progress,
+// priority Normal).
+Rows tasks()
+{
+    return {
+        {"Task",
+         taskColumns,
+         {1, Ann, 0, 4, 4, 4, "Send Ann Lee the welcome pack", true, Variant::fromDate(QDate(2024, 3, 4)),
+          Variant::fromDate(QDate(2024, 3, 8)), Variant::fromDate(QDate(2024, 3, 8)),
+          "Post the letter with the price list."}},
+    };
+}
+
+// What the navigator shows beyond the rest: in the first product a top-level
+// folder of each remaining type (appraisal templates, organisations,
+// employees) with a sub-folder, so that every kind of tree node is there,
+// and an appraisal of the employee made from the annual review. Ids from
+// 101, clear of the others.
+Rows navigatorRows()
+{
+    Rows rows;
     const struct
     {
         qint32 id;
@@ -42,94 +326,38 @@ void addNavigatorRows(std::vector<SampleData::Row> &rows)
         qint32 type;
         const char *subTitle;
     } folders[] = {
-        {101, "Appraisals", 2, "Staff Appraisals"},
-        {103, "Tasks", 3, "Open Tasks"},
-        {105, "Appraisal Templates", 4, "Annual Reviews"},
-        {107, "Organisations", 6, "Customers"},
-        {109, "Employees", 7, "Staff"},
+        {101, "Appraisal Templates", 4, "Review Forms"},
+        {103, "Organisations", 6, "Customers"},
+        {105, "Employees", 7, "Staff"},
     };
-    qint32 ordering = 3;
+    qint32 ordering = 5;
     for (const auto &f : folders) {
         rows.push_back({"Folder", folderColumns, {f.id, f.title, f.type, 0, 1, ordering++}});
         rows.push_back({"Folder", folderColumns, {f.id + 1, f.subTitle, f.type, f.id, 1, 1}});
     }
-    const qint32 john = 3, ann = 2;
-    rows.push_back(
-        {"Task",
-         {"Id", "PartyId", "Type", "Status", "Priority", "Document", "Title", "UseDate", "Start", "Due", "Completed",
-          "Comment"},
-         // Not completed: the day-0 date (a task reads a Null date as the end of its row).
-         {101, ann, 0, 4, 4, 0, "Call Sample Trading about the renewal", true, Variant::fromDate(QDate(2026, 12, 1)),
-          Variant::fromDate(QDate(2027, 1, 15)), Variant::date(0), ""}});
-    const QStringList appraisalColumns{"Id",     "Title",   "Type",   "ReadOnly",      "Parent",      "PartyId",
-                                       "Author", "Version", "Status", "AppraisalFrom", "AppraisalTo", "LastUpdatedBy"};
-    // The template sits in the appraisal-template folder; the appraisal of
-    // the employee John Smith was made from it.
     rows.push_back({"Appraisal",
                     appraisalColumns,
-                    {101, "Annual Review", 1, false, 106, -1, john, 1, 0, Variant::null(), Variant::null(), john}});
-    rows.push_back({"Appraisal",
-                    appraisalColumns,
-                    {102, "Annual Review 2026", 0, false, 101, john, john, 1, 1, Variant::fromDate(QDate(2026, 1, 1)),
-                     Variant::fromDate(QDate(2026, 12, 31)), john}});
+                    {101, "Annual Review 2024", 0, false, 1, John, John, 1, 1, Variant::fromDate(QDate(2024, 1, 1)),
+                     Variant::fromDate(QDate(2024, 12, 31)), John}});
+    return rows;
 }
 
-std::vector<SampleData::Row> makeRows()
+Rows makeRows()
 {
-    const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
-    // Ids of the contacts below, used as authors.
-    const qint32 company = 1, ann = 2, john = 3;
-    return {
-        {"Product", {"Id", "Title", "Type", "Ordering"}, {1, "Sample Product", 0, 1}},
-        // Top-level folders appear in the product bar, their sub-folders in
-        // the folder tree; folder type 1 holds documents, 5 contacts.
-        {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {1, "Documents", 1, 0, 1, 1}},
-        {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {2, "Letters", 1, 1, 1, 1}},
-        {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {3, "Contacts", 5, 0, 1, 2}},
-        {"Folder", {"Id", "Title", "Type", "Parent", "Product", "Ordering"}, {4, "People", 5, 3, 1, 1}},
-        {"Document",
-         documentColumns,
-         {1, "Welcome Letter", 1, 1, 1, john, john, 2, letter(QStringLiteral("Sir or Madam"))}},
-        {"Document",
-         documentColumns,
-         {2, "Welcome Letter to Ann Lee", 0, 1, 1, john, john, 1, letter(QStringLiteral("Ann Lee"))}},
-        // The addressee is a field the user fills in (source 1), shown at
-        // its bookmark.
-        {"AvailableField",
-         {"Id", "Type", "Source", "Table", "Delimiter", "Name", "Size", "InitialDisplay", "Comment"},
-         {1, 0, 1, 0, ",", "", 100, "Addressee", "Whom the letter is for"}},
-        {"Field", fieldColumns, {1, 1, 1, false, false, 0, 0, "Addressee", "", "Addressee", "", 0}},
-        {"Field", fieldColumns, {1, 2, 1, false, false, 0, 0, "Addressee", "", "Addressee", "Ann Lee", 0}},
-        {"Party", partyColumns, {company, 1, "Sample Trading Ltd", 1, john, john}},
-        // A start date too: a party reads a Null date as the end of its row.
-        {"Organisation",
-         {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},
-         {company, 0, "Sample Trading", 0, "01234567", "GB123456789", Variant::fromDate(QDate(2001, 4, 1)), 12}},
-        {"Party", partyColumns, {ann, 2, "Ann Lee", 1, john, john}},
-        {"Individual", individualColumns, {ann, 0, "Ann", "Lee", 0, 0, dob, 0, 0, 0}},
-        {"Party", partyColumns, {john, 3, "John Smith", 1, john, john}},
-        {"Individual", individualColumns, {john, 0, "John", "Smith", 0, 0, dob, 0, 0, 0}},
-        {"Phone",
-         {"Id", "PartyId", "Type", "AreaCode", "LocalNumber", "Extension", "InternationalCode"},
-         {1, ann, 0, "01632", "960123", "", "+44"}},
-        {"CommPath", {"Id", "PartyId", "Type", "Title"}, {1, ann, 0, "ann.lee@example.com"}},
-        {"Address",
-         {"Id", "PartyId", "Type", "Mailing", "PostCode", "Country", "City", "County", "AddressText"},
-         {1, ann, 0, true, "AB1 2CD", 0, 0, 0, "1 High Street\r\nSampleton"}},
-        // Ann Lee works for the sample company.
-        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {ann, company, 1}},
-    };
+    Rows all;
+    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
+                           appraisals, contacts, tasks, navigatorRows}) {
+        Rows rows = part();
+        std::move(rows.begin(), rows.end(), std::back_inserter(all));
+    }
+    return all;
 }
 
 } // namespace
 
 const std::vector<SampleData::Row> &SampleData::rows()
 {
-    static const std::vector<Row> all = [] {
-        std::vector<Row> rows = makeRows();
-        addNavigatorRows(rows);
-        return rows;
-    }();
+    static const std::vector<Row> all = makeRows();
     return all;
 }
 

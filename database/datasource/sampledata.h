@@ -9,10 +9,14 @@
 
 namespace database {
 
-// A little data for a first look at the suite: a product with a couple of
-// folders, a template with one field and a document made from it, and a few
-// contacts. It goes only into a data source whose tables for it are all
-// empty.
+// What a new user needs to see the suite at work: two products with folder
+// trees of two levels (document, appraisal, task and contact folders),
+// templates whose stored content is a word-processor document with form
+// fields and bookmarks, documents made from them with their field values,
+// glossary terms and cross references linked to them, appraisal templates,
+// contacts of the three party types and a task. It goes only into a data
+// source whose tables for it are all empty. Each kind of row is made by a
+// function of its own in sampledata.cpp.
 class SampleData
 {
 public:

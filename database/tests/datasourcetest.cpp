@@ -6,6 +6,8 @@
 #include "platform/ado/connectionstring.h"
 #include "platform/ado/odbcini.h"
 #include "platform/automation/error.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
 
 #include "tabledump.h"
@@ -111,27 +113,86 @@ TEST(DataSourceTest, SampleDataGoesOnlyIntoEmptyTables)
     EXPECT_EQ(c->Execute("SELECT count(*) FROM Party")->Fields(0).Value().toInt32(), 1);
 }
 
-TEST(DataSourceTest, SampleDataHasAProductWithFoldersATemplateADocumentAndContacts)
+TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
 {
     SetupEnvironment env;
     setUp(options(true));
     const auto c = openQelm();
     const auto count = [&](const char *sql) { return c->Execute(sql)->Fields(0).Value().toInt32(); };
-    EXPECT_EQ(count("SELECT count(*) FROM Product"), 1);
-    // A top-level folder of every type, each with a sub-folder.
-    EXPECT_EQ(count("SELECT count(*) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
-    EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Parent = 0"), 7);
-    EXPECT_EQ(count("SELECT count(*) FROM Folder f WHERE Parent = 0 AND EXISTS "
+    EXPECT_EQ(count("SELECT count(*) FROM Product"), 2);
+    // Each product's tree has two levels, with document, appraisal and task
+    // folders at the top and below.
+    for (int product = 1; product <= 2; ++product) {
+        SCOPED_TRACE(product);
+        const QString level = QStringLiteral("SELECT count(DISTINCT Type) FROM Folder WHERE Product = %1 AND %2");
+        for (const char *where : {"Parent = 0", "Parent IN (SELECT Id FROM Folder WHERE Parent = 0)"})
+            EXPECT_GE(c->Execute(level.arg(product).arg(where))->Fields(0).Value().toInt32(), 3) << where;
+        EXPECT_EQ(c->Execute(QStringLiteral("SELECT count(*) FROM Folder f WHERE Product = %1 AND Parent <> 0 AND "
+                                            "Parent NOT IN (SELECT Id FROM Folder WHERE Parent = 0)")
+                                 .arg(product))
+                      ->Fields(0)
+                      .Value()
+                      .toInt32(),
+                  0);
+    }
+    EXPECT_EQ(count("SELECT count(*) FROM Document d WHERE Type = 1 AND Parent NOT IN (SELECT Id FROM Folder WHERE "
+                    "Type = 1)"),
+              0);
+    EXPECT_EQ(count("SELECT count(*) FROM Document d WHERE Type = 0 AND Parent NOT IN (SELECT Id FROM Document WHERE "
+                    "Type = 1)"),
+              0);
+    EXPECT_GE(count("SELECT count(*) FROM Document WHERE Type = 0"), 3);
+    EXPECT_GE(count("SELECT count(*) FROM Glossary"), 1);
+    EXPECT_GE(count("SELECT count(*) FROM DocGlossary"), 1);
+    EXPECT_GE(count("SELECT count(*) FROM DocXRef"), 1);
+    EXPECT_GE(count("SELECT count(*) FROM Appraisal WHERE Type = 1 AND Parent IN (SELECT Id FROM Folder WHERE "
+                    "Type = 2)"),
+              2);
+    EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Party WHERE Status <> 3"), 3);
+    EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
+    // The navigator shows every kind of node: in the first product a
+    // top-level folder of every type with a sub-folder of its type; and an
+    // appraisal of the employee.
+    EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
+    EXPECT_EQ(count("SELECT count(DISTINCT f.Type) FROM Folder f WHERE Product = 1 AND Parent = 0 AND EXISTS "
                     "(SELECT 1 FROM Folder s WHERE s.Parent = f.Id AND s.Type = f.Type)"),
               7);
-    EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 1"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId = 3"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 1 AND Parent = 2"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Document WHERE Type = 0 AND Parent = 1"), 1);
-    EXPECT_EQ(count("SELECT count(*) FROM Party WHERE Status <> 3"), 3);
-    const auto content = c->Execute("SELECT Content FROM Document WHERE Id = 1");
-    EXPECT_TRUE(content->Fields("Content").Value().toBytes().startsWith("{\\rtf1"));
+    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId IN (SELECT Id FROM Party WHERE Type = "
+                    "3)"),
+              1);
+
+    // Every template and document is a word-processor document whose form
+    // fields are the bookmarks of its fields, showing their values.
+    const auto documents = c->Execute("SELECT Id, Type, Content FROM Document ORDER BY Id");
+    for (; !documents->Eof(); documents->MoveNext()) {
+        const qint32 id = documents->Fields("Id").Value().toInt32();
+        SCOPED_TRACE(id);
+        word::RtfReader reader;
+        const auto doc = reader.read(documents->Fields("Content").Value().toBytes());
+        ASSERT_NE(doc, nullptr) << reader.errorString().toStdString();
+        const auto fields = c->Execute(
+            QStringLiteral("SELECT Bookmark, Value FROM Field WHERE DocumentId = %1").arg(id));
+        int fieldCount = 0;
+        for (; !fields->Eof(); fields->MoveNext(), ++fieldCount) {
+            const QString bookmark = fields->Fields("Bookmark").Value().toString();
+            const int formField = doc->formFieldByName(bookmark);
+            ASSERT_GE(formField, 0) << bookmark.toStdString();
+            EXPECT_TRUE(doc->bookmark(bookmark).has_value());
+            const QString value = fields->Fields("Value").Value().toString();
+            EXPECT_EQ(doc->fieldResult(formField), value.isEmpty() ? bookmark : value);
+        }
+        EXPECT_GE(fieldCount, 2);
+        EXPECT_EQ(int(doc->formFields().size()), fieldCount);
+    }
+    // A cross reference points at a bookmark of its document.
+    const auto references = c->Execute("SELECT r.Bookmark, d.Content FROM XRef r, Document d WHERE d.Id = r.Document");
+    int referenceCount = 0;
+    for (; !references->Eof(); references->MoveNext(), ++referenceCount) {
+        const auto doc = word::RtfReader().read(references->Fields("Content").Value().toBytes());
+        ASSERT_NE(doc, nullptr);
+        EXPECT_TRUE(doc->bookmark(references->Fields("Bookmark").Value().toString()).has_value());
+    }
+    EXPECT_GE(referenceCount, 1);
 }
 
 TEST(DataSourceTest, AFolderWhereTheDatabaseFileShouldBeIsRefused)
@@ -154,7 +215,7 @@ TEST(DataSourceTest, AFolderWhereTheOdbcFileShouldBeIsRefusedAndLosesNothing)
     // Once the folder is gone, the next run completes what the first began.
     ASSERT_TRUE(QDir(env.iniFile()).removeRecursively());
     setUp(options(true));
-    EXPECT_EQ(openQelm()->Execute("SELECT count(*) FROM Product")->Fields(0).Value().toInt32(), 1);
+    EXPECT_EQ(openQelm()->Execute("SELECT count(*) FROM Product")->Fields(0).Value().toInt32(), 2);
 }
 
 TEST(DataSourceTest, NotAnSQLiteFileIsAClearErrorAndStaysAsItWas)

@@ -1,5 +1,15 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisaldetail.h"
+#include "services/quarry/appraisals/clsappraisaldetaillist.h"
+#include "services/quarry/appraisals/clsappraisalsource.h"
+#include "services/quarry/appraisals/clsappraisalsourcelist.h"
+#include "services/quarry/catalogue/clsfolder.h"
+#include "services/quarry/catalogue/clsfolderlist.h"
+#include "services/quarry/catalogue/clsproduct.h"
+#include "services/quarry/catalogue/clsproductlist.h"
+#include "services/quarry/catalogue/clstask.h"
+#include "services/quarry/catalogue/clstasklist.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/documentmodel/clsavailablefield.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
@@ -44,11 +54,21 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsDocXref>(),
                                                        automation::ServerLibrary::creatable<clsDocGlossaryList>(),
                                                        automation::ServerLibrary::creatable<clsDocXRefList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetail>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
+                                                       automation::ServerLibrary::creatable<clsFolderList>(),
+                                                       automation::ServerLibrary::creatable<clsFolder>(),
+                                                       automation::ServerLibrary::creatable<clsTask>(),
+                                                       automation::ServerLibrary::creatable<clsTaskList>(),
+                                                       automation::ServerLibrary::creatable<clsProduct>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalSource>(),
                                                        automation::ServerLibrary::creatable<clsFieldList>(),
                                                        automation::ServerLibrary::creatable<clsSelectionList>(),
                                                        automation::ServerLibrary::creatable<clsDocumentList>(),
                                                        automation::ServerLibrary::creatable<clsDocument>(),
+                                                       automation::ServerLibrary::creatable<clsProductList>(),
                                                        automation::ServerLibrary::creatable<gQELM>(),
                                                        automation::ServerLibrary::creatable<clsAvailableFieldList>(),
                                                        automation::ServerLibrary::creatable<clsTypeList>(),

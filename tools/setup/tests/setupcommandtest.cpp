@@ -1,4 +1,5 @@
 #include "tools/setup/setupcommand.h"
+#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "desktop/frame/security/dayaccesscode.h"
@@ -15,6 +16,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -75,7 +78,9 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     EXPECT_EQ(lines[1], "Schema version: 1");
     // One line per table in table-group order, the counts in one column.
     EXPECT_EQ(lines[2], "Account            0");
-    EXPECT_TRUE(lines.contains("Document           2"));
+    const auto documents = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                         [](const database::SampleData::Row &r) { return r.table == "Document"; });
+    EXPECT_TRUE(lines.contains(QStringLiteral("Document           %1").arg(documents))) << shown.out.toStdString();
     EXPECT_TRUE(lines.contains(QStringLiteral("Type               %1").arg(database::Seed::typeRows().size())));
     EXPECT_EQ(lines.last(), "SchemaVersion      1");
 }

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "services/quarry/catalogue/clstask.h"
+#include "services/quarry/core/listprotocol.h"
+
+namespace quarry {
+
+// Every task of table Task, by start date. Several holders on one thread may
+// share one list: each calls Create and Destroy once, the list loads once,
+// and only the Destroy that matches the first Create empties it. There is no
+// public Update: a task's lets write its row through UpdateRow. Party only
+// stores: the list selects every task whatever it holds.
+class clsTaskList : public ListProtocol<clsTaskList, clsTask>
+{
+public:
+    static constexpr KeyFunction keyFunction = &gQELM::TaskKeyToString;
+
+    clsTaskList();
+
+    static const automation::ClassInfo &automationClass();
+
+    // Interface members, in interface order (Count, ItemWithIndex, ItemWithId,
+    // ItemWithKey, IsEmpty and NewEnum are the protocol's).
+    void Create();
+    void Destroy();
+    qint32 Party() const { return m_party; }
+    void letParty(qint32 value) { m_party = value; }
+    void Add(std::shared_ptr<clsTask> NewobjTask);
+    void Remove(std::shared_ptr<clsTask> objTask);
+    void Load();
+
+    // Component-internal, each ending quietly: the task's row (every column
+    // but Id and Comment), and its Comment read from and written to the row
+    // in pieces.
+    void UpdateRow(const std::shared_ptr<clsTask> &task);
+    void ReadComment(const std::shared_ptr<clsTask> &task);
+    void WriteComment(const std::shared_ptr<clsTask> &task);
+
+    // The protocol's hook: Destroy leaves Party as it was.
+    void setDefaults() {}
+
+    // For the service's tests: how many holders share the list.
+    qint32 users() const { return m_users; }
+    bool loaded() const { return m_loaded; }
+
+    // The comment's pieces, in bytes (two to a character).
+    static constexpr qint64 CommentPiece = 16384;
+
+private:
+    qint32 m_party = 0;
+    bool m_loaded = false;
+    qint32 m_users = 0;
+};
+
+} // namespace quarry

@@ -57,6 +57,8 @@ TMainReg::TMainReg(QWidget *parent)
     // the login dialog, and Close runs it as closing the window does.
     connect(m_change, &QPushButton::clicked, this, frame::ErrorHandler::handled([this] { RunLoginSetup(); }));
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    m_state->setMinimumHeight(3 * m_state->fontMetrics().lineSpacing());
+    frame::ErrorHandler::runHandled([this] { showState(); });
 }
 
 void TMainReg::showEvent(QShowEvent *event)

@@ -14,6 +14,7 @@
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/registry/tempregistry.h"
 
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -33,6 +34,12 @@ protected:
     {
         // The installed state: the settings key exists, no login in it yet.
         registry.registry().createKey(registry::Hive::LocalMachine, QString::fromUtf16(frame::SettingsKeyPath));
+    }
+
+    static void screenshot(QWidget *window, const char *name)
+    {
+        QDir().mkpath(QStringLiteral(TARVEL_SCREENSHOT_DIR));
+        window->grab().save(QDir(QStringLiteral(TARVEL_SCREENSHOT_DIR)).filePath(QString::fromLatin1(name) + ".png"));
     }
 
     static void type(QLineEdit *box, const QString &text)
@@ -69,6 +76,7 @@ TEST_F(GatewickTest, AFirstRunCannotLeaveTheLoginDialogUntilALoginIsStored)
         EXPECT_FALSE(form->btnCancel()->isVisible()) << "nothing to cancel on a first run";
         EXPECT_EQ(form->btnOK()->x(), TSecureForm::OkAlone);
         EXPECT_EQ(form->edtPassword()->echoMode(), QLineEdit::Password);
+        screenshot(form, "gatewick-first-login");
         form->reject();
         QTest::keyClick(form, Qt::Key_Escape);
         stillOpenAfterCancel = form->isVisible();
@@ -127,6 +135,7 @@ TEST_F(GatewickTest, ChangingTheLoginAsksForTheOldPasswordFirst)
     frame::StoreLogin("Jane", "old");
     TMainReg window;
     window.show();
+    screenshot(&window, "gatewick-main");
     // A wrong password, then Cancel: the login dialog never shows.
     steps.then([&](QDialog *dialog) {
         auto *check = qobject_cast<TPswdForm *>(dialog);
@@ -154,6 +163,7 @@ TEST_F(GatewickTest, ChangingTheLoginAsksForTheOldPasswordFirst)
     steps.then([&](QDialog *dialog) {
         auto *form = qobject_cast<TSecureForm *>(dialog);
         ASSERT_NE(form, nullptr);
+        screenshot(form, "gatewick-change-login");
         EXPECT_EQ(form->edtUsername()->text(), "Jane");
         EXPECT_TRUE(form->btnCancel()->isVisible());
         EXPECT_EQ(form->btnOK()->x(), TSecureForm::OkBesideCancel);

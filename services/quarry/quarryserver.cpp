@@ -1,7 +1,9 @@
 #include "services/quarry/quarryserver.h"
 
+#include "services/quarry/appraisals/clsappraisal.h"
 #include "services/quarry/appraisals/clsappraisaldetail.h"
 #include "services/quarry/appraisals/clsappraisaldetaillist.h"
+#include "services/quarry/appraisals/clsappraisallist.h"
 #include "services/quarry/appraisals/clsappraisalsource.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
 #include "services/quarry/catalogue/clsfolder.h"
@@ -54,13 +56,15 @@ const automation::ServerLibrary &serverLibrary()
                                                        automation::ServerLibrary::creatable<clsDocXref>(),
                                                        automation::ServerLibrary::creatable<clsDocGlossaryList>(),
                                                        automation::ServerLibrary::creatable<clsDocXRefList>(),
-                                                       automation::ServerLibrary::creatable<clsAppraisalDetail>(),
-                                                       automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
                                                        automation::ServerLibrary::creatable<clsFolderList>(),
                                                        automation::ServerLibrary::creatable<clsFolder>(),
                                                        automation::ServerLibrary::creatable<clsTask>(),
                                                        automation::ServerLibrary::creatable<clsTaskList>(),
                                                        automation::ServerLibrary::creatable<clsProduct>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisal>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetail>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalDetailList>(),
+                                                       automation::ServerLibrary::creatable<clsAppraisalList>(),
                                                        automation::ServerLibrary::creatable<clsField>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSourceList>(),
                                                        automation::ServerLibrary::creatable<clsAppraisalSource>(),

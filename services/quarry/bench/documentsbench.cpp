@@ -2,8 +2,8 @@
 // the plain SELECT of the same rows and columns through the database layer
 // in the list's own cursor mode (no stored file is read while listing); and
 // the road of opening one document of 10 MB and saving it back, against
-// reading and writing the same bytes as a file. In one run on one SQLite
-// data source.
+// reading and writing the same bytes through the database layer alone and
+// as a file. In one run on one SQLite data source.
 //
 // Build and run (Release, no sanitizers):
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
@@ -88,7 +88,8 @@ void BM_DocumentListLoadAndWalk(benchmark::State &state)
         for (qint32 i = 1; i <= count; ++i) {
             const auto d = list->ItemWithIndex(qint16(i));
             sum += d->Title().size() + d->Id() + d->DocumentType() + d->Status() + d->Version() + d->Author()
-                   + d->LastUpdatedBy() + d->Parent() + d->Created().date().day() + d->LastUpdated().date().day();
+                   + d->LastUpdatedBy() + d->Parent() + qint64(d->Created().toDate())
+                   + qint64(d->LastUpdated().toDate());
         }
         if (count != kDocuments)
             state.SkipWithError("the list did not load every document");
@@ -143,6 +144,27 @@ void BM_OpenAndSaveA10MBDocument(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * kLargeSize * 2);
 }
 BENCHMARK(BM_OpenAndSaveA10MBDocument)->Unit(benchmark::kMillisecond);
+
+// The same bytes through the database layer alone: the row opened in the
+// service's mode, its Content read whole and a changed file written in one
+// piece. What the service adds to the road is the difference.
+void BM_PlainReadAndWriteOfTheBytes(benchmark::State &state)
+{
+    data();
+    const QByteArray files[] = {largeFile(1), largeFile(2)};
+    int turn = 0;
+    for (auto _ : state) {
+        const auto rs = data().openRows(QStringLiteral("SELECT * FROM Document Where Id = 3"), ado::adOpenKeyset,
+                                        ado::adLockOptimistic);
+        if (rs->Fields(QStringLiteral("Content")).Value().toBytes().size() != kLargeSize)
+            state.SkipWithError("the stored file was not read whole");
+        rs->Fields(QStringLiteral("Content")).setValue(files[turn++ % 2]);
+        rs->Update();
+        rs->Close();
+    }
+    state.SetBytesProcessed(state.iterations() * kLargeSize * 2);
+}
+BENCHMARK(BM_PlainReadAndWriteOfTheBytes)->Unit(benchmark::kMillisecond);
 
 // The same bytes read from a file and a changed file written over it (as
 // the viewer's temporary file is), without a sync to disk.

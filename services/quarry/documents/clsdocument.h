@@ -34,7 +34,8 @@ public:
     void RemoveDependents();
     // The values of a row the list loads, stored without writing.
     void takeLoaded(const QString &title, qint32 type, qint32 status, qint32 version, qint32 author,
-                    const QDateTime &created, const QDateTime &lastUpdated, qint32 lastUpdatedBy, qint32 parent);
+                    const automation::Variant &created, const automation::Variant &lastUpdated, qint32 lastUpdatedBy,
+                    qint32 parent);
     void setStatusQuietly(qint32 status) { m_status = status; }
 };
 

@@ -67,8 +67,8 @@ void clsDocumentList::Load()
         // The stored file and the texts are read on first use.
         loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) {
             d.takeLoaded(title.value(rs).toString(), type.number(rs), status.number(rs), version.number(rs),
-                         author.number(rs), created.value(rs).toDateTime(), lastUpdated.value(rs).toDateTime(),
-                         lastUpdatedBy.number(rs), parent.number(rs));
+                         author.number(rs), clsDocument::requiredDate(created.value(rs)),
+                         clsDocument::requiredDate(lastUpdated.value(rs)), lastUpdatedBy.number(rs), parent.number(rs));
         });
     });
 }

@@ -22,7 +22,7 @@ const automation::ClassInfo &clsDocXRefList::automationClass()
                                                 L::lookups(),
                                                 L::isEmpty(),
                                                 L::load(),
-                                                L::newEnum(),
+                                                M::get("NewEnum", &C::NewEnum),
                                             }));
     return info;
 }

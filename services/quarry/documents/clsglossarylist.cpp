@@ -10,7 +10,9 @@ namespace quarry {
 
 const automation::ClassInfo &clsGlossaryList::automationClass()
 {
+    using M = automation::Members<clsGlossaryList>;
     using L = service::ListMembers<clsGlossaryList>;
+    using C = clsGlossaryList;
     static const automation::ClassInfo info(typeLibrary(), u"clsGlossaryList",
                                             service::memberTable({
                                                 L::createDestroy(),
@@ -21,7 +23,7 @@ const automation::ClassInfo &clsGlossaryList::automationClass()
                                                 L::lookups(),
                                                 L::isEmpty(),
                                                 L::load(),
-                                                L::newEnum(),
+                                                M::get("NewEnum", &C::NewEnum),
                                             }));
     return info;
 }

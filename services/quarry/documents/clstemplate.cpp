@@ -104,8 +104,8 @@ void clsTemplate::CreateStandAlone(qint32 lngTemplateId)
                 m_author = rs.Fields(QStringLiteral("Author")).Value().toInt32();
                 m_version = rs.Fields(QStringLiteral("Version")).Value().toInt32();
                 m_status = rs.Fields(QStringLiteral("Status")).Value().toInt32();
-                m_created = rs.Fields(QStringLiteral("Created")).Value().toDateTime();
-                m_lastUpdated = rs.Fields(QStringLiteral("LastUpdated")).Value().toDateTime();
+                m_created = requiredDate(rs.Fields(QStringLiteral("Created")).Value());
+                m_lastUpdated = requiredDate(rs.Fields(QStringLiteral("LastUpdated")).Value());
                 m_lastUpdatedBy = rs.Fields(QStringLiteral("LastUpdatedBy")).Value().toInt32();
                 m_parent = rs.Fields(QStringLiteral("Parent")).Value().toInt32();
             }
@@ -188,8 +188,8 @@ void clsTemplate::Remove()
 }
 
 void clsTemplate::takeLoaded(const QString &title, qint32 type, qint32 author, qint32 version, qint32 status,
-                             const QDateTime &created, const QDateTime &lastUpdated, qint32 lastUpdatedBy,
-                             qint32 parent)
+                             const automation::Variant &created, const automation::Variant &lastUpdated,
+                             qint32 lastUpdatedBy, qint32 parent)
 {
     m_title = title;
     m_type = type;

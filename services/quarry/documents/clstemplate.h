@@ -41,7 +41,8 @@ public:
     void RemoveDependents();
     // The values of a row the list loads, stored without writing.
     void takeLoaded(const QString &title, qint32 type, qint32 author, qint32 version, qint32 status,
-                    const QDateTime &created, const QDateTime &lastUpdated, qint32 lastUpdatedBy, qint32 parent);
+                    const automation::Variant &created, const automation::Variant &lastUpdated, qint32 lastUpdatedBy,
+                    qint32 parent);
 
 private:
     bool m_showDeleted = false;

@@ -97,8 +97,9 @@ void clsTemplateList::Load()
             // Every column must hold a value: a Null ends the load at its
             // row. The stored file and the texts are read on first use.
             t->takeLoaded(title.value(rs).toString(), type.number(rs), author.number(rs), version.number(rs),
-                          status.number(rs), created.value(rs).toDateTime(), lastUpdated.value(rs).toDateTime(),
-                          lastUpdatedBy.number(rs), parent.number(rs));
+                          status.number(rs), clsTemplate::requiredDate(created.value(rs)),
+                          clsTemplate::requiredDate(lastUpdated.value(rs)), lastUpdatedBy.number(rs),
+                          parent.number(rs));
             t->setInList(true);
             m_items.Add(t, keyOf(templateId));
         }

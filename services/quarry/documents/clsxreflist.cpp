@@ -20,7 +20,9 @@ void writeColumns(clsXRef &x, ado::Recordset &rs)
 
 const automation::ClassInfo &clsXRefList::automationClass()
 {
+    using M = automation::Members<clsXRefList>;
     using L = service::ListMembers<clsXRefList>;
+    using C = clsXRefList;
     static const automation::ClassInfo info(typeLibrary(), u"clsXRefList",
                                             service::memberTable({
                                                 L::createDestroy(),
@@ -31,7 +33,7 @@ const automation::ClassInfo &clsXRefList::automationClass()
                                                 L::lookups(),
                                                 L::isEmpty(),
                                                 L::load(),
-                                                L::newEnum(),
+                                                M::get("NewEnum", &C::NewEnum),
                                             }));
     return info;
 }

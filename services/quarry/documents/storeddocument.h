@@ -50,10 +50,18 @@ public:
     void letVersion(qint32 value) { letColumn(m_version, value, QStringLiteral("Version")); }
     qint32 Author() const { return m_author; }
     void letAuthor(qint32 value) { letColumn(m_author, value, QStringLiteral("Author"), Text::Author); }
-    QDateTime Created() const { return m_created; }
-    void letCreated(const QDateTime &value) { letColumn(m_created, value, QStringLiteral("Created")); }
-    QDateTime LastUpdated() const { return m_lastUpdated; }
-    void letLastUpdated(const QDateTime &value) { letColumn(m_lastUpdated, value, QStringLiteral("LastUpdated")); }
+    // Dates are kept as the row gives them, as day numbers: a load of many
+    // rows makes no local times.
+    automation::Variant Created() const { return m_created; }
+    void letCreated(const QDateTime &value)
+    {
+        letColumn(m_created, automation::Variant(value), QStringLiteral("Created"));
+    }
+    automation::Variant LastUpdated() const { return m_lastUpdated; }
+    void letLastUpdated(const QDateTime &value)
+    {
+        letColumn(m_lastUpdated, automation::Variant(value), QStringLiteral("LastUpdated"));
+    }
     qint32 LastUpdatedBy() const { return m_lastUpdatedBy; }
     void letLastUpdatedBy(qint32 value)
     {
@@ -176,6 +184,14 @@ public:
     bool contentClean() const { return m_contentClean; }
     void setContentClean(bool clean) { m_contentClean = clean; }
 
+    // A date column's value as a row gives it; Null is refused.
+    static automation::Variant requiredDate(const automation::Variant &value)
+    {
+        if (value.isNull())
+            throw automation::Error::invalidUseOfNull();
+        return automation::Variant::date(value.toDate());
+    }
+
 protected:
     enum class Text { None, Status, Author, LastUpdatedBy };
 
@@ -189,7 +205,7 @@ protected:
         m_status = -1;
         m_version = -1;
         m_author = -1;
-        m_created = automation::Variant::dateTimeFromDayNumber(0);
+        m_created = automation::Variant::date(0);
         m_lastUpdated = m_created;
         m_lastUpdatedBy = -1;
         m_parent = -1;
@@ -303,8 +319,8 @@ protected:
     qint32 m_status;
     qint32 m_version;
     qint32 m_author;
-    QDateTime m_created;
-    QDateTime m_lastUpdated;
+    automation::Variant m_created;
+    automation::Variant m_lastUpdated;
     qint32 m_lastUpdatedBy;
     qint32 m_parent;
     QString m_statusText;

@@ -99,6 +99,56 @@ TEST_P(AppraisalsByIdTest, LinesCalledByName)
     EXPECT_EQ(section.get("Id"), Variant(qint32(-1)));
 }
 
+TEST_P(AppraisalsByIdTest, AppraisalsCalledByName)
+{
+    insertAppraisal(7, "Annual review", 1, 1);
+    execute("Update Appraisal Set Author = 43 Where Id = 7");
+    insertText(1, envZYNAppraisalSection, "Teamwork");
+    insertText(2, envZYNAppraisalQuestion, "On time?");
+    insertLine({10, 7, 1, 0, 1});
+    insertLine({20, 7, 2, 10, 1});
+
+    const Object templates = create(clsid::clsAppraisalList);
+    templates.call("Create");
+    templates.let("ListType", qint32(1));
+    templates.let("LoadAll", true);
+    templates.call("Load");
+    const Object annual(templates.get("ItemWithKey", {"ATID=00000007"}));
+    EXPECT_EQ(annual->classInfo().name(), "clsAppraisal");
+    // lngAuthor left out: the template's author.
+    const Object made(annual.call("AddAppraisal", {"Review of Ada", qint32(42)}));
+    ASSERT_FALSE(made.isNothing());
+    EXPECT_EQ(made.get("Author"), Variant(qint32(43)));
+    EXPECT_EQ(made.get("Party"), Variant(qint32(42)));
+    EXPECT_EQ(made.get("Parent"), Variant(qint32(7)));
+    const qint32 id = made.get("Id").toInt32();
+    EXPECT_EQ(rows("AppraisalDetail", QStringLiteral("Appraisal = %1").arg(id)), 2);
+    const Object listed(Object(annual.get("AppraisalList")).get("ItemWithId", {id}));
+    EXPECT_EQ(listed, made);
+    const Object sections(made.get("AppraisalDetailList"));
+    EXPECT_EQ(Object(sections.get("ItemWithIndex", {qint16(1)})).get("Title"), Variant(QStringLiteral("Teamwork")));
+    made.let("Content", QByteArray("the appraisal document"));
+    made.let("Status", qint32(envZYNAppraisalInProgress));
+    EXPECT_EQ(number("Appraisal", "Status", id), envZYNAppraisalInProgress);
+
+    // Opened alone by another object.
+    const Object alone = create(clsid::clsAppraisal);
+    alone.call("Create");
+    alone.call("CreateStandAlone", {id});
+    EXPECT_EQ(alone.get("Title"), Variant(QStringLiteral("Review of Ada")));
+    EXPECT_EQ(alone.get("Content"), Variant(QByteArray("the appraisal document")));
+    EXPECT_EQ(alone.get("AppraisalList").toObject(), nullptr); // an appraisal has none
+    alone.call("Destroy");
+
+    // The list's own operations are not reachable by name.
+    EXPECT_THROW(templates.call("ReadContent", {id}), automation::Error);
+    const Object appraisals(annual.get("AppraisalList"));
+    appraisals.call("SoftDelete", {made});
+    EXPECT_EQ(number("Appraisal", "Status", id), envZYNAppraisalDeleted);
+    EXPECT_EQ(appraisals.get("Count"), Variant(qint32(0)));
+    templates.call("Destroy");
+}
+
 QUARRY_ON_EVERY_ENGINE(AppraisalsByIdTest);
 
 } // namespace

@@ -68,7 +68,14 @@ TEST_P(DocumentsByIdTest, GlossaryCrossReferencesAndLinksCalledByName)
     xrefLinks.call("Add", {xrefLink});
     EXPECT_EQ(xrefLink.get("ReferencedDocument"), Variant(qint32(3)));
     EXPECT_EQ(xrefLink.get("Bookmark").toString(), "bmOther");
-    EXPECT_EQ(automation::elements(xrefLinks.ref()).size(), 1u);
+    // These lists publish NewEnum as an ordinary property, not for-each's.
+    EXPECT_THROW(automation::elements(xrefLinks.ref()), automation::Error);
+    for (const Object &list : {glossary, xrefs, glossaryLinks, xrefLinks}) {
+        const Object items(list.get("NewEnum"));
+        Variant first;
+        EXPECT_EQ(items.call("Next", {automation::Argument::byRef(first)}), Variant(true));
+        EXPECT_EQ(Object(first).get("Id"), Variant(qint32(1)));
+    }
     // The service's own operations are not reachable by name.
     EXPECT_THROW(xrefLink.call("LoadEntry"), automation::Error);
     EXPECT_THROW(glossary.call("ReadContent", {entry}), automation::Error);

@@ -140,7 +140,7 @@ TEST_P(DocumentListTest, EachWriterWritesExactlyItsColumns)
     // columns whatever changed: never Type, Author or Created; LastUpdated
     // as today's date on the row, not in the object.
     setOldDates(1);
-    const QDateTime objectUpdated = d->LastUpdated();
+    const Variant objectUpdated = d->LastUpdated();
     d->letAuthor(43);
     d->letDocumentType(1);
     d->letCreated(QDateTime(QDate(1999, 1, 1), QTime(0, 0)));

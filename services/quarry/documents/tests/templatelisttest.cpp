@@ -138,7 +138,8 @@ TEST_P(TemplateListTest, EachWriterWritesExactlyItsColumns)
     // Status, Author, Type or Created, LastUpdated as today; and the stored
     // file stays what it was.
     const auto t = list->ItemWithId(id);
-    execute("Update Document Set LastUpdated = ? Where Id = ?", {QDateTime(QDate(2001, 2, 3), QTime(4, 5)), id});
+    execute("Update Document Set LastUpdated = ?, Created = ? Where Id = ?",
+            {QDateTime(QDate(2001, 2, 3), QTime(4, 5)), QDateTime(QDate(2001, 2, 3), QTime(4, 5)), id});
     t->letStatus(3);
     t->letAuthor(7);
     t->letTemplateType(0);
@@ -146,6 +147,7 @@ TEST_P(TemplateListTest, EachWriterWritesExactlyItsColumns)
     EXPECT_EQ(documentNumber(id, "Status"), 1);
     EXPECT_EQ(documentNumber(id, "Author"), 42);
     EXPECT_EQ(documentNumber(id, "Type"), 1);
+    EXPECT_EQ(stored("Document", "Created", "Id = ?", {id})->toDateTime(), QDateTime(QDate(2001, 2, 3), QTime(4, 5)));
     EXPECT_EQ(stored("Document", "LastUpdated", "Id = ?", {id})->toDateTime(),
               QDateTime(QDate::currentDate(), QTime(0, 0)));
     t->letTitle("Renamed");

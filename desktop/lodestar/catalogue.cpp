@@ -7,6 +7,8 @@
 
 #include <QHash>
 #include <QLocale>
+#include <optional>
+#include <vector>
 
 namespace lodestar {
 
@@ -23,6 +25,9 @@ const QString ProgTaskList = QStringLiteral("Quarry.clsTaskList");
 const QString ProgAppraisalList = QStringLiteral("Quarry.clsAppraisalList");
 const QString ProgPartyList = QStringLiteral("Hearth.clsPartyList");
 
+// The master-list group of job titles (envZYNJobTitle).
+constexpr qint32 JobTitleGroup = 1034;
+
 qint32 count(const Object &list)
 {
     return list.get("Count").toInt32();
@@ -38,6 +43,31 @@ QString text(const Object &item, const char *name)
 {
     return item.get(name).toString();
 }
+
+// Reads members of objects of one class by name, each name looked up once
+// for its dispatch id: a list of 10,000 lines calls them 10,000 times.
+class Members
+{
+public:
+    explicit Members(std::initializer_list<const char *> names) : m_names(names), m_ids(m_names.size()) {}
+
+    automation::Variant get(const Object &object, int member, std::initializer_list<automation::Argument> args = {})
+    {
+        std::optional<automation::DispId> &id = m_ids[size_t(member)];
+        if (!id)
+            id = object->idOfName(QLatin1String(m_names[size_t(member)]));
+        if (!id)
+            return object.get(m_names[size_t(member)], args); // fails as a call by name does
+        return object->invoke(*id, automation::CallKinds(automation::MemberKind::Get) | automation::MemberKind::Method,
+                              std::span<const automation::Argument>(args.begin(), args.size()));
+    }
+    // The item at a 16-bit position of a list (Item or ItemWithIndex).
+    Object at(const Object &list, int member, qint32 position) { return Object(get(list, member, {qint16(position)})); }
+
+private:
+    std::vector<const char *> m_names;
+    std::vector<std::optional<automation::DispId>> m_ids;
+};
 
 } // namespace
 
@@ -417,14 +447,17 @@ void Catalogue::documentsOf(const QString &templateKey, bool showDeleted, ListCo
     const Object documents(varTemplate.get("DocumentList"));
     const qint32 n = documents.isNothing() ? 0 : count(documents);
     contents.lines.reserve(n + 1);
+    Members list{"ItemWithIndex"};
+    Members document{"Title", "LastUpdated", "Status", "Id"};
+    Members global{"DocumentKeyToString"};
     for (qint32 i = 1; i <= n; ++i) {
-        const Object d = itemAt(documents, i);
+        const Object d = list.at(documents, 0, i);
         ListLine line;
         line.kind = frame::kindDocument;
-        line.texts << text(d, "Title");
-        addDate(line, d.get("LastUpdated"));
-        line.texts << frame::DocumentStatusName(d.get("Status").toInt32());
-        line.id = m_global.call("DocumentKeyToString", {d.get("Id").toInt32()}).toString();
+        line.texts << document.get(d, 0).toString();
+        addDate(line, document.get(d, 1));
+        line.texts << frame::DocumentStatusName(document.get(d, 2).toInt32());
+        line.id = global.get(m_global, 0, {document.get(d, 3).toInt32()}).toString();
         contents.lines << line;
     }
     ErrorHandler::guardOrRaise(
@@ -458,22 +491,46 @@ void Catalogue::partiesOf(int partyType, bool showDeleted, ListContents &content
     parties.call("Load");
     const qint32 n = count(parties);
     contents.lines.reserve(n + 1);
+    // The job titles of the master list, read once: a party looks its own
+    // up with a query of its own.
+    const QHash<qint32, QString> jobTitles = lineKind == frame::kindEmployees ? masterListTitles(JobTitleGroup)
+                                                                              : QHash<qint32, QString>();
+    Members list{"Item"};
+    Members party{"FullName", "LastName", "FirstName", "JobTitle", "Id"};
     for (qint32 i = 1; i <= n; ++i) {
         // Item takes a 16-bit number as a position, a 32-bit one as an id.
-        const Object p(parties.get("Item", {qint16(i)}));
+        const Object p = list.at(parties, 0, i);
         ListLine line;
         line.kind = lineKind;
         if (lineKind == frame::kindOrganisations) {
-            line.texts << text(p, "FullName");
+            line.texts << party.get(p, 0).toString();
         } else {
-            line.texts << text(p, "LastName") << text(p, "FirstName");
+            line.texts << party.get(p, 1).toString() << party.get(p, 2).toString();
             if (lineKind == frame::kindEmployees)
-                line.texts << text(p, "JobTitleText");
+                line.texts << jobTitles.value(party.get(p, 3).toInt32());
         }
-        line.id = QString::number(p.get("Id").toInt32());
+        line.id = QString::number(party.get(p, 4).toInt32());
         contents.lines << line;
     }
     parties.call("Destroy");
+}
+
+QHash<qint32, QString> Catalogue::masterListTitles(qint32 group) const
+{
+    QHash<qint32, QString> titles;
+    const Object list = Object::create(QStringLiteral("Quarry.clsTypeList"));
+    list.call("Create");
+    list.let("GroupId", group);
+    list.call("Load");
+    Members entries{"ItemWithIndex"};
+    Members entry{"Id", "Title"};
+    const qint32 n = count(list);
+    for (qint32 i = 1; i <= n; ++i) {
+        const Object e = entries.at(list, 0, i);
+        titles.insert(entry.get(e, 0).toInt32(), entry.get(e, 1).toString());
+    }
+    list.call("Destroy");
+    return titles;
 }
 
 void Catalogue::tasks(ListContents &contents) const

@@ -3,6 +3,7 @@
 #include "platform/automation/object.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -134,6 +135,8 @@ private:
     void documentsOf(const QString &templateKey, bool showDeleted, ListContents &contents) const;
     void partiesOf(int partyType, bool showDeleted, ListContents &contents) const;
     void tasks(ListContents &contents) const;
+    // A master-list group's entries, id to title.
+    QHash<qint32, QString> masterListTitles(qint32 group) const;
     void appraisals(int listType, int lineKind, bool showDeleted, ListContents &contents) const;
 
     automation::Object m_global;

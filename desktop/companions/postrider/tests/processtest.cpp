@@ -1,0 +1,161 @@
+// The program as a user runs it: its own process on a real X server
+// (Xvfb), typed into and clicked with xdotool, the mail checked at the
+// sink, and the program ended by closing its window.
+#include "desktop/companions/postrider/tests/postridertest.h"
+
+#include "platform/mail/tests/smtpsink.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace postrider::testing {
+namespace {
+
+using mailtest::SmtpSink;
+
+const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
+const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+const QString pythonPath = QStringLiteral("/usr/bin/python3");
+
+// An X server of the test's own, on a display number it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(15000);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(500);
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = u':' + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+class AsAUserRunsIt : public PostriderTest
+{
+protected:
+    // Runs a tool on the test's X server and gives what it printed.
+    QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(tool, arguments);
+        if (!process.waitForFinished(timeout)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
+    QStringList windowsNamed(const QString &caption)
+    {
+        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption + u'$'})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_P(AsAUserRunsIt, TypesAMailSendsItAndClosesTheWindow)
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    SmtpSink sink;
+    TARVEL_REQUIRE_SINK(sink);
+    storeSettings(QStringLiteral("Zoe Process"), QStringLiteral("zoe@example.org"), QStringLiteral("localhost"),
+                  sink.port());
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    // The settings file, the data source and the class registry of the test
+    // reach the program through the environment it inherits.
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(u"DISPLAY"_qs, server.display());
+    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/postrider"));
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    QStringList windows;
+    for (const QDeadlineTimer deadline(20000); windows.isEmpty() && !deadline.hasExpired(); QTest::qWait(200))
+        windows = windowsNamed(u"ZYN Mail"_qs);
+    ASSERT_EQ(windows.size(), 1) << "the main window did not show";
+    const QString mainWindow = windows.first();
+    xdotool({u"windowfocus"_qs, u"--sync"_qs, mainWindow});
+
+    // The To field has the focus; Tab goes on to Cc, the subject and the text.
+    const auto type = [&](const QString &text) { xdotool({u"type"_qs, u"--delay"_qs, u"15"_qs, text}); };
+    const auto key = [&](const QString &name) { xdotool({u"key"_qs, name}); };
+    type(u"anna@example.org; bert@example.net"_qs);
+    key(u"Tab"_qs);
+    type(u"carl@example.com"_qs);
+    key(u"Tab"_qs);
+    type(u"Typed by hand"_qs);
+    key(u"Tab"_qs);
+    type(u"First line"_qs);
+    key(u"Return"_qs);
+    type(u".second line"_qs);
+    // "&Send" is the first button of the toolbar at the window's top left.
+    xdotool({u"mousemove"_qs, u"--window"_qs, mainWindow, u"24"_qs, u"28"_qs, u"click"_qs, u"1"_qs});
+
+    for (const QDeadlineTimer deadline(20000); sink.messages().isEmpty() && !deadline.hasExpired();)
+        QTest::qWait(200);
+    ASSERT_EQ(sink.messages().size(), 1) << "nothing reached the sink";
+
+    // "Mail Sent" is a box of its own, captioned as the program.
+    for (const QDeadlineTimer deadline(20000); windows.size() < 2 && !deadline.hasExpired(); QTest::qWait(200))
+        windows = windowsNamed(u"ZYN Mail"_qs);
+    ASSERT_EQ(windows.size(), 2) << "no box after the send";
+    windows.removeOne(mainWindow);
+    xdotool({u"windowfocus"_qs, u"--sync"_qs, windows.first()});
+    key(u"Return"_qs);
+    for (const QDeadlineTimer deadline(10000); windowsNamed(u"ZYN Mail"_qs).size() > 1 && !deadline.hasExpired();)
+        QTest::qWait(200);
+
+    run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QJsonObject received = sink.messages().first();
+    EXPECT_EQ(received.value(u"mail_from"_qs).toString(), u"zoe@example.org");
+    QStringList recipients;
+    for (const QJsonValue &address : received.value(u"rcpt_tos"_qs).toArray())
+        recipients << address.toString();
+    EXPECT_EQ(recipients, QStringList({u"anna@example.org"_qs, u"bert@example.net"_qs, u"carl@example.com"_qs}));
+    const QJsonObject parsed = received.value(u"message"_qs).toObject();
+    EXPECT_EQ(parsed.value(u"from_name"_qs).toString(), u"Zoe Process");
+    EXPECT_EQ(parsed.value(u"subject"_qs).toString(), u"Typed by hand");
+    QString body = parsed.value(u"body"_qs).toString();
+    body.replace(u"\r\n"_qs, u"\n"_qs);
+    EXPECT_EQ(body.trimmed(), u"First line\n.second line");
+}
+
+SERVICE_ON_SQLITE(AsAUserRunsIt);
+
+} // namespace
+} // namespace postrider::testing

@@ -11,6 +11,7 @@
 #include "desktop/lodestar/tests/navigatortestsupport.h"
 #include "desktop/lodestar/tfrmlogin.h"
 #include "desktop/lodestar/tfrmmain.h"
+#include "desktop/lodestar/webdialogs.h"
 #include "testsupport/core/qtprinters.h"
 
 #include <QApplication>
@@ -182,6 +183,32 @@ TEST_F(StartUpTest, ALoginWithoutTheDataServiceEndsWithTheGlobalObjectsBox)
     EXPECT_TRUE(env.boxes.texts()[0].endsWith("\rFailed: varGlobalFunction := CogQELM.Create"))
         << env.boxes.texts()[0].toStdString();
     EXPECT_FALSE(anyMainWindow());
+}
+
+TEST_F(StartUpTest, TheWebAndEmailDialogsOpenTheAddressInTheirBox)
+{
+    TfrmWeb web;
+    web.show();
+    EXPECT_EQ(web.windowTitle(), "Web");
+    EXPECT_EQ(web.edtAddress()->text(), frame::TAboutForm::SupportWeb);
+    web.edtAddress()->setText("www.example.org");
+    QTest::mouseClick(web.btnOK(), Qt::LeftButton);
+    EXPECT_FALSE(web.isVisible());
+
+    TfrmEmail email;
+    email.show();
+    EXPECT_EQ(email.windowTitle(), "Email");
+    EXPECT_EQ(email.edtAddress()->text(), frame::TAboutForm::SupportEmail);
+    QTest::mouseClick(email.btnOK(), Qt::LeftButton);
+
+    TfrmWeb cancelled;
+    cancelled.show();
+    QTest::mouseClick(cancelled.btnCancel(), Qt::LeftButton);
+
+    ASSERT_EQ(env.launches.texts().size(), 2) << env.launches.texts().join(" | ").toStdString();
+    EXPECT_EQ(env.launches.texts()[0], "www.example.org");
+    EXPECT_TRUE(env.launches.texts()[1].contains(frame::TAboutForm::SupportEmail))
+        << env.launches.texts()[1].toStdString();
 }
 
 // The built program as a user starts it on a machine with no login: it says

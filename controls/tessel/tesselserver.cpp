@@ -1,6 +1,7 @@
 #include "controls/tessel/tesselserver.h"
 
 #include "controls/tessel/masterlist/ctlmasterlist.h"
+#include "controls/tessel/name/ctlname.h"
 #include "controls/tessel/partylist/ctlpartylist.h"
 #include "controls/tessel/tesseltypelibrary.h"
 
@@ -13,6 +14,7 @@ const automation::ServerLibrary &serverLibrary()
                                                        // One line per control as it is built, in the library's order.
                                                        automation::ServerLibrary::creatable<ctlMasterList>(),
                                                        automation::ServerLibrary::creatable<ctlPartyList>(),
+                                                       automation::ServerLibrary::creatable<ctlName>(),
                                                    });
     return library;
 }

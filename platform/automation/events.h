@@ -114,7 +114,12 @@ public:
     {
         for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
             if (it->cookie == cookie) {
-                m_connections.erase(it);
+                // While events are delivered the connection is only marked,
+                // so that the walk in progress keeps its places.
+                if (m_raising > 0)
+                    *it = Connection{};
+                else
+                    m_connections.erase(it);
                 return;
             }
         }
@@ -137,16 +142,18 @@ public:
     template <typename F>
     void notify(F &&f)
     {
-        if (m_connections.empty())
+        const std::size_t n = m_connections.size();
+        if (n == 0)
             return;
-        std::vector<Cookie> cookies;
-        cookies.reserve(m_connections.size());
-        for (const Connection &c : m_connections)
-            cookies.push_back(c.cookie);
-        for (const Cookie cookie : cookies) {
-            std::shared_ptr<Sink> sink = find(cookie);
-            if (sink)
-                f(*sink);
+        ++m_raising;
+        const RaiseScope scope{*this};
+        for (std::size_t i = 0; i < n; ++i) {
+            std::shared_ptr<Sink> sink = m_connections[i].sink.lock();
+            if (!sink || sink->hasGone()) {
+                m_connections[i] = Connection{};
+                continue;
+            }
+            f(*sink);
         }
     }
 
@@ -155,29 +162,25 @@ public:
 private:
     struct Connection
     {
-        Cookie cookie;
+        Cookie cookie = 0;
         std::weak_ptr<Sink> sink;
         std::shared_ptr<Sink> owned;
     };
 
-    // The live sink of a connection still advised; a sink that has gone is
-    // dropped with its connection.
-    std::shared_ptr<Sink> find(Cookie cookie)
+    // The end of the outermost delivery drops the connections marked meanwhile.
+    struct RaiseScope
     {
-        for (auto it = m_connections.begin(); it != m_connections.end(); ++it) {
-            if (it->cookie != cookie)
-                continue;
-            auto sink = it->sink.lock();
-            if (sink && !sink->hasGone())
-                return sink;
-            m_connections.erase(it);
-            return nullptr;
+        ConnectionPoint &point;
+        ~RaiseScope()
+        {
+            if (--point.m_raising == 0)
+                std::erase_if(point.m_connections, [](const Connection &c) { return c.cookie == 0; });
         }
-        return nullptr;
-    }
+    };
 
     std::vector<Connection> m_connections;
     Cookie m_lastCookie = 0;
+    int m_raising = 0;
 };
 
 // The events of one object: its event interface and the sinks advised on it.

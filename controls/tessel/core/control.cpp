@@ -21,7 +21,8 @@ void ControlWidget::resizeEvent(QResizeEvent *event)
         m_owner->widgetResized(event->size());
 }
 
-ControlCore::ControlCore(const automation::EventInterface *events) : m_eventInterface(events)
+ControlCore::ControlCore(const automation::EventInterface *events)
+    : m_eventInterface(events), m_context(std::make_unique<QObject>())
 {
     if (events)
         m_events = std::make_unique<automation::EventSource>(*events);
@@ -40,6 +41,8 @@ ControlCore::~ControlCore()
 
 void ControlCore::endOfLife()
 {
+    // Nothing the widgets still do on their way out reaches the control.
+    m_context.reset();
     if (m_widget)
         m_widget->release();
     if (!m_destroyed) {
@@ -137,6 +140,9 @@ void ControlCore::widgetGone()
 void ControlCore::runDestroy()
 {
     m_destroyed = true;
+    // The parts react no more: their end (the focus they lose on the way)
+    // is no user's action.
+    m_context.reset();
     frame::ErrorHandler::runHandled([&] { onDestroy(); });
 }
 

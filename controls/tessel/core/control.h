@@ -72,6 +72,9 @@ protected:
 
     // The control's own surface, made by the constructor.
     ControlWidget *surface() const { return m_widget.data(); }
+    // The context of every connection and focus watch that calls the
+    // control: it ends with the control, before the widgets do.
+    QObject *context() const { return m_context.get(); }
     // Fails cleanly once the control is destroyed: every member starts here.
     void checkAlive() const;
     // The container hears that the property of that id changed.
@@ -112,6 +115,7 @@ private:
     const automation::EventInterface *m_eventInterface;
     std::unique_ptr<automation::EventSource> m_events;
     automation::ConnectionPoint<automation::PropertyNotifySink> m_notifications;
+    std::unique_ptr<QObject> m_context;
     QPointer<ControlWidget> m_widget;
     QSize m_extent;
     std::shared_ptr<void> m_keepAlive;

@@ -2,6 +2,7 @@
 
 #include "controls/tessel/core/dialoginstance.h"
 #include "controls/tessel/core/focuswatch.h"
+#include "controls/tessel/core/rowmodel.h"
 #include "controls/tessel/core/services.h"
 #include "controls/tessel/masterlist/frmedit.h"
 #include "controls/tessel/masterlist/typeentries.h"
@@ -69,6 +70,8 @@ ctlMasterList::ctlMasterList() : ControlCore(&masterListEvents())
     m_combo->setObjectName(QStringLiteral("cboMasterList"));
     m_combo->setEditable(false);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_rows = new RowModel(m_combo);
+    m_combo->setModel(m_rows);
     m_edit = new QPushButton(QStringLiteral("_"), w);
     m_edit->setObjectName(QStringLiteral("cmdEdit"));
     QFont font(QStringLiteral("Tahoma"));
@@ -88,10 +91,24 @@ ctlMasterList::ctlMasterList() : ControlCore(&masterListEvents())
 
     // User picks arrive through activated; a selection the control makes
     // itself is raised by the control.
-    QObject::connect(m_combo, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { pick(); }));
-    QObject::connect(m_edit, &QPushButton::clicked, w, frame::ErrorHandler::handled([this] { edit(); }));
-    new FocusWatch(m_combo, [this] { frame::ErrorHandler::runHandled([this] { leftCombo(); }); });
-    new FocusWatch(m_edit, [this] { frame::ErrorHandler::runHandled([this] { leftEdit(); }); });
+    QObject::connect(m_combo, &QComboBox::activated, context(), frame::ErrorHandler::handled([this] { pick(); }));
+    QObject::connect(m_edit, &QPushButton::clicked, context(), frame::ErrorHandler::handled([this] { edit(); }));
+    // The part that holds the focus, also while a popup or another window
+    // has it: the window going takes it from that part.
+    new FocusWatch(
+        context(), m_combo,
+        [this] {
+            m_focusPart = nullptr;
+            frame::ErrorHandler::runHandled([this] { leftCombo(); });
+        },
+        [this] { m_focusPart = m_combo; });
+    new FocusWatch(
+        context(), m_edit,
+        [this] {
+            m_focusPart = nullptr;
+            frame::ErrorHandler::runHandled([this] { leftEdit(); });
+        },
+        [this] { m_focusPart = m_edit; });
 }
 
 ctlMasterList::~ctlMasterList()
@@ -266,6 +283,16 @@ void ctlMasterList::onResize()
     }
 }
 
+void ctlMasterList::onCommit()
+{
+    // The window going takes the focus from the part that holds it.
+    QWidget *part = std::exchange(m_focusPart, nullptr);
+    if (part == m_edit)
+        leftEdit();
+    else if (part == m_combo)
+        leftCombo();
+}
+
 void ctlMasterList::onDestroy()
 {
     releaseTypeList();
@@ -301,37 +328,37 @@ void ctlMasterList::fillList()
     } else if (m_group >= 1) {
         loadTypeList();
     }
-    m_combo->clear();
-    if (!m_typeList)
+    if (!m_typeList) {
+        m_rows->clear();
         return;
+    }
 
-    struct Row
-    {
-        QString title;
-        qint32 id;
-    };
-    std::vector<Row> rows;
+    std::vector<RowModel::Row> rows;
     rows.reserve(std::size_t(std::max<qint32>(m_typeList->Count(), 0)));
     forEachEntry(*m_typeList, [&](quarry::_clsType &entry) {
         const qint32 id = entry.Id();
         QString title = entry.Title();
-        m_listContents += u'<' + QString::number(id) + u'>' + title + u'#';
-        rows.push_back(Row{std::move(title), id});
+        m_listContents.append(u'<').append(QString::number(id)).append(u'>').append(title).append(u'#');
+        rows.push_back(RowModel::Row{std::move(title), id});
     });
-    // The drop-down is sorted by title, as the user reads it.
-    std::stable_sort(rows.begin(), rows.end(), [](const Row &a, const Row &b) {
+    // The drop-down is sorted by title, as the user reads it, letter case
+    // aside; the service's order mostly is that order already.
+    const auto byTitle = [](const RowModel::Row &a, const RowModel::Row &b) {
         return QString::compare(a.title, b.title, Qt::CaseInsensitive) < 0;
-    });
+    };
+    if (!std::is_sorted(rows.begin(), rows.end(), byTitle))
+        std::stable_sort(rows.begin(), rows.end(), byTitle);
     int selected = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (rows[i].id == m_id) {
+            selected = int(i);
+            m_text = rows[i].title;
+            break;
+        }
+    }
     {
         const QSignalBlocker quiet(m_combo);
-        for (const Row &row : rows) {
-            m_combo->addItem(row.title, row.id);
-            if (row.id == m_id) {
-                selected = m_combo->count() - 1;
-                m_text = row.title;
-            }
-        }
+        m_rows->reset(std::move(rows));
         m_combo->setCurrentIndex(selected);
     }
     // Selecting the row counts as a pick: every write of Id or Group that

@@ -15,6 +15,8 @@ class QPushButton;
 
 namespace tessel {
 
+class RowModel;
+
 // The master-list drop-down: the entries of one group of the Type table,
 // read through Quarry's clsTypeList, with an edit button that opens the
 // master-list editor frmEdit.
@@ -49,6 +51,7 @@ protected:
     void onLoad(const PropertyBag &bag) override;
     void onSave(PropertyBag &bag) override;
     void onResize() override;
+    void onCommit() override;
     void onDestroy() override;
     QString source() const override { return classInfo().progId(); }
     std::shared_ptr<void> selfReference() override { return self(); }
@@ -64,7 +67,9 @@ private:
     void leftEdit();
 
     QComboBox *m_combo;
+    RowModel *m_rows;
     QPushButton *m_edit;
+    QWidget *m_focusPart = nullptr;
     std::shared_ptr<quarry::_clsTypeList> m_typeList;
     qint32 m_group = 0;
     bool m_enableEdit = false;

@@ -61,7 +61,7 @@ frmEdit::frmEdit()
         if (!m_filling && m_allowRemove && !m_types->selectedItems().isEmpty())
             m_remove->setEnabled(true);
     });
-    new FocusWatch(m_value, {}, [this] {
+    new FocusWatch(this, m_value, {}, [this] {
         if (m_allowRemove && m_types->selectedItems().isEmpty())
             m_remove->setEnabled(false);
     });

@@ -1,6 +1,7 @@
 #include "controls/tessel/partylist/ctlpartylist.h"
 
 #include "controls/tessel/core/focuswatch.h"
+#include "controls/tessel/core/rowmodel.h"
 #include "controls/tessel/core/services.h"
 #include "controls/tessel/partylist/partyentries.h"
 #include "controls/tessel/tesseltypelibrary.h"
@@ -64,16 +65,18 @@ ctlPartyList::ctlPartyList() : ControlCore(&partyListEvents())
     // Enter inserts nothing (leaving the box makes the party).
     m_combo->setCompleter(nullptr);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_rows = new RowModel(m_combo);
+    m_combo->setModel(m_rows);
     {
         const FlagScope busy(m_busy);
         setExtent(kMinWidth, kHeight);
     }
     m_combo->setGeometry(0, 0, px(kMinWidth), px(kHeight));
 
-    QObject::connect(m_combo, &QComboBox::activated, w, frame::ErrorHandler::handled([this] { pick(); }));
-    QObject::connect(m_combo, &QComboBox::editTextChanged, w,
+    QObject::connect(m_combo, &QComboBox::activated, context(), frame::ErrorHandler::handled([this] { pick(); }));
+    QObject::connect(m_combo, &QComboBox::editTextChanged, context(),
                      frame::ErrorHandler::handled([this](const QString &text) { typed(text); }));
-    new FocusWatch(m_combo, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
+    new FocusWatch(context(), m_combo, [this] { frame::ErrorHandler::runHandled([this] { leave(); }); });
 }
 
 ctlPartyList::~ctlPartyList()
@@ -260,22 +263,24 @@ void ctlPartyList::buildList()
 void ctlPartyList::fillList()
 {
     const FlagScope busy(m_busy);
-    int selected = -1;
     const QSignalBlocker quiet(m_combo);
-    m_combo->clear();
     m_edited = false;
-    if (!m_list)
-        return;
-    forEachParty(*m_list, [&](hearth::_clsParty &party) {
-        const qint32 id = party.Id();
-        const QString name = party.FullName();
-        m_combo->addItem(name, id);
-        if (id == m_id) {
-            selected = m_combo->count() - 1;
-            m_chosenName = name;
-            m_text = name;
-        }
-    });
+    std::vector<RowModel::Row> rows;
+    int selected = -1;
+    if (m_list) {
+        rows.reserve(std::size_t(std::max<qint32>(m_list->Count(), 0)));
+        forEachParty(*m_list, [&](hearth::_clsParty &party) {
+            const qint32 id = party.Id();
+            QString name = party.FullName();
+            if (id == m_id) {
+                selected = int(rows.size());
+                m_chosenName = name;
+                m_text = name;
+            }
+            rows.push_back(RowModel::Row{std::move(name), id});
+        });
+    }
+    m_rows->reset(std::move(rows));
     m_combo->setCurrentIndex(selected);
     if (selected < 0)
         m_combo->setEditText(QString());

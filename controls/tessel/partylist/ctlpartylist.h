@@ -14,6 +14,8 @@ class QComboBox;
 
 namespace tessel {
 
+class RowModel;
+
 // The party drop-down: the parties of a type (and sub type), or those
 // related to a party, read through Hearth's clsPartyList; a name typed that
 // matches no pick becomes a new party.
@@ -62,6 +64,7 @@ private:
     void addTypedParty();
 
     QComboBox *m_combo;
+    RowModel *m_rows;
     std::shared_ptr<hearth::_clsPartyList> m_list;
     std::shared_ptr<hearth::_clsParty> m_newParty;
     qint32 m_partyType = 0;

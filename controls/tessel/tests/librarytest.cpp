@@ -6,6 +6,7 @@
 
 #include "platform/automation/guid.h"
 #include "platform/registry/registry.h"
+#include "testsupport/automation/creatableclasses.h"
 
 namespace tessel {
 namespace {
@@ -64,6 +65,52 @@ TEST_P(LibraryTest, ControlsAreMadeByClassIdOrProgrammaticIdWithTheirMembersAtTh
     byId.let("formcaption", "Titles");
     EXPECT_EQ(byId.as<_ctlMasterList>()->FormCaption(), u"Titles");
     EXPECT_EQ(site.get(masterlist::FormCaption), Variant("Titles"));
+}
+
+TEST_P(LibraryTest, TheLibraryRegistersExactlyTheControlsItMakes)
+{
+    // New objects never placed: each ends with its widget when released.
+    testsupport::checkCreatableClasses(tempRegistry(), QStringLiteral("libtessel.so"),
+                                       {
+                                           {"ctlMasterList", "Group", {}, Variant(qint32(0))},
+                                           {"ctlPartyList", "PartyType", {}, Variant(qint32(0))},
+                                           {"ctlName", "Id", {}, Variant(qint32(0))},
+                                       });
+}
+
+TEST_P(LibraryTest, EveryControlsMembersSitAtTheirDispatchIds)
+{
+    const std::pair<const char *, std::vector<std::pair<const char *, automation::DispId>>> controls[] = {
+        {"Tessel.ctlPartyList",
+         {{"PartyType", 0x68030006},
+          {"PartySubType", 0x68030005},
+          {"Relationship", 0x68030004},
+          {"RelatedParty", 0x68030003},
+          {"First", 0x68030002},
+          {"Enabled", -514},
+          {"Id", 0x68030001},
+          {"Text", 0x68030000}}},
+        {"Tessel.ctlName",
+         {{"Id", 0x6803001D},
+          {"FullName", 0x6803001C},
+          {"PartyType", 0x68030018},
+          {"Company", 0x68030014},
+          {"EUStatus", 0x6803000F},
+          {"Salary", 0x68030009},
+          {"DrivingLicence", 0x68030006},
+          {"OrganisationType", 0x68030000}}},
+    };
+    for (const auto &[progId, ids] : controls) {
+        const automation::Object control = automation::Object::create(QString::fromLatin1(progId));
+        for (const auto &[name, id] : ids)
+            EXPECT_EQ(control->idOfName(QLatin1StringView(name)), id) << progId << " " << name;
+    }
+    // ctlName's dual interface: Id's let before its get, 55 members in all.
+    const auto &members = automation::Object::create(clsid::ctlName)->classInfo().members();
+    ASSERT_EQ(members.size(), 55u);
+    EXPECT_EQ(members[0].kind(), MemberKind::Let);
+    EXPECT_EQ(members[1].name(), u"Id");
+    EXPECT_EQ(members.back().name(), u"OrganisationType");
 }
 
 SERVICE_ON_SQLITE(LibraryTest);

@@ -135,7 +135,7 @@ TEST_P(MasterListTest, OnExitWhenTheButtonLosesTheFocusOrTheDropDownWithoutAButt
     ControlSite &site = masterList();
     site.let(ml::Group, qint32(1001));
     auto *other = new QLineEdit(window());
-    other->move(8, 100);
+    other->move(8, 160);
     other->show();
 
     combo(site)->setFocus(Qt::TabFocusReason);
@@ -155,6 +155,15 @@ TEST_P(MasterListTest, OnExitWhenTheButtonLosesTheFocusOrTheDropDownWithoutAButt
     combo(plain)->setFocus(Qt::TabFocusReason);
     other->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(takeEvents(), QStringList{"OnExit()"});
+
+    // The window going takes the focus too: a host still listening hears it.
+    QStringList heard;
+    auto sink = std::make_shared<FunctionSink>(
+        [&](const automation::EventDescription &event, auto args) { heard << testing::eventText(event, args); });
+    site.object().as<automation::ConnectionPointContainer>()->findEvents(iid::__ctlMasterList)->advise(sink);
+    editButton(site)->setFocus(Qt::TabFocusReason);
+    closeWindow();
+    EXPECT_EQ(heard, QStringList{"OnExit()"});
 }
 
 TEST_P(MasterListTest, TheEditorAddsAndRemovesEntriesWithItsOwnBoxes)
@@ -234,6 +243,30 @@ TEST_P(MasterListTest, TheEditorAddsAndRemovesEntriesWithItsOwnBoxes)
     EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("ItemSelected(%1,Dr)").arg(added)});
 }
 
+TEST_P(MasterListTest, RemovingTheFirstOfTwoAddedEntriesLeavesTheSecondAsTheId)
+{
+    ControlSite &site = masterList();
+    site.let(ml::AllowRemove, true);
+    site.let(ml::Group, qint32(1001));
+    m_dialogs.next([&](QDialog &d) {
+        for (const char *title : {"Dr", "Rev"}) {
+            auto *value = d.findChild<QLineEdit *>("txtValue");
+            value->setText(QString::fromLatin1(title));
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdAdd"), Qt::LeftButton);
+        }
+        auto *types = d.findChild<QListWidget *>("lstTypes");
+        types->setCurrentItem(types->findItems("Dr", Qt::MatchExactly).front());
+        m_boxes.answerNext(frame::MessageButton::Yes);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdRemove"), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+    });
+    QTest::mouseClick(editButton(site), Qt::LeftButton);
+    const qint32 rev = scalar("Select Id From Type Where Grp = 1001 And Title = 'Rev'")->toInt32();
+    EXPECT_EQ(rows("Type", "Grp = 1001 And Title = 'Dr'"), 0);
+    EXPECT_EQ(site.get(ml::Id), Variant(rev));
+    EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("ItemSelected(%1,Rev)").arg(rev)});
+}
+
 TEST_P(MasterListTest, TheWindowGoingDestroysTheControlOnceAndAKeptReferenceFailsCleanly)
 {
     ControlSite &site = masterList();
@@ -247,6 +280,53 @@ TEST_P(MasterListTest, TheWindowGoingDestroysTheControlOnceAndAKeptReferenceFail
     EXPECT_TRUE(kept.as<HostedControl>()->isDestroyed());
     EXPECT_EQ(kept.as<HostedControl>()->widget(), nullptr);
     EXPECT_THROW(kept.as<HostedControl>()->destroy(), automation::Error);
+}
+
+TEST_P(MasterListTest, AGroupPastSixteenBitPositionsShowsEveryEntry)
+{
+    constexpr qint32 entries = 32800;
+    execute("Create Table Digit (D Integer)");
+    for (qint32 digit = 0; digit < 10; ++digit)
+        execute("Insert Into Digit (D) Values (?)", {digit});
+    // Group 1015, the ids past the group's own.
+    execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Select n + 1015, 1015, "
+                           "'City ' || substr('0000' || n, -5), 'C' From (Select 1 + a.D + 10 * b.D + 100 * c.D + "
+                           "1000 * d.D + 10000 * e.D As n From Digit a, Digit b, Digit c, Digit d, Digit e) "
+                           "Where n <= %1")
+                .arg(entries));
+    ControlSite &site = masterList();
+    site.let(ml::Id, qint32(entries + 1015));
+    site.let(ml::Group, qint32(1015));
+    EXPECT_EQ(site.get(ml::ListCount), Variant(entries));
+    EXPECT_EQ(combo(site)->count(), entries);
+    EXPECT_EQ(takeEvents(), QStringList{QStringLiteral("ItemSelected(%1,City 32800)").arg(entries + 1015)});
+    EXPECT_TRUE(site.get(ml::ListContents).toString().endsWith(QStringLiteral("<%1>City 32800#").arg(entries + 1015)));
+    // The data service's own Destroy counts its entries in 16 bits and
+    // ends quietly on such a list when the control destroys it.
+    const testsupport::ExpectQuietFailures expect(1);
+    closeWindow();
+}
+
+TEST_P(MasterListTest, AnEntryTheServiceDidNotStoreIsNeverHandedBack)
+{
+    ControlSite &site = masterList();
+    site.let(ml::Group, qint32(1001));
+    site.let(ml::Id, qint32(3));
+    takeEvents();
+    execute("Create Trigger refuse Before Insert On Type When New.Title = 'Dr' Begin "
+            "Select Raise(Abort, 'refused'); End");
+    m_dialogs.next([&](QDialog &d) {
+        QTest::keyClicks(d.findChild<QLineEdit *>("txtValue"), "Dr");
+        const testsupport::ExpectQuietFailures expect(1);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdAdd"), Qt::LeftButton);
+        EXPECT_EQ(d.findChild<QListWidget *>("lstTypes")->count(), 2);
+        QTest::mouseClick(d.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+    });
+    QTest::mouseClick(editButton(site), Qt::LeftButton);
+    ASSERT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_boxes.shown().front().icon, frame::MessageIcon::Error);
+    EXPECT_EQ(site.get(ml::Id), Variant(qint32(3)));
+    EXPECT_EQ(site.get(ml::ListContents), Variant("<3>Miss#<1>Mr#"));
 }
 
 SERVICE_ON_SQLITE(MasterListTest);

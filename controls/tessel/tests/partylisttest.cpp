@@ -29,7 +29,7 @@ protected:
         insertParty(21, 1, "Sales", 8);
         insertRelationship(21, 20, 8);
         m_other = new QLineEdit(window());
-        m_other->move(8, 120);
+        m_other->move(8, 160);
         m_other->show();
     }
     ControlSite &partyList(const PropertyBag *bag = nullptr)
@@ -174,6 +174,17 @@ TEST_P(PartyListTest, ABranchListMakesABranchAndARefusedInsertIsNeverUsed)
     EXPECT_TRUE(m_boxes.texts().front().contains("Clash"));
     EXPECT_TRUE(takeEvents().isEmpty());
     EXPECT_NE(site.get(pl::Text), Variant("North Branch"));
+}
+
+TEST_P(PartyListTest, AServiceFailureInsideAPropertyWriteIsThatWritesError)
+{
+    ControlSite &site = partyList();
+    automation::unregisterServerLibrary(automation::LibraryLoader::programsFolder() + QStringLiteral("/libhearth.so"));
+    const automation::Error e = testsupport::expectError([&] { site.let(pl::Id, qint32(10)); });
+    EXPECT_EQ(e.number(), automation::Error::ClassNotRegistered);
+    EXPECT_EQ(site.get(pl::Id), Variant(qint32(10)));
+    EXPECT_EQ(combo(site)->count(), 0);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()); // the host's to report
 }
 
 SERVICE_ON_SQLITE(PartyListTest);

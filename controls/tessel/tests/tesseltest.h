@@ -75,10 +75,12 @@ protected:
         m_window.reset();
     }
 
-    // A control placed on the window at (x, y) pixels, newly placed or
-    // loaded from the bag, its events written into events().
-    ControlSite &host(const QUuid &classId, const PropertyBag *bag = nullptr, int x = 8, int y = 8)
+    // A control placed on the window, below the ones placed before it,
+    // newly placed or loaded from the bag.
+    ControlSite &host(const QUuid &classId, const PropertyBag *bag = nullptr)
     {
+        const int x = 8;
+        const int y = 8 + 28 * int(m_sites.size() % 4);
         m_sites.push_back(std::make_unique<ControlSite>(classId, window()));
         ControlSite &site = *m_sites.back();
         if (bag)

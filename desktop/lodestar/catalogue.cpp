@@ -105,7 +105,17 @@ QDate DateOf(const Variant &value)
 QString ShortDate(const Variant &value)
 {
     const QDate date = DateOf(value);
-    return date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString();
+    if (!date.isValid())
+        return QString();
+    // The locale's short format, looked up once per list of lines rather than
+    // for each of their dates.
+    thread_local QLocale locale;
+    thread_local QString format = locale.dateFormat(QLocale::ShortFormat);
+    if (locale != QLocale()) {
+        locale = QLocale();
+        format = locale.dateFormat(QLocale::ShortFormat);
+    }
+    return locale.toString(date, format);
 }
 
 CommandState CommandsForNode(int kind)

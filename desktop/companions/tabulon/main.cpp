@@ -10,12 +10,13 @@ int main(int argc, char **argv)
     app.setApplicationDisplayName(QStringLiteral("Tarvel Report Builder"));
     QWidget splash(nullptr, Qt::SplashScreen);
     splash.setObjectName(QStringLiteral("TfrmSplash"));
+    splash.setWindowTitle(QStringLiteral("Loading"));
     auto *layout = new QVBoxLayout(&splash);
     layout->addWidget(new QLabel(QStringLiteral("Please wait for the Report Builder to load before continuing.")));
     splash.show();
     QApplication::processEvents();
     tabulon::TMainForm window;
-    splash.close();
+    splash.hide();
     window.show();
     return app.exec();
 }

@@ -14,6 +14,7 @@
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -272,6 +273,79 @@ TEST_P(ReportTest, TheNoticeShowsOnActivationUntilTicked)
     QCoreApplication::sendEvent(window.get(), &activate);
     QTest::qWait(100);
     EXPECT_EQ(dialogs.count(), 2);
+}
+
+TEST_P(ReportTest, OpenAndExportEdgeCases)
+{
+    insertSample();
+    // A second field of one name on the leave request.
+    execute(QStringLiteral("Insert Into Field (Id, DocumentId, AvailableFieldId, IsMaster, IsMultiLine, "
+                           "MasterRecordId, PartyId, Prompt, Comment, Bookmark, Value, Parent) "
+                           "Values (4, 3, 5, 0, 0, 0, 0, 'Employee', '', 'Employee2', '', 0)"));
+    {
+        // Reports written beforehand: one on a template that is gone.
+        std::unique_ptr<docfile::TDocFileStorage> root = openReportFile(reportFile(), nullptr);
+        ASSERT_TRUE(root);
+        for (const auto &[name, id] : {std::pair{QStringLiteral("Gone"), 99}, {QStringLiteral("Twice"), 3}}) {
+            std::unique_ptr<docfile::TDocFileStorage> report = createReport(*root, name);
+            ASSERT_TRUE(report);
+            Report content;
+            content.templateId = id;
+            content.selectedFields = QStringList{QStringLiteral("Employee")};
+            content.orderedFields = {{QStringLiteral("Employee"), 1}};
+            QString error;
+            ASSERT_TRUE(saveReport(*root, *report, content, &error)) << error.toStdString();
+        }
+    }
+    const auto window = start();
+    openReport(*window, QStringLiteral("Gone"));
+    EXPECT_EQ(boxes.texts(), QStringList{"This Template Has No Fields To Report On."});
+    EXPECT_FALSE(window->saveAction()->isEnabled());
+    EXPECT_EQ(window->fieldList()->topLevelItemCount(), 0);
+
+    // Of two rows of one name only the first is marked.
+    openReport(*window, QStringLiteral("Twice"));
+    EXPECT_EQ(texts(window->fieldList()), QStringList({"Employee", "FromDate", "ToDate", "Employee"}));
+    EXPECT_EQ(texts(window->fieldList(), 1), QStringList({"Yes", "", "", ""}));
+
+    // Select All alone leaves the order as it was: only a double-click
+    // makes the Field Order page fill again.
+    window->pages()->setCurrentIndex(TMainForm::FieldsPage);
+    window->button(QStringLiteral("Select &All"))->click();
+    EXPECT_EQ(texts(window->fieldList(), 1), QStringList({"Yes", "Yes", "Yes", "Yes"}));
+    window->pages()->setCurrentIndex(TMainForm::OrderPage);
+    EXPECT_EQ(texts(window->orderList()), QStringList{"Employee"});
+    window->pages()->setCurrentIndex(TMainForm::FieldsPage);
+    window->button(QStringLiteral("&Un-Select All"))->click();
+    doubleClick(window->fieldList(), QStringLiteral("FromDate"));
+    window->pages()->setCurrentIndex(TMainForm::OrderPage);
+    EXPECT_EQ(texts(window->orderList()), QStringList{"FromDate"});
+
+    // An empty title is an empty first cell.
+    boxes.clear();
+    window->titleEdit()->clear();
+    window->pages()->setCurrentIndex(TMainForm::PreviewPage);
+    window->button(QStringLiteral("&Export"))->click();
+    ASSERT_TRUE(window->sheet());
+    EXPECT_EQ(window->sheet()->Application().Cells(1, 1).Value(), QString());
+    EXPECT_EQ(window->sheet()->Application().Cells(3, 1).Value(), u"FromDate");
+    EXPECT_EQ(window->sheet()->Application().Cells(5, 1).Value(), u"1 August");
+    QFile::remove(window->sheet()->Application().lastFile());
+
+    // The template's properties.
+    window->pages()->setCurrentIndex(TMainForm::TemplatesPage);
+    dialogs.next([](QDialog &dialog) {
+        auto &form = static_cast<TFormProperties &>(dialog);
+        EXPECT_EQ(form.windowTitle(), u"Template Properties");
+        EXPECT_EQ(form.title()->text(), u"Leave Request");
+        EXPECT_EQ(form.fields()->text(), u"4");
+        EXPECT_EQ(form.documents()->text(), u"1");
+        saveScreenshot(&dialog, QStringLiteral("tabulon-properties"));
+        dialog.accept();
+    });
+    window->button(QStringLiteral("&Properties"))->click();
+    EXPECT_EQ(dialogs.captions().last(), u"Template Properties");
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 }
 
 SERVICE_ON_EVERY_ENGINE(ReportTest);

@@ -304,6 +304,36 @@ TEST_P(ExportTest, TheFileStaysLockedUntilTheNextExportAndIsThenReplaced)
         << error.toStdString();
 }
 
+TEST_P(ExportTest, TheEmbeddedDocumentHasTheClassTheRegistryGivesDocuments)
+{
+    insertSample();
+    const registry::Registry &reg = tempRegistry().registry();
+    reg.writeValue(registry::Hive::LocalMachine, QStringLiteral("SOFTWARE\\Classes\\.doc"), QString(),
+                   QStringLiteral("Tarvel.Document"));
+    reg.writeValue(registry::Hive::LocalMachine, QStringLiteral("SOFTWARE\\Classes\\Tarvel.Document\\CLSID"), QString(),
+                   QStringLiteral("{11111111-2222-3333-4444-555555555555}"));
+    const auto window = start();
+    exportTitles(*window, {QStringLiteral("Order Enquiry")});
+    const QJsonObject file = readWithOlefile(path());
+    const QJsonObject embedded = file.value(u"embedded"_qs).toObject().value(u"Order Enquiry/Content"_qs).toObject();
+    EXPECT_EQ(embedded.value(u"clsid"_qs).toString(), u"11111111-2222-3333-4444-555555555555");
+    EXPECT_EQ(embedded.value(u"contents"_qs).toString(), QString::fromLatin1(content(2).toHex()));
+}
+
+TEST_P(ExportTest, AFileThatCannotBeMadeIsLoggedAndNothingElse)
+{
+    insertSample();
+    // A folder stands where the file would go.
+    ASSERT_TRUE(QDir().mkpath(path()));
+    const auto window = start();
+    const QStringList log = exportTitles(*window, {QStringLiteral("Order Enquiry")});
+    ASSERT_EQ(log.size(), 2) << log.join(u'\n').toStdString();
+    EXPECT_TRUE(log.at(1).startsWith(QStringLiteral("Failed to create ") + path() + QStringLiteral(": ")))
+        << log.at(1).toStdString();
+    EXPECT_EQ(dialogs.captions(), QStringList{QStringLiteral("Export Results")});
+    EXPECT_TRUE(QFileInfo(path()).isDir());
+}
+
 SERVICE_ON_EVERY_ENGINE(ExportTest);
 
 } // namespace

@@ -3,6 +3,7 @@
 // python3-olefile.
 #include "desktop/companions/exodon/tests/exodontest.h"
 
+#include "platform/shell/programfolder.h"
 #include "platform/shell/tempfiles.h"
 #include "testsupport/core/pythonreader.h"
 
@@ -89,6 +90,8 @@ TEST_P(ExportTest, TheSampleTemplatesAsOlefileReadsThem)
     EXPECT_EQ(request.defaultExtension, QStringLiteral("qlx"));
     EXPECT_EQ(request.filter, QStringLiteral("Tarvel Export Files|*.qlx"));
     EXPECT_TRUE(request.overwritePrompt && request.createPrompt && request.pathMustExist);
+    // The program's folder, which the tests' build folder is, may be written to.
+    EXPECT_EQ(request.initialFolder, shell::programFolder());
     ASSERT_EQ(answers.inputs().size(), 1);
     EXPECT_EQ(answers.inputs().first().caption, QStringLiteral("Enter Authors Name"));
     EXPECT_EQ(answers.inputs().first().prompt, QStringLiteral("What is your name?"));

@@ -4,6 +4,8 @@
 // python3-openpyxl).
 #include "desktop/companions/tabulon/tests/tabulontest.h"
 
+#include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
 #include "platform/spreadsheet/sheet.h"
 #include "testsupport/core/pythonreader.h"
@@ -345,6 +347,18 @@ TEST_P(ReportTest, OpenAndExportEdgeCases)
     });
     window->button(QStringLiteral("&Properties"))->click();
     EXPECT_EQ(dialogs.captions().last(), u"Template Properties");
+
+    frame::WriteRegistryValue(QStringLiteral("Company"), QStringLiteral("Sample Trading"));
+    dialogs.next([](QDialog &dialog) {
+        auto &about = static_cast<frame::TAboutForm &>(dialog);
+        EXPECT_EQ(about.lblProductTitle()->text(), u"Report Builder");
+        EXPECT_EQ(about.lblProductVersion()->text(), u"1.0");
+        dialog.accept();
+    });
+    for (QAction *action : window->findChildren<QAction *>())
+        if (action->text() == u"&About...")
+            action->trigger();
+    EXPECT_EQ(dialogs.captions().last(), u"About Tarvel Report Builder");
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(u'|').toStdString();
 }
 

@@ -1,0 +1,163 @@
+// The program as a user runs it: its own process on a real X server
+// (Xvfb), driven with xdotool through its windows and dialogs, the file it
+// writes read back by python3-olefile, and the program ended by closing its
+// window.
+#include "desktop/companions/exodon/tests/exodontest.h"
+
+#include "testsupport/core/pythonreader.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace exodon::testing {
+namespace {
+
+const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
+const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+
+// An X server of the test's own, on a display number it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(15000);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(500);
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = u':' + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+class AsAUserRunsIt : public ExodonTest
+{
+protected:
+    QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(tool, arguments);
+        if (!process.waitForFinished(timeout)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
+    // The visible windows whose caption begins with the text (Qt adds the
+    // program's name to a dialog's caption).
+    QStringList windowsNamed(const QString &caption)
+    {
+        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The first window of that caption once it shows, focused; empty when
+    // none shows.
+    QString waitFor(const QString &caption, const QStringList &besides = {})
+    {
+        for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
+            QStringList windows = windowsNamed(caption);
+            for (const QString &other : besides)
+                windows.removeAll(other);
+            if (!windows.isEmpty()) {
+                xdotool({u"windowfocus"_qs, u"--sync"_qs, windows.first()});
+                QTest::qWait(300);
+                return windows.first();
+            }
+        }
+        return {};
+    }
+    void key(const QString &name) { xdotool({u"key"_qs, name}); }
+    void type(const QString &text) { xdotool({u"type"_qs, u"--delay"_qs, u"15"_qs, text}); }
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    QString why;
+    if (!testsupport::PythonReader::hasModule(QStringLiteral("olefile"), &why))
+        TARVEL_MISSING(why.toStdString());
+    insertSample();
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    // The settings file, the data source and the class registry of the
+    // test reach the program through the environment it inherits.
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(u"DISPLAY"_qs, server.display());
+    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/exodon"));
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString mainWindow = waitFor(u"Tarvel Template Exporter"_qs);
+    ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";
+    // The template list has the focus: every template, then Export.
+    key(u"ctrl+a"_qs);
+    key(u"alt+e"_qs);
+    ASSERT_FALSE(waitFor(u"Save As"_qs).isEmpty()) << "no save dialog";
+    const QString path = folder().path() + QStringLiteral("/by hand");
+    type(path);
+    key(u"Return"_qs);
+    // The dialog offers to create a file that is not there.
+    ASSERT_FALSE(waitFor(u"Tarvel Template Exporter"_qs, {mainWindow}).isEmpty()) << "no question to create";
+    key(u"alt+y"_qs);
+    ASSERT_FALSE(waitFor(u"Enter Authors Name"_qs).isEmpty()) << "no question for the author";
+    type(u"Zoe Process"_qs);
+    key(u"Return"_qs);
+    const QString results = waitFor(u"Export Results"_qs);
+    ASSERT_FALSE(results.isEmpty()) << "no results window";
+    key(u"Return"_qs);
+    for (const QDeadlineTimer deadline(10000); !windowsNamed(u"Export Results"_qs).isEmpty() && !deadline.hasExpired();)
+        QTest::qWait(200);
+
+    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QJsonObject file = readWithOlefile(path + QStringLiteral(".qlx"));
+    ASSERT_FALSE(file.contains(u"error"_qs)) << file.value(u"error"_qs).toString().toStdString();
+    const QJsonObject storages = file.value(u"storages"_qs).toObject();
+    for (const char *title : {"Leave Request", "Order Enquiry", "Welcome Letter"})
+        EXPECT_TRUE(storages.contains(QLatin1String(title))) << title;
+    const QStringList properties =
+        QString::fromLatin1(
+            QByteArray::fromHex(file.value(u"streams"_qs).toObject().value(u"Properties"_qs).toString().toLatin1()))
+            .split(QStringLiteral("\r\n"));
+    EXPECT_EQ(properties.value(0), u"Zoe Process");
+    EXPECT_EQ(properties.value(2), u"Leave Request");
+    EXPECT_EQ(file.value(u"embedded"_qs).toObject().size(), 3);
+}
+
+SERVICE_ON_SQLITE(AsAUserRunsIt);
+
+} // namespace
+} // namespace exodon::testing

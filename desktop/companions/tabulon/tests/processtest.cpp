@@ -1,0 +1,170 @@
+// The program as a user runs it: its own process on a real X server
+// (Xvfb), driven with xdotool through its menu and the input box, the
+// report file it writes read back by python3-olefile, and the program ended
+// by closing its window.
+#include "desktop/companions/tabulon/tests/tabulontest.h"
+
+#include "testsupport/core/pythonreader.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tabulon::testing {
+namespace {
+
+const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
+const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+
+// An X server of the test's own, on a display number it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(15000);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(500);
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = u':' + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+class AsAUserRunsIt : public TabulonTest
+{
+protected:
+    QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(tool, arguments);
+        if (!process.waitForFinished(timeout)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
+    // The visible windows whose caption begins with the text (Qt adds the
+    // program's name to a dialog's caption).
+    QStringList windowsNamed(const QString &caption)
+    {
+        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    // The first window of that caption once it shows, focused; empty when
+    // none shows.
+    QString waitFor(const QString &caption, const QStringList &besides = {})
+    {
+        for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
+            QStringList windows = windowsNamed(caption);
+            for (const QString &other : besides)
+                windows.removeAll(other);
+            if (!windows.isEmpty()) {
+                xdotool({u"windowfocus"_qs, u"--sync"_qs, windows.first()});
+                QTest::qWait(300);
+                return windows.first();
+            }
+        }
+        return {};
+    }
+    void key(const QString &name) { xdotool({u"key"_qs, name}); }
+    void type(const QString &text) { xdotool({u"type"_qs, u"--delay"_qs, u"15"_qs, text}); }
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_P(AsAUserRunsIt, MakesAReportSavesItAndClosesTheWindow)
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    QString why;
+    if (!testsupport::PythonReader::hasModule(QStringLiteral("olefile"), &why))
+        TARVEL_MISSING(why.toStdString());
+    insertSample();
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    // The settings file, the data source and the class registry of the
+    // test reach the program through the environment it inherits. It runs
+    // from a folder of the test's (the report file and the notice's marker
+    // lie beside it), finding its libraries in the build's.
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(u"DISPLAY"_qs, server.display());
+    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    m_environment.remove(u"TARVEL_BIN_DIR"_qs);
+    const QString copy = folder().path() + QStringLiteral("/tabulon");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(TARVEL_TEST_BIN_DIR "/tabulon"), copy));
+    // The data service is registered by file name, found beside the program.
+    ASSERT_TRUE(QFile::link(QStringLiteral(TARVEL_TEST_BIN_DIR "/libquarry.so"),
+                            folder().path() + QStringLiteral("/libquarry.so")));
+
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(copy);
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    const QString mainWindow = waitFor(u"Tarvel Report Builder"_qs);
+    ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";
+    key(u"alt+f"_qs);
+    QTest::qWait(300);
+    key(u"n"_qs);
+    if (waitFor(u"New Report"_qs).isEmpty()) {
+        QStringList names;
+        for (const QString &w : windowsNamed(u""_qs))
+            names << xdotool({u"getwindowname"_qs, w});
+        FAIL() << "no question for the name; windows: " << names.join(u'|').toStdString();
+    }
+    type(u"By hand"_qs);
+    key(u"Return"_qs);
+    for (const QDeadlineTimer deadline(10000); !windowsNamed(u"New Report"_qs).isEmpty() && !deadline.hasExpired();)
+        QTest::qWait(200);
+    xdotool({u"windowfocus"_qs, u"--sync"_qs, mainWindow});
+    QTest::qWait(300);
+    key(u"alt+f"_qs);
+    QTest::qWait(300);
+    key(u"s"_qs);
+    QTest::qWait(500);
+
+    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    const QJsonObject file = readWithOlefile(reportFile());
+    ASSERT_FALSE(file.contains(u"error"_qs)) << file.value(u"error"_qs).toString().toStdString();
+    const QJsonObject streams = file.value(u"streams"_qs).toObject();
+    EXPECT_EQ(file.value(u"storages"_qs).toObject().value(u"By hand"_qs).toString(),
+              u"20CCD061-32CE-11D3-B5AD-00C0DFE69018");
+    // Saved without a template: its id 0, the title as typed (none).
+    EXPECT_EQ(streams.value(u"By hand/TemplateID"_qs).toString(), u"0");
+    EXPECT_EQ(streams.value(u"By hand/ReportTitle"_qs).toString(), QString());
+    EXPECT_EQ(streams.value(u"By hand/SelectedFields"_qs).toString(), QString());
+}
+
+SERVICE_ON_SQLITE(AsAUserRunsIt);
+
+} // namespace
+} // namespace tabulon::testing

@@ -139,10 +139,10 @@ TEST_P(ExportTest, TheSampleTemplatesAsOlefileReadsThem)
     EXPECT_EQ(streams.value(u"Welcome Letter/Information"_qs).toString(),
               hexOfLines({"Welcome Letter", "2", "2", "0", "1"}));
     EXPECT_EQ(streams.value(u"Welcome Letter/TemplateFields/Field_1"_qs).toString(),
-              hexOfLines(
-                  {"1", "1", "1", "No", "No", "0", "0", "Addressee", "", "Addressee", "0", "Whom the letter is for"}));
+              hexOfLines({"1", "1", "1", "No", "No", "0", "0", "Addressee", "", "b000000000001", "0",
+                          "Whom the letter is for"}));
     EXPECT_EQ(streams.value(u"Welcome Letter/AvailableFields/AField_2"_qs).toString(),
-              hexOfLines({"2", "0", "1", "0", "", "", "100", "Company"}));
+              hexOfLines({"2", "1", "1", "0", "", "", "100", "Company"}));
     EXPECT_EQ(streams.value(u"Welcome Letter/TemplateGlossaries/Glossary_1"_qs).toString(), hexOfLines({"1"}));
     EXPECT_EQ(streams.value(u"Leave Request/TemplateGlossaries/Glossary_2"_qs).toString(), hexOfLines({"2"}));
     EXPECT_EQ(streams.value(u"Leave Request/Information"_qs).toString(),

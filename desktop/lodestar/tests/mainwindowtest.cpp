@@ -82,9 +82,10 @@ TEST_P(MainWindowTest, TheWindowItsCaptionMenusToolbarAndReceiver)
     EXPECT_EQ(w.action("tbImport")->toolTip(), "Import a template");
     EXPECT_TRUE(w.action("tbProductBar")->isChecked());
     EXPECT_FALSE(w.action("pmnuProductsProperties")->isVisible());
-    // No report builder or import program beside the navigator.
-    EXPECT_FALSE(w.action("mnuFileReportBuilder")->isVisible());
-    EXPECT_FALSE(w.action("tbReport")->isVisible());
+    // The report builder is built beside the navigator, so its entries show;
+    // there is no import program, so its entry hides.
+    EXPECT_TRUE(w.action("mnuFileReportBuilder")->isVisible());
+    EXPECT_TRUE(w.action("tbReport")->isVisible());
     EXPECT_FALSE(w.action("mnuFileImportTemplate")->isVisible());
     EXPECT_EQ(status(), " Items");
 

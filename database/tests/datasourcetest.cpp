@@ -1,4 +1,5 @@
 #include "database/datasource/datasource.h"
+#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
 #include "platform/ado/ado.h"
@@ -8,6 +9,8 @@
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
+
+#include <algorithm>
 
 #include "tabledump.h"
 #include "testsupport/core/filemodes.h"
@@ -308,7 +311,10 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
         if (t.table == "Goal")
             EXPECT_FALSE(t.rows.has_value());
         else if (t.table == "Type")
-            EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size()));
+            EXPECT_EQ(t.rows,
+                      qint64(database::Seed::typeRows().size())
+                          + std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                          [](const database::SampleData::Row &r) { return r.table == "Type"; }));
         else if (t.table == "Folder")
             EXPECT_EQ(t.rows, 15);
         else

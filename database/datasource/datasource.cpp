@@ -249,10 +249,6 @@ void setUpSQLite(const QString &givenFile, const Report &report, Attributes *ent
 QString insertSample(ado::Connection &connection)
 {
     for (const QString &table : SampleData::tables()) {
-        // The master lists hold the seed rows from the start; the sample
-        // adds entries to groups the seed leaves empty.
-        if (table == u"Type")
-            continue;
         if (SchemaInstaller::rowCount(connection, table) > 0)
             return QStringLiteral("Sample data left out: the data source holds data already.");
     }

@@ -53,6 +53,16 @@ enum : qint32 {
     ContactFolder = 5,
 };
 
+// The bookmark of a field, named as the viewer generates them: "b00" and
+// ten digits (its field maintenance cuts the digits out). The form field at
+// the bookmark has the same name, by which the viewer's update finds it.
+QString fieldBookmark(const QString &field)
+{
+    static const QStringList fields{"Addressee", "Company", "Supplier", "ReplyBy", "Employee", "FromDate", "ToDate"};
+    const qsizetype index = fields.indexOf(field);
+    return index < 0 ? field : QStringLiteral("b00%1").arg(index + 1, 10, 10, QLatin1Char('0'));
+}
+
 // A word-processor document as the word engine writes it: a heading, then
 // one paragraph per text. "{Name}" in a text stands for a text form field of
 // that name (its bookmark, where the viewer writes the field's value),
@@ -85,9 +95,9 @@ QByteArray wordDocument(const QString &heading, const QStringList &paragraphs,
             const auto m = it.next();
             sel.insertText(text.mid(at, m.capturedStart() - at));
             word::FormField field;
-            field.name = m.captured(1);
+            field.name = fieldBookmark(m.captured(1));
             field.defaultText = m.captured(1);
-            sel.insertFormField(field, values.value(field.name, field.name));
+            sel.insertFormField(field, values.value(m.captured(1), m.captured(1)));
             at = m.capturedEnd();
         }
         sel.insertText(text.mid(at));
@@ -187,7 +197,7 @@ Rows documents()
 Rows fieldDefinitions()
 {
     const auto typed = [](qint32 id, const char *prompt, const char *comment) {
-        return SampleData::Row{"AvailableField", definitionColumns, {id, 0, 1, 0, ",", "", 100, prompt, comment}};
+        return SampleData::Row{"AvailableField", definitionColumns, {id, 1, 1, 0, ",", "", 100, prompt, comment}};
     };
     return {
         typed(1, "Addressee", "Whom the letter is for"),  typed(2, "Company", "The company the letter speaks for"),
@@ -209,11 +219,11 @@ Rows fields()
         Rows rows;
         for (size_t i = 0; i < uses.size(); ++i) {
             const QString value = i < size_t(values.size()) ? values[qsizetype(i)] : QString();
-            rows.push_back(
-                {"Field",
-                 fieldColumns,
-                 {qint32(i + 1), document, uses[i].definition, false, false, 0, 0,
-                  QString::fromLatin1(uses[i].bookmark), "", QString::fromLatin1(uses[i].bookmark), value, 0}});
+            rows.push_back({"Field",
+                            fieldColumns,
+                            {qint32(i + 1), document, uses[i].definition, false, false, 0, 0,
+                             QString::fromLatin1(uses[i].bookmark), "",
+                             fieldBookmark(QString::fromLatin1(uses[i].bookmark)), value, 0}});
         }
         return rows;
     };
@@ -223,7 +233,8 @@ Rows fields()
     Rows rows;
     for (const Rows &part :
          {of(1, welcome, {}), of(2, enquiry, {}), of(3, leave, {}), of(4, welcome, {"Ann Lee", "Sample Trading"}),
-          of(5, enquiry, {"Sample Trading Ltd", "31 March"}), of(6, leave, {"John Smith", "1 August", "14 August"})})
+          of(5, enquiry, {"Sample Trading Ltd", "31 March"}), of(6, leave, {"John Smith", "1 August", "14 August"}),
+          of(7, welcome, {"John Smith", "Sample Trading"})})
         rows.insert(rows.end(), part.begin(), part.end());
     return rows;
 }
@@ -351,11 +362,31 @@ Rows tasks()
     };
 }
 
+// What the viewer needs beyond the rest: the kinds of value a field takes
+// (master-list group 1019, each with its edit mask in the viewer; the seed
+// leaves the group empty), and a second letter made from the welcome
+// template, to step to with Back and Forward (its fields are in fields()).
+Rows viewerRows()
+{
+    Rows rows;
+    const QStringList types{"Text", "Number",    "Whole Number", "Date", "Amount",
+                            "Name", "Free Text", "Percentage",   "Time"};
+    for (qsizetype i = 0; i < types.size(); ++i)
+        rows.push_back(
+            {"Type", {"Id", "Grp", "Title", "Code"}, {qint32(i + 1), 1019, types[i], QString::number(i + 1)}});
+    rows.push_back(
+        {"Document",
+         documentColumns,
+         {7, "Welcome Letter to John Smith", 0, 1, 1, John, John, 1,
+          wordDocument(welcomeTitle, welcomeText, {{"Addressee", "John Smith"}, {"Company", "Sample Trading"}})}});
+    return rows;
+}
+
 Rows makeRows()
 {
     Rows all;
     for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           appraisals, contacts, contactEditorLists, employment, tasks}) {
+                           appraisals, contacts, contactEditorLists, employment, tasks, viewerRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }
@@ -374,6 +405,10 @@ QStringList SampleData::tables()
 {
     QStringList names;
     for (const Row &r : rows()) {
+        // The master lists hold their seed rows already; the sample's
+        // entries of a group the seed leaves empty go in beside them.
+        if (r.table == QLatin1String("Type"))
+            continue;
         if (!names.contains(r.table))
             names << r.table;
     }

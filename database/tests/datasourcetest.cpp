@@ -10,8 +10,6 @@
 #include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
 
-#include <algorithm>
-
 #include "tabledump.h"
 #include "testsupport/core/filemodes.h"
 #include "testsupport/core/missing.h"
@@ -161,7 +159,7 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
         const auto doc = reader.read(documents->Fields("Content").Value().toBytes());
         ASSERT_NE(doc, nullptr) << reader.errorString().toStdString();
         const auto fields = c->Execute(
-            QStringLiteral("SELECT Bookmark, Value FROM Field WHERE DocumentId = %1").arg(id));
+            QStringLiteral("SELECT Bookmark, Prompt, Value FROM Field WHERE DocumentId = %1").arg(id));
         int fieldCount = 0;
         for (; !fields->Eof(); fields->MoveNext(), ++fieldCount) {
             const QString bookmark = fields->Fields("Bookmark").Value().toString();
@@ -169,7 +167,9 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
             ASSERT_GE(formField, 0) << bookmark.toStdString();
             EXPECT_TRUE(doc->bookmark(bookmark).has_value());
             const QString value = fields->Fields("Value").Value().toString();
-            EXPECT_EQ(doc->fieldResult(formField), value.isEmpty() ? bookmark : value);
+            // A template's empty field shows its prompt.
+            EXPECT_EQ(doc->fieldResult(formField),
+                      value.isEmpty() ? fields->Fields("Prompt").Value().toString() : value);
         }
         EXPECT_GE(fieldCount, 2);
         EXPECT_EQ(int(doc->formFields().size()), fieldCount);
@@ -307,14 +307,14 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
     EXPECT_EQ(contents.location, env.databaseFile());
     EXPECT_EQ(contents.schemaVersion, 1);
     ASSERT_EQ(contents.tables.size(), database::Schema::tables().size());
+    // The master lists hold the seed and the sample's entries.
+    const auto sampleTypes = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                           [](const database::SampleData::Row &r) { return r.table == "Type"; });
     for (const auto &t : contents.tables) {
         if (t.table == "Goal")
             EXPECT_FALSE(t.rows.has_value());
         else if (t.table == "Type")
-            EXPECT_EQ(t.rows,
-                      qint64(database::Seed::typeRows().size())
-                          + std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
-                                          [](const database::SampleData::Row &r) { return r.table == "Type"; }));
+            EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size() + sampleTypes));
         else if (t.table == "Folder")
             EXPECT_EQ(t.rows, 15);
         else

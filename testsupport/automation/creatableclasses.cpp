@@ -64,6 +64,9 @@ void checkRow(const CreatableClass &row, const Registration &registration, const
         const automation::Object byName = automation::Object::create(registration.progId);
         EXPECT_EQ(byName->classInfo().classId(), classId);
         EXPECT_NE(byId, byName); // a new object each time
+        // A class without members (a property page) is only made.
+        if (row.member.isEmpty())
+            return;
         const automation::Variant result = byId->call(row.member, std::span<const automation::Argument>(row.arguments));
         if (row.expected) {
             EXPECT_EQ(result, *row.expected) << row.member.toStdString();

@@ -15,7 +15,7 @@ namespace testsupport {
 // One row of a server library's table of creatable classes: the class, one
 // member called by name on a new object of it (a method or a property get),
 // its arguments, and the result it must give; without a result, the call
-// must only not fail.
+// must only not fail, and without a member the class is only made.
 struct CreatableClass
 {
     QString name;

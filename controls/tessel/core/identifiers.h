@@ -10,7 +10,8 @@
 // library and class ids are the ones the hosts were built against; the
 // interface ids were chosen once for this suite and are kept (one base, the
 // last byte telling which: 41-49 the default interfaces in the library's
-// order, 81-84 the event interfaces, C1 the hosting protocol). Header only,
+// order, 81-84 the event interfaces, C1 the hosting protocol, C2 the property
+// page's). Header only,
 // so that a host creates a control by its id without linking the library.
 namespace tessel {
 
@@ -43,6 +44,7 @@ inline constexpr QUuid __ctlPartyList = automation::guid("{4C1E7A2B-93D5-4F08-B6
 inline constexpr QUuid __ctlCommPath = automation::guid("{4C1E7A2B-93D5-4F08-B6A1-0D2E5C7F1A83}");
 inline constexpr QUuid __ctlName = automation::guid("{4C1E7A2B-93D5-4F08-B6A1-0D2E5C7F1A84}");
 inline constexpr QUuid HostedControl = automation::guid("{4C1E7A2B-93D5-4F08-B6A1-0D2E5C7F1AC1}");
+inline constexpr QUuid PropertyPage = automation::guid("{4C1E7A2B-93D5-4F08-B6A1-0D2E5C7F1AC2}");
 } // namespace iid
 
 // The controls' members carry dispatch ids counted from here, the number k

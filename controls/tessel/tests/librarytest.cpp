@@ -74,7 +74,13 @@ TEST_P(LibraryTest, TheLibraryRegistersExactlyTheControlsItMakes)
                                        {
                                            {"ctlMasterList", "Group", {}, Variant(qint32(0))},
                                            {"ctlPartyList", "PartyType", {}, Variant(qint32(0))},
+                                           {"ctlAddress", "DefaultAddress", {}, Variant(qint32(0))},
+                                           {"ctlBank", "Id", {}, Variant(qint32(0))},
+                                           {"ctlCommPath", "CommPathType", {}, Variant(qint32(0))},
                                            {"ctlName", "Id", {}, Variant(qint32(0))},
+                                           {"ctlSkillList", "Group1", {}, Variant(qint32(0))},
+                                           {"ctlTelephone", "PhoneGroup", {}, Variant(qint32(0))},
+                                           {"proGroup", ""},
                                        });
 }
 
@@ -99,6 +105,13 @@ TEST_P(LibraryTest, EveryControlsMembersSitAtTheirDispatchIds)
           {"Salary", 0x68030009},
           {"DrivingLicence", 0x68030006},
           {"OrganisationType", 0x68030000}}},
+        {"Tessel.ctlAddress", {{"Party", 0x68030002}, {"DefaultAddress", 0x68030001}, {"AddressGroup", 0x68030000}}},
+        {"Tessel.ctlBank", {{"Enabled", -514}, {"Party", 0x68030001}, {"Id", 0x68030000}}},
+        {"Tessel.ctlCommPath", {{"CommPathGroup", 0x68030002}, {"CommPathType", 0x68030001}, {"Party", 0x68030000}}},
+        {"Tessel.ctlSkillList",
+         {{"Party", 0x68030006}, {"AllowRemove", 0x68030005}, {"Group1", 0x68030004}, {"Group5", 0x68030000}}},
+        {"Tessel.ctlTelephone",
+         {{"Party", 0x68030005}, {"PhoneGroup", 0x68030004}, {"PhoneType1", 0x68030003}, {"PhoneType4", 0x68030000}}},
     };
     for (const auto &[progId, ids] : controls) {
         const automation::Object control = automation::Object::create(QString::fromLatin1(progId));
@@ -111,6 +124,18 @@ TEST_P(LibraryTest, EveryControlsMembersSitAtTheirDispatchIds)
     EXPECT_EQ(members[0].kind(), MemberKind::Let);
     EXPECT_EQ(members[1].name(), u"Id");
     EXPECT_EQ(members.back().name(), u"OrganisationType");
+
+    // The accessors' order where a let comes first.
+    const auto order = [](const QUuid &classId) {
+        QStringList result;
+        for (const automation::Member &m : automation::Object::create(classId)->classInfo().members())
+            result << m.name() + (m.kind() == MemberKind::Get ? QStringLiteral(":get") : QStringLiteral(":let"));
+        return result;
+    };
+    EXPECT_EQ(order(clsid::ctlAddress), (QStringList{"Party:let", "Party:get", "DefaultAddress:let",
+                                                     "DefaultAddress:get", "AddressGroup:get", "AddressGroup:let"}));
+    EXPECT_EQ(order(clsid::ctlSkillList).mid(0, 6), (QStringList{"Party:let", "Party:get", "AllowRemove:get",
+                                                                 "AllowRemove:let", "Group1:let", "Group1:get"}));
 }
 
 SERVICE_ON_SQLITE(LibraryTest);

@@ -9,6 +9,7 @@
 namespace quarry {
 
 class clsFolderList;
+class clsTemplateList;
 
 // One folder of a product's folder tree: a row of table Folder as its
 // folder list loaded it, its place in the loaded tree (Index, ParentIndex,
@@ -49,14 +50,28 @@ public:
     bool IsParent() const { return m_isParent; }
     bool ShowDeleted() const { return m_showDeleted; }
     void letShowDeleted(bool value);
+    // A document folder's templates, made and loaded on first read and kept
+    // (not reloaded); nothing for an appraisal or a task folder.
+    std::shared_ptr<clsTemplateList> TemplateList();
+    // Whether the template list read before holds templates; False when it
+    // was never read. It never loads a list itself.
+    bool HasTemplates() const;
 
     // Component-internal, set by the folder list; none writes to the database.
     void setId(qint32 id) { m_id = id; }
     void setFolderTypeText(const QString &value) { m_folderTypeText = value; }
     void setIsParent(bool value) { m_isParent = value; }
+    // What the folder holds goes with it: the list calls this once the
+    // folder's row is deleted. All of it, also what was added since the
+    // folder's lists were read.
+    void RemoveContents();
 
 private:
     void setDefaults();
+    // Destroys the held lists, if any.
+    void releaseLists();
+    void removeTemplates();
+    void removeAppraisalTemplates();
 
     qint32 m_id;
     QString m_title;
@@ -69,6 +84,7 @@ private:
     bool m_isParent;
     QString m_folderTypeText;
     bool m_showDeleted;
+    std::shared_ptr<clsTemplateList> m_templates;
 };
 
 } // namespace quarry

@@ -515,6 +515,7 @@ void clsFolderList::Remove(std::shared_ptr<clsFolder> objFolder)
             sQELM::ExecuteSql(QStringLiteral("Delete From Folder Where Id = ?"), {f.Id()});
             ThreadState::current().lastRecordset.reset();
         }
+        f.RemoveContents();
         m_items.Remove(objFolder, keyOf(f.Id()));
         removeSubFolders(f.Id());
         if (!m_removing)

@@ -65,13 +65,30 @@ TEST_P(CatalogueByIdTest, AProductAndItsFolderTreeCalledByName)
     automation::forEach(folders.ref(),
                         [&](const Variant &item) { walked << Object(item).get("FolderTypeText").toString(); });
     EXPECT_EQ(walked, (QStringList{"Document", "Document", "Appraisal"}));
+    // A document folder hands out its templates; an appraisal folder none.
+    insertRow("Document", {{"Id", qint32(1)},
+                           {"Title", "Leave request"},
+                           {"Type", qint32(envZYNTemplateType)},
+                           {"Status", qint32(1)},
+                           {"Version", qint32(1)},
+                           {"Author", qint32(0)},
+                           {"LastUpdatedBy", qint32(0)},
+                           {"Parent", qint32(2)}});
+    const Object leave(folders.get("ItemWithID", {qint32(2)}));
+    EXPECT_EQ(leave.call("HasTemplates"), Variant(false));
+    const Object templates(leave.get("TemplateList"));
+    EXPECT_EQ(templates->classInfo().name(), "clsTemplateList");
+    EXPECT_EQ(templates.get("Count"), Variant(qint32(1)));
+    EXPECT_EQ(leave.call("HasTemplates"), Variant(true));
     const Object reviews(folders.get("ItemWithID", {qint32(3)}));
+    EXPECT_TRUE(reviews.get("TemplateList").isNothing());
     reviews.let("Ordering", qint32(1));
     EXPECT_EQ(orderings("Folder", "Parent = 0"), "1:2 3:1");
 
     products.call("Remove", {product});
     EXPECT_EQ(rows("Product"), 0);
     EXPECT_EQ(rows("Folder"), 0);
+    EXPECT_EQ(rows("Document"), 0);
     products.call("Destroy");
     EXPECT_EQ(products.get("Count"), Variant(qint32(0)));
 }

@@ -103,5 +103,13 @@ TEST_P(QuarryServer, ItsFactoryRefusesAClassItDoesNotMake)
 
 QUARRY_ON_EVERY_ENGINE(QuarryServer);
 
+TEST(QuarryServerLibrary, MakesEveryClassOfItsTypeLibrary)
+{
+    const automation::ServerLibrary &library = serverLibrary();
+    ASSERT_EQ(library.typeLibrary().classes().size(), 35u);
+    for (const auto &c : library.typeLibrary().classes())
+        EXPECT_NE(library.classFactory(c.classId), nullptr) << c.name.toStdString();
+}
+
 } // namespace
 } // namespace quarry

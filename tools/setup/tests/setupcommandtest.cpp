@@ -70,11 +70,11 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     const auto documents = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
                                          [](const database::SampleData::Row &r) { return r.table == "Document"; });
     EXPECT_TRUE(lines.contains(QStringLiteral("Document           %1").arg(documents))) << shown.out.toStdString();
-    // The seed's master-list rows and the sample's entries.
-    const auto entries = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
-                                       [](const database::SampleData::Row &r) { return r.table == "Type"; });
-    EXPECT_TRUE(lines.contains(
-        QStringLiteral("Type               %1").arg(qint64(database::Seed::typeRows().size()) + entries)));
+    // The master lists: the seed and the sample's entries.
+    const auto types = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                     [](const database::SampleData::Row &r) { return r.table == "Type"; });
+    EXPECT_TRUE(lines.contains(QStringLiteral("Type               %1").arg(database::Seed::typeRows().size() + types)))
+        << shown.out.toStdString();
     EXPECT_EQ(lines.last(), "SchemaVersion      1");
 }
 

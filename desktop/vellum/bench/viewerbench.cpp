@@ -1,0 +1,186 @@
+// The viewer's load against its parts done directly, on the sample data with
+// a 200-page document, and a step of Forward through a list of 50
+// documents against the same parts for one document:
+//   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
+//   cmake --build build/bench --target vellum_bench
+//   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_bench
+#include "database/datasource/sampledata.h"
+#include "database/schema/schema.h"
+#include "desktop/frame/messages/messageboxes.h"
+#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "desktop/vellum/tfrmmain.h"
+#include "platform/ado/field.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/libraryloader.h"
+#include "platform/automation/object.h"
+#include "platform/automation/serverlibrary.h"
+#include "platform/word/bench/benchdocuments.h"
+#include "platform/word/view/embedding/documentcontainer.h"
+#include "services/quarry/core/identifiers.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/registry/tempregistry.h"
+
+#include <QApplication>
+#include <QDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+using automation::Object;
+
+// The data source, registry and temporary folder every benchmark shares.
+struct World
+{
+    testsupport::TempRegistry registry;
+    testsupport::TempDir tmp;
+    testsupport::ScopedEnv tmpdir{"TMPDIR", tmp.path()};
+    testsupport::TempDir notice;
+    std::unique_ptr<testsupport::SchemaDataSource> source;
+    frametest::ScriptedMessageBox boxes;
+
+    World()
+    {
+        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
+            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
+                                              + QString::fromLatin1(library));
+        source = std::make_unique<testsupport::SchemaDataSource>();
+        const ado::ConnectionPtr c = source->open();
+        for (const database::SampleData::Row &row : database::SampleData::rows()) {
+            QStringList columns, marks;
+            for (const QString &name : row.columns) {
+                columns << database::Schema::identifier(name, source->engine());
+                marks << QStringLiteral("?");
+            }
+            c->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
+                           + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+                       row.values);
+        }
+        c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 4"), {benchdocuments::pages(200)});
+        // A template of its own with 50 documents of a page each, for Forward.
+        for (int id = 100; id < 150; ++id)
+            c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
+                                      "Parent, Content) VALUES (?, ?, 0, 1, 1, 3, 3, 20, ?)"),
+                       {id, QStringLiteral("Bench %1").arg(id), benchdocuments::pages(1)});
+        c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
+                                  "Parent, Content) VALUES (20, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
+                   {benchdocuments::pages(1)});
+        QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.write("YES\n");
+        vellum::TfrmMain::setNoticeFolder(notice.path());
+    }
+};
+
+World &world()
+{
+    static World w;
+    return w;
+}
+
+void removeDocFiles()
+{
+    QDir dir(world().tmp.path());
+    for (const QString &f : dir.entryList({QStringLiteral("doc*")}, QDir::Files))
+        dir.remove(f);
+}
+
+// Load steps 1 to 7 of the 200-page document.
+void BM_ViewerLoad200Pages(benchmark::State &state)
+{
+    vellum::TfrmMain w({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    // Shown, as the direct parts' view is: both lay their pages out.
+    w.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.loadItem();
+        QCoreApplication::processEvents();
+    }
+    removeDocFiles();
+}
+BENCHMARK(BM_ViewerLoad200Pages)->Unit(benchmark::kMillisecond);
+
+// Its parts done directly: the Content read, the file write, the engine's
+// read and first layout.
+void directParts(const Object &item, const Object &aids, word::DocumentContainer &container, const QString &file)
+{
+    const automation::Variant content = item.get("Content");
+    aids.call("DocFromVariant", {content, file});
+    container.destroyObject();
+    container.createObjectFromFile(file);
+    QCoreApplication::processEvents();
+}
+
+void BM_DirectLoad200Pages(benchmark::State &state)
+{
+    world();
+    const Object item = Object::create(quarry::clsid::clsDocument);
+    const Object tmpl = Object::create(quarry::clsid::clsTemplate);
+    tmpl.call("CreateStandAlone", {qint32(1)});
+    const Object list(tmpl.get("DocumentList"));
+    const Object doc(list.get("ItemWithId", {qint32(4)}));
+    const Object aids = Object::create(QStringLiteral("Auxlink.QELMAids"));
+    word::DocumentContainer container;
+    container.resize(768, 429);
+    container.show();
+    const QString file = world().tmp.filePath(QStringLiteral("direct.DOC"));
+    for (auto _ : state)
+        directParts(doc, aids, container, file);
+}
+BENCHMARK(BM_DirectLoad200Pages)->Unit(benchmark::kMillisecond);
+
+// One step of Forward (and back again at the end) through 50 documents.
+void BM_ViewerForwardStep(benchmark::State &state)
+{
+    vellum::TfrmMain w({QStringLiteral("100"), QStringLiteral("20"), QStringLiteral("DOCUMENT")});
+    w.show();
+    QCoreApplication::processEvents();
+    bool forward = true;
+    for (auto _ : state) {
+        if (forward && w.listPosition() >= w.listCount())
+            forward = false;
+        else if (!forward && w.listPosition() <= 1)
+            forward = true;
+        forward ? w.goForward() : w.goBack();
+        QCoreApplication::processEvents();
+    }
+    removeDocFiles();
+}
+BENCHMARK(BM_ViewerForwardStep)->Unit(benchmark::kMillisecond);
+
+void BM_DirectStep(benchmark::State &state)
+{
+    world();
+    const Object tmpl = Object::create(quarry::clsid::clsTemplate);
+    tmpl.call("CreateStandAlone", {qint32(20)});
+    const Object list(tmpl.get("DocumentList"));
+    const Object aids = Object::create(QStringLiteral("Auxlink.QELMAids"));
+    word::DocumentContainer container;
+    container.resize(768, 429);
+    container.show();
+    const QString file = world().tmp.filePath(QStringLiteral("direct.DOC"));
+    qint16 i = 0;
+    const qint16 count = list.get("Count").toInt16();
+    for (auto _ : state) {
+        const Object doc(list.get("ItemWithIndex", {qint16(i++ % count + 1)}));
+        directParts(doc, aids, container, file);
+    }
+}
+BENCHMARK(BM_DirectStep)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    world();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

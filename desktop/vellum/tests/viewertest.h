@@ -1,0 +1,121 @@
+#pragma once
+
+#include "database/datasource/sampledata.h"
+#include "database/schema/schema.h"
+#include "desktop/frame/tests/support/scriptedanswers.h"
+#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "desktop/vellum/tfrmmain.h"
+#include "platform/ado/field.h"
+#include "platform/ado/recordset.h"
+#include "platform/automation/libraryloader.h"
+#include "platform/automation/object.h"
+#include "platform/automation/serverlibrary.h"
+#include "platform/automation/threadslots.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/core/tempdir.h"
+#include "testsupport/database/schemadatasource.h"
+#include "testsupport/registry/tempregistry.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace vellumtest {
+
+// The viewer as a user starts it, in-process: a registry of the test's own
+// with the data service, the transfer library and the word processor
+// registered from the build's programs' folder, a throw-away SQLite data
+// source holding the suite's schema and its sample data, temporary files
+// in a folder of the test's own, "Show.txt" in place (the Notice stays
+// away unless a case removes it), and every message box answered here.
+class ViewerTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
+            qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
+        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
+            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
+                                              + QString::fromLatin1(library));
+        m_source = std::make_unique<testsupport::SchemaDataSource>();
+        ASSERT_TRUE(m_source->isAvailable()) << m_source->unavailableReason().toStdString();
+        insertSampleData();
+        vellum::TfrmMain::setNoticeFolder(m_noticeDir.path());
+        writeFile(noticeMarker(), "YES\n");
+        vellum::setApplicationTag(0);
+    }
+
+    void TearDown() override
+    {
+        m_window.reset();
+        vellum::TfrmMain::setNoticeFolder(QString());
+        // The data service keeps its connection per thread: the next case
+        // has a data source of its own.
+        automation::ThreadSlots::clearCurrentThread();
+    }
+
+    void insertSampleData()
+    {
+        const ado::ConnectionPtr connection = m_source->open();
+        for (const database::SampleData::Row &row : database::SampleData::rows()) {
+            QStringList columns, marks;
+            for (const QString &c : row.columns) {
+                columns << database::Schema::identifier(c, m_source->engine());
+                marks << QStringLiteral("?");
+            }
+            connection->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
+                                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+                                row.values);
+        }
+    }
+
+    // A statement on the data source, outside the viewer.
+    void execute(const QString &sql, const QList<automation::Variant> &params = {})
+    {
+        m_source->open()->Execute(sql, params);
+    }
+    automation::Variant scalar(const QString &sql, const QList<automation::Variant> &params = {})
+    {
+        const ado::RecordsetPtr rows = m_source->open()->Execute(sql, params);
+        return rows->Fields(0).Value();
+    }
+
+    vellum::TfrmMain &open(const QStringList &words)
+    {
+        m_window = std::make_unique<vellum::TfrmMain>(words);
+        return *m_window;
+    }
+
+    QString noticeMarker() const { return QDir(m_noticeDir.path()).filePath(vellum::TfrmMain::NoticeFile); }
+    QStringList tempDocFiles() const
+    {
+        return QDir(m_tmp.path()).entryList({QStringLiteral("doc*.DOC")}, QDir::Files, QDir::Name);
+    }
+
+    static void writeFile(const QString &path, const QByteArray &bytes)
+    {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+        f.write(bytes);
+    }
+    static QByteArray readFile(const QString &path)
+    {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    testsupport::TempRegistry m_registry;
+    testsupport::TempDir m_tmp;
+    testsupport::ScopedEnv m_tmpdir{"TMPDIR", m_tmp.path()};
+    testsupport::TempDir m_noticeDir;
+    std::unique_ptr<testsupport::SchemaDataSource> m_source;
+    frametest::ScriptedMessageBox m_boxes;
+    frametest::ScriptedAnswers m_dialogs;
+    std::unique_ptr<vellum::TfrmMain> m_window;
+};
+
+} // namespace vellumtest

@@ -1,8 +1,13 @@
 #include "desktop/addrex/frmmain.h"
 
+#include "controls/tessel/address/_ctladdress.h"
+#include "controls/tessel/bank/_ctlbank.h"
+#include "controls/tessel/commpath/_ctlcommpath.h"
 #include "controls/tessel/core/identifiers.h"
 #include "controls/tessel/masterlist/_ctlmasterlist.h"
 #include "controls/tessel/partylist/_ctlpartylist.h"
+#include "controls/tessel/skilllist/_ctlskilllist.h"
+#include "controls/tessel/telephone/_ctltelephone.h"
 #include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/constants.h"
@@ -149,11 +154,7 @@ tessel::ControlSite *FrmMain::host(const QUuid &classId, const QString &name, QW
         return nullptr;
     }
     site->hosted().initNew();
-    // A control sizes itself in twips and gives no size hint: the grid
-    // keeps its height and lets it take the column's width.
     site->widget()->setObjectName(name);
-    site->widget()->setMinimumHeight(site->widget()->height());
-    site->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_sites.emplace_back(name, std::move(site));
     return m_sites.back().second.get();
 }
@@ -369,10 +370,16 @@ void FrmMain::buildWindow()
                                                                        {"ctlSkillList2", {1033}}};
     for (const auto &[list, kinds] : skillKinds)
         if (tessel::ControlSite *s = site(QString::fromLatin1(list)))
-            for (std::size_t k = 0; k < kinds.size(); ++k) {
-                const Variant kind(kinds[k]);
-                s->object()->invoke(QStringLiteral("Group%1").arg(k + 1), automation::MemberKind::Let, {}, &kind);
-            }
+            for (std::size_t k = 0; k < kinds.size(); ++k)
+                s->let(tessel::skilllist::group(int(k)), kinds[k]);
+
+    // A control sizes itself in twips, its lines once it knows them, and
+    // gives no size hint: the grid keeps the size it made and lets it grow
+    // to the column's width.
+    for (const auto &[n, s] : m_sites) {
+        s->widget()->setMinimumSize(s->widget()->size());
+        s->widget()->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
 
     bindText(edtNatInsNum, "InsuranceNumber");
     bindText(edtTradingName, "TradingName");
@@ -487,10 +494,17 @@ void FrmMain::letName(const char *property, const Variant &value)
 
 void FrmMain::letParty(const QString &siteName, const Variant &value)
 {
-    // The controls of addresses, numbers, accounts and skills are reached
-    // late-bound by the member's name.
-    if (tessel::ControlSite *s = site(siteName))
-        s->object()->invoke("Party", automation::MemberKind::Let, {}, &value);
+    static const std::pair<const char *, DispId> party[] = {
+        {"ctlAddress2", tessel::address::Party},     {"ctlTelephone1", tessel::telephone::Party},
+        {"ctlCommPath1", tessel::commpath::Party},   {"ctlBank1", tessel::bank::Party},
+        {"ctlSkillList1", tessel::skilllist::Party}, {"ctlSkillList2", tessel::skilllist::Party},
+    };
+    tessel::ControlSite *s = site(siteName);
+    if (!s)
+        return;
+    for (const auto &[name, id] : party)
+        if (siteName == QLatin1String(name))
+            s->let(id, value);
 }
 
 void FrmMain::run(const std::function<void()> &step)

@@ -3,8 +3,13 @@
 // navigation, the commands and each way out with its change report.
 #include "desktop/addrex/tests/addrextest.h"
 
+#include "controls/tessel/address/_ctladdress.h"
+#include "controls/tessel/bank/_ctlbank.h"
+#include "controls/tessel/commpath/_ctlcommpath.h"
 #include "controls/tessel/masterlist/_ctlmasterlist.h"
 #include "controls/tessel/partylist/_ctlpartylist.h"
+#include "controls/tessel/skilllist/_ctlskilllist.h"
+#include "controls/tessel/telephone/_ctltelephone.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -125,6 +130,21 @@ TEST_P(StartTest, CaptionsTabsAndFieldsByType)
         }
         EXPECT_EQ(window->site(QStringLiteral("ctlName2"))->get(tessel::dispId(29)).toInt32(),
                   QString::fromLatin1(c.line).section(u' ', 1).toInt());
+        // The party's addresses and numbers on every type, its account and
+        // skills on employees only.
+        const qint32 id = QString::fromLatin1(c.line).section(u' ', 1).toInt();
+        const std::tuple<const char *, automation::DispId, bool> parts[] = {
+            {"ctlAddress2", tessel::address::Party, true},       {"ctlTelephone1", tessel::telephone::Party, true},
+            {"ctlCommPath1", tessel::commpath::Party, true},     {"ctlBank1", tessel::bank::Party, c.tabs},
+            {"ctlSkillList1", tessel::skilllist::Party, c.tabs}, {"ctlSkillList2", tessel::skilllist::Party, c.tabs},
+        };
+        for (const auto &[name, party, shown] : parts) {
+            tessel::ControlSite *s = window->site(QString::fromLatin1(name));
+            ASSERT_NE(s, nullptr) << name;
+            EXPECT_EQ(s->get(party).toInt32(), shown ? id : 0) << name;
+        }
+        EXPECT_EQ(window->site(QStringLiteral("ctlSkillList1"))->get(tessel::skilllist::group(2)).toInt32(), 1032);
+        EXPECT_EQ(window->site(QStringLiteral("ctlSkillList2"))->get(tessel::skilllist::group(0)).toInt32(), 1033);
         // The master lists a user cannot edit here.
         for (const char *name : {"ctlGenderList", "ctlPayFreq", "ctlDrivingLicence", "ctlCreditTerms"})
             EXPECT_FALSE(window->site(QString::fromLatin1(name))->get(tessel::masterlist::EnableEdit).toBool()) << name;

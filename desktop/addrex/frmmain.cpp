@@ -567,6 +567,9 @@ bool FrmMain::start(const QString &commandLine)
             m_position = 0;
         }
         showCurrent();
+        // The name is where a user starts.
+        if (auto *box = site(QStringLiteral("ctlName2"))->widget()->findChild<QLineEdit *>())
+            box->setFocus();
     });
     return !m_ended;
 }
@@ -694,6 +697,10 @@ void FrmMain::setNavigation()
 
 void FrmMain::commitEdits()
 {
+    // The focus leaves the box that holds it, as on a click elsewhere, so
+    // that the control or box commits what was typed into it.
+    if (QWidget *focus = focusWidget(); focus && focus != SSTab1)
+        SSTab1->setFocus(Qt::OtherFocusReason);
     for (const auto &commit : m_commits)
         commit();
 }

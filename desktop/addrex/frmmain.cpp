@@ -218,6 +218,7 @@ void FrmMain::buildWindow()
     SSTab1->addTab(general, QStringLiteral("General"));
     SSTab1->addTab(details, QStringLiteral("Details"));
     SSTab1->addTab(other, QStringLiteral("Other"));
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this] { run([this] { showPeople(); }); });
 
     const auto grid = [](QWidget *page) {
         auto *g = new QGridLayout(page);
@@ -614,8 +615,8 @@ void FrmMain::showCurrent()
     }
     for (const char *n : {"ctlNationality", "ctlPayFreq", "ctlDrivingLicence"})
         site(QString::fromLatin1(n))->let(tessel::masterlist::Id, qint32(0));
-    for (const char *n : {"ctlDepartment", "ctlDeptHead", "ctlManager"})
-        site(QString::fromLatin1(n))->let(tessel::partylist::Id, qint32(0));
+    site(QStringLiteral("ctlDepartment"))->let(tessel::partylist::Id, qint32(0));
+    m_people = {0, 0};
     for (const char *n : {"ctlBank1", "ctlAddress2", "ctlTelephone1", "ctlCommPath1", "ctlSkillList1", "ctlSkillList2"})
         letParty(QString::fromLatin1(n), qint32(0));
     DOB_Picker->setDate(QDate(1960, 1, 1));
@@ -654,8 +655,7 @@ void FrmMain::showCurrent()
         edtNatInsNum->setText(name("InsuranceNumber").toString());
         site(QStringLiteral("ctlNationality"))->let(tessel::masterlist::Id, name("Nationality").toInt32());
         site(QStringLiteral("ctlDepartment"))->let(tessel::partylist::Id, name("Department").toInt32());
-        site(QStringLiteral("ctlDeptHead"))->let(tessel::partylist::Id, name("DepartmentHead").toInt32());
-        site(QStringLiteral("ctlManager"))->let(tessel::partylist::Id, name("Manager").toInt32());
+        m_people = {name("DepartmentHead").toInt32(), name("Manager").toInt32()};
         edtSalary->setText(locale().toCurrencyString(name("Salary").toCurrency() / 10000.0));
         site(QStringLiteral("ctlPayFreq"))->let(tessel::masterlist::Id, name("PayFrequency").toInt32());
         edtHolidays->setText(QString::number(name("Holidays").toInt32()));
@@ -681,7 +681,22 @@ void FrmMain::showCurrent()
     }
     for (QLineEdit *edit : {edtNatInsNum, edtSalary, edtHolidays, edtRegNum, edtTradingName, edtVatNum})
         edit->setModified(false);
+    m_peopleShown = false;
+    showPeople();
     setNavigation();
+}
+
+void FrmMain::showPeople()
+{
+    // The department head and manager drop-downs list every employee: they
+    // are filled when their tab shows, not on every step through the list.
+    if (m_peopleShown || SSTab1->currentIndex() != 1)
+        return;
+    m_filling = true;
+    const auto unmute = qScopeGuard([this] { m_filling = false; });
+    site(QStringLiteral("ctlDeptHead"))->let(tessel::partylist::Id, m_people.first);
+    site(QStringLiteral("ctlManager"))->let(tessel::partylist::Id, m_people.second);
+    m_peopleShown = true;
 }
 
 void FrmMain::setNavigation()

@@ -84,6 +84,7 @@ private:
     void layoutForType();
     void showCurrent();
     void setNavigation();
+    void showPeople();
     void commitEdits();
     void removeEmptyNewParty();
     void reportToNavigator();
@@ -132,6 +133,10 @@ private:
     QLineEdit *edtRegNum = nullptr;
     QLineEdit *edtVatNum = nullptr;
     bool m_dobChanged = false;
+    // The department head and manager of the party shown, and whether their
+    // drop-downs show them yet.
+    std::pair<qint32, qint32> m_people{0, 0};
+    bool m_peopleShown = false;
 
     std::vector<std::pair<QString, std::unique_ptr<tessel::ControlSite>>> m_sites;
     // Labels and fields by the names the window gives them, for showing and

@@ -177,6 +177,9 @@ TEST_P(StartTest, AnEmployeeShowsWhatIsStoredAndShowingWritesNothing)
     EXPECT_EQ(shown("ctlCompanyList"), u"Sample Trading Ltd");
     EXPECT_EQ(shown("ctlNationality"), u"British");
     EXPECT_EQ(shown("ctlDepartment"), u"Sales Department");
+    // The drop-downs of every employee fill when their tab shows.
+    EXPECT_EQ(shown("ctlDeptHead"), u"");
+    field<QTabWidget>("SSTab1")->setCurrentIndex(1);
     EXPECT_EQ(shown("ctlDeptHead"), u"Mary Jones");
     EXPECT_EQ(shown("ctlManager"), u"Mary Jones");
     EXPECT_EQ(shown("ctlPayFreq"), u"Monthly");
@@ -277,6 +280,7 @@ TEST_P(StartTest, EveryFieldWritesItsColumn)
     EXPECT_EQ(individual("Nationality").toInt32(), 2);
     choose("ctlDepartment", QStringLiteral("Sales Department"));
     EXPECT_EQ(related(8, 3), 4);
+    field<QTabWidget>("SSTab1")->setCurrentIndex(1);
     choose("ctlDeptHead", QStringLiteral("Mary Jones"));
     EXPECT_EQ(related(14, 5), 4);
     choose("ctlManager", QStringLiteral("Mary Jones"));
@@ -312,12 +316,12 @@ TEST_P(StartTest, EveryFieldWritesItsColumn)
     EXPECT_EQ(employment("StartDate").toDateTime().date(), QDate(2020, 1, 6));
     // Ticking the box ends the employment today; a changed date is written;
     // clearing it stores no end date.
-    QTest::mouseClick(field("Check1"), Qt::LeftButton);
+    field<QCheckBox>("Check1")->click();
     EXPECT_TRUE(field("dtEndEMp")->isEnabled());
     EXPECT_EQ(employment("EndDate").toDateTime().date(), QDate::currentDate());
     field<QDateEdit>("dtEndEMp")->setDate(QDate(2030, 3, 31));
     EXPECT_EQ(employment("EndDate").toDateTime().date(), QDate(2030, 3, 31));
-    QTest::mouseClick(field("Check1"), Qt::LeftButton);
+    field<QCheckBox>("Check1")->click();
     EXPECT_FALSE(field("dtEndEMp")->isEnabled());
     EXPECT_EQ(employment("EndDate").toDate(), 0.0);
     EXPECT_EQ(rows(QStringLiteral("Employment")), 1);

@@ -362,6 +362,37 @@ Rows tasks()
     };
 }
 
+// What the navigator shows beyond the rest: in the first product a top-level
+// folder of each remaining type (appraisal templates, organisations,
+// employees) with a sub-folder, so that every kind of tree node is there,
+// and an appraisal of the employee made from the annual review. Ids from
+// 101, clear of the others.
+Rows navigatorRows()
+{
+    Rows rows;
+    const struct
+    {
+        qint32 id;
+        const char *title;
+        qint32 type;
+        const char *subTitle;
+    } folders[] = {
+        {101, "Appraisal Templates", 4, "Review Forms"},
+        {103, "Organisations", 6, "Customers"},
+        {105, "Employees", 7, "Staff"},
+    };
+    qint32 ordering = 5;
+    for (const auto &f : folders) {
+        rows.push_back({"Folder", folderColumns, {f.id, f.title, f.type, 0, 1, ordering++}});
+        rows.push_back({"Folder", folderColumns, {f.id + 1, f.subTitle, f.type, f.id, 1, 1}});
+    }
+    rows.push_back({"Appraisal",
+                    appraisalColumns,
+                    {101, "Annual Review 2024", 0, false, 1, John, John, 1, 1, Variant::fromDate(QDate(2024, 1, 1)),
+                     Variant::fromDate(QDate(2024, 12, 31)), John}});
+    return rows;
+}
+
 // What the viewer needs beyond the rest: the kinds of value a field takes
 // (master-list group 1019, each with its edit mask in the viewer; the seed
 // leaves the group empty), and a second letter made from the welcome
@@ -386,7 +417,7 @@ Rows makeRows()
 {
     Rows all;
     for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           appraisals, contacts, contactEditorLists, employment, tasks, viewerRows}) {
+                           appraisals, contacts, contactEditorLists, employment, tasks, navigatorRows, viewerRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

@@ -22,6 +22,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <unistd.h>
 
 namespace {
@@ -148,6 +150,16 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
               2);
     EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Party WHERE Status <> 3"), 3);
     EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
+    // The navigator shows every kind of node: in the first product a
+    // top-level folder of every type with a sub-folder of its type; and an
+    // appraisal of the employee.
+    EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
+    EXPECT_EQ(count("SELECT count(DISTINCT f.Type) FROM Folder f WHERE Product = 1 AND Parent = 0 AND EXISTS "
+                    "(SELECT 1 FROM Folder s WHERE s.Parent = f.Id AND s.Type = f.Type)"),
+              7);
+    EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId IN (SELECT Id FROM Party WHERE Type = "
+                    "3)"),
+              1);
 
     // Every template and document is a word-processor document whose form
     // fields are the bookmarks of its fields, showing their values.
@@ -316,7 +328,8 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
         else if (t.table == "Type")
             EXPECT_EQ(t.rows, qint64(database::Seed::typeRows().size() + sampleTypes));
         else if (t.table == "Folder")
-            EXPECT_EQ(t.rows, 15);
+            EXPECT_EQ(t.rows, std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
+                                            [](const auto &row) { return row.table == "Folder"; }));
         else
             EXPECT_TRUE(t.rows.has_value()) << t.table.toStdString();
     }

@@ -3,12 +3,20 @@
 #include "tools/setup/serverlibraries.h"
 
 #include "database/datasource/datasource.h"
+#include "database/datasource/sampledata.h"
+#include "desktop/frame/security/dayaccesscode.h"
+#include "desktop/frame/settings/settingsstore.h"
 #include "platform/automation/error.h"
 #include "platform/automation/serverlibrary.h"
+#include "platform/registry/registry.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QLinearGradient>
+#include <QPainter>
 
 #include <algorithm>
 #include <exception>
@@ -26,15 +34,19 @@ const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-
                          "                    [--admin-database DB] [--database DB] [--role ROLE] [--sample]\n"
                          "       tarvel-setup show\n"
                          "       tarvel-setup register [--unregister]\n"
+                         "       tarvel-setup day-code\n"
                          "       tarvel-setup --help\n"
                          "\n"
                          "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
                          "            ODBC configuration, the schema and the master lists. --sample adds a little\n"
-                         "            sample data when the tables are empty. The PostgreSQL administrator's password\n"
-                         "            is taken from PGPASSWORD or ~/.pgpass.\n"
+                         "            sample data when the tables are empty, and the sample product's picture. The\n"
+                         "            PostgreSQL administrator's password is taken from PGPASSWORD or ~/.pgpass.\n"
                          "show        prints every table of the data source with its row count.\n"
                          "register    registers every server library of the suite in this program's folder;\n"
-                         "            --unregister removes their registration again.\n";
+                         "            --unregister removes their registration again. It also makes the suite's\n"
+                         "            settings key, where the programs keep the login.\n"
+                         "day-code    prints today's code of the navigator's maintenance user \"sysop\". The code\n"
+                         "            is made from a secret of this installation, kept in your settings file.\n";
 
 QCommandLineOption helpOption()
 {
@@ -165,6 +177,40 @@ void printContents(QTextStream &out, const DataSource::Contents &contents)
             << "\n";
 }
 
+// The picture the navigator shows for a sample product: "<id>.bmp" in the
+// data folder, from which the navigator is started. One already there (the
+// user's own) stays.
+void writeSamplePictures(QTextStream &out)
+{
+    const QDir folder = QFileInfo(DataSource::defaultDatabaseFile()).absoluteDir();
+    for (const database::SampleData::Row &row : database::SampleData::rows()) {
+        if (row.table != QLatin1String("Product"))
+            continue;
+        const QString file = folder.filePath(QString::number(row.values.at(0).toInt32()) + QStringLiteral(".bmp"));
+        if (QFileInfo::exists(file))
+            continue;
+        QImage picture(320, 200, QImage::Format_RGB32);
+        QPainter painter(&picture);
+        QLinearGradient sky(0, 0, 0, 200);
+        sky.setColorAt(0, QColor(0x1d, 0x3b, 0x6e));
+        sky.setColorAt(1, QColor(0x6d, 0x9b, 0xd1));
+        painter.fillRect(picture.rect(), sky);
+        // A lodestar over a line of hills.
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(QColor(0x2f, 0x5d, 0x3a));
+        painter.drawEllipse(QRectF(-60, 150, 260, 120));
+        painter.drawEllipse(QRectF(140, 140, 260, 140));
+        painter.setBrush(QColor(0xff, 0xf3, 0xb0));
+        const QPointF star[] = {{160, 30}, {170, 62},  {204, 64}, {176, 82}, {188, 116},
+                                {160, 94}, {132, 116}, {144, 82}, {116, 64}, {150, 62}};
+        painter.drawPolygon(star, int(std::size(star)));
+        painter.end();
+        if (picture.save(file, "BMP"))
+            out << "Wrote the sample product's picture " << file << ".\n";
+    }
+}
+
 QString errorText(const std::exception &e)
 {
     if (const auto *a = dynamic_cast<const automation::Error *>(&e))
@@ -249,6 +295,8 @@ int SetupCommand::runCommand(const QString &command, const QStringList &argument
         return show(arguments);
     if (command == QLatin1String("register"))
         return registerLibraries(arguments);
+    if (command == QLatin1String("day-code"))
+        return dayCode(arguments);
     if (command == QLatin1String("help"))
         return help();
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
@@ -267,6 +315,8 @@ int SetupCommand::datasource(const QStringList &arguments)
         m_out << line << "\n";
         m_out.flush();
     });
+    if (options.sample)
+        writeSamplePictures(m_out);
     return 0;
 }
 
@@ -288,8 +338,25 @@ int SetupCommand::registerLibraries(const QStringList &arguments)
     return registerEach(parser.isSet(unregister));
 }
 
+int SetupCommand::dayCode(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    if (const auto done = parseOptions(QStringLiteral("day-code"), parser, {}, arguments))
+        return *done;
+    m_out << frame::BuildDayAccessCode() << "\n";
+    return 0;
+}
+
 int SetupCommand::registerEach(bool unregister)
 {
+    if (!unregister) {
+        // The programs read their settings from this key and take its absence
+        // for a broken installation; an installer makes it.
+        const registry::Registry store = registry::Registry::standard();
+        const QString settingsKey = QString::fromUtf16(frame::SettingsKeyPath);
+        if (!store.keyExists(registry::Hive::LocalMachine, settingsKey))
+            store.createKey(registry::Hive::LocalMachine, settingsKey);
+    }
     int found = 0;
     int failed = 0;
     // Every library of the suite is built into the programs' folder; those

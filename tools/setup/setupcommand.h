@@ -17,6 +17,7 @@ namespace setup {
 //              [--admin-database D] [--database D] [--role R] [--sample]
 //   show
 //   register [--unregister]
+//   day-code
 // Each returns the program's exit code: 0 done, 1 failed, 2 wrong usage.
 class SetupCommand
 {
@@ -33,6 +34,7 @@ private:
     int show(const QStringList &arguments);
     int registerLibraries(const QStringList &arguments);
     int registerEach(bool unregister);
+    int dayCode(const QStringList &arguments);
 
     // Reads a command's options (its help option added): an exit code when
     // the command is done with them (0 after the help, 2 after wrong usage),

@@ -312,7 +312,11 @@ void ctlAddress::showAddress()
     m_box->clear();
     const auto address = currentAddress();
     if (!address) {
-        // A type without an address: leaving the box makes it.
+        // A type without an address: leaving the box makes it. The lines
+        // typed for the address shown before are not this one's: a new
+        // address made by the mailing box or the dialog's button starts
+        // with no parts.
+        m_typedLines.clear();
         m_typed = true;
         m_box->setFocus(Qt::OtherFocusReason);
         return;
@@ -333,8 +337,12 @@ void ctlAddress::showAddress()
         shown = street.toString();
         taken = true;
     }
-    for (const QString &part :
-         {address->CityText(), address->CountyText(), address->PostCode(), address->CountryText()}) {
+    // A part of id 0 has no title: it is not looked up.
+    const auto title = [](qint32 id, auto read) { return id >= 1 ? read() : QString(); };
+    const QString parts[] = {title(address->City(), [&] { return address->CityText(); }),
+                             title(address->County(), [&] { return address->CountyText(); }), address->PostCode(),
+                             title(address->Country(), [&] { return address->CountryText(); })};
+    for (const QString &part : parts) {
         if (part.isEmpty())
             continue;
         if (taken)

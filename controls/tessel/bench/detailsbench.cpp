@@ -298,7 +298,8 @@ int countStatements(const std::function<void()> &prepare, const std::function<vo
     file.write(original + "TraceFile = " + trace.toLocal8Bit() + '\n');
     file.close();
     automation::ThreadSlots::clearCurrentThread();
-    prepare();
+    if (prepare)
+        prepare();
     const auto size = [&] {
         QFile t(trace);
         if (!t.open(QIODevice::ReadOnly))
@@ -340,6 +341,28 @@ int main(int argc, char **argv)
         std::printf("SQL statements of one commit of a typed five-line address: %d; of the same writes made "
                     "straight on clsAddress: %d\n",
                     control, direct);
+    }
+    {
+        QWidget window;
+        std::unique_ptr<tessel::ControlSite> site;
+        const int control = countStatements(
+            [&] {
+                site = std::make_unique<tessel::ControlSite>(tessel::clsid::ctlAddress, &window);
+                site->hosted().load(tessel::PropertyBag());
+                site->let(tessel::dispId(2), kParties[1]);
+            },
+            [&] { site->let(tessel::dispId(2), kParties[0]); });
+        site.reset();
+        const auto loadList = [] {
+            const auto list = automation::Object::create(hearth::clsid::clsAddressList).as<hearth::_clsAddressList>();
+            list->Create();
+            list->letParty(kParties[0]);
+            list->Load();
+            list->Destroy();
+        };
+        const int load = countStatements(loadList, loadList);
+        std::printf("SQL statements of the address control's Party for 50 addresses: %d; of the list's Load: %d\n",
+                    control, load);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -188,6 +188,7 @@ TEST_P(AddressTest, ATypeWithoutAnAddressMakesOneAndTheMailingBoxMakesTheShownOn
     EXPECT_TRUE(box(site)->toPlainText().isEmpty());
     EXPECT_FALSE(mailing(site)->isChecked());
     EXPECT_TRUE(stored(10).isEmpty());
+    screenshot(site.widget(), "ctlAddress-noAddress");
 
     // Checking the box makes the address of the current type, with no
     // parts, as the mailing address.
@@ -204,6 +205,17 @@ TEST_P(AddressTest, ATypeWithoutAnAddressMakesOneAndTheMailingBoxMakesTheShownOn
     EXPECT_EQ(stored(10), (QStringList{"1||0|0||0", "2 mailing||0|0||0"}));
     QTest::mouseClick(mailing(site), Qt::LeftButton);
     EXPECT_EQ(stored(10), (QStringList{"1||0|0||0", "2||0|0||0"}));
+
+    // The lines typed for one type are not another's: checking the box on
+    // a type without an address makes it with no parts.
+    site.let(ad::Party, qint32(10));
+    pick(site, "Home");
+    typeAndLeave(site, "1 High Street\nLeeds");
+    execute(QStringLiteral("Delete From Address Where PartyId = 10 And Type = 2"));
+    site.let(ad::Party, qint32(10));
+    pick(site, "Work");
+    QTest::mouseClick(mailing(site), Qt::LeftButton);
+    EXPECT_EQ(stored(10), (QStringList{"1|1 High Street|1|0||0", "2 mailing||0|0||0"}));
 
     // The first address of a party becomes its mailing address.
     site.let(ad::Party, qint32(11));

@@ -5,6 +5,8 @@
 #include "controls/tessel/core/twips.h"
 #include "controls/tessel/tests/tesseltest.h"
 
+#include "testsupport/automation/quietfailures.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -160,6 +162,7 @@ TEST_P(BankTest, APartyWithoutAccountsGetsOneOnlyWhenTheAnswerIsYes)
     pick(partyCombo(site, "ctlBank"), "South Bank");
     EXPECT_EQ(stored(10), QStringList{"55501 21/0  40-55-01"});
     EXPECT_EQ(shown(site), u"55501 South Bank/  40-55-01");
+    screenshot(site.widget(), "ctlBank-newAccount");
     EXPECT_EQ(m_boxes.count(), 2);
     EXPECT_EQ(rows("Account", "PartyId = 10 And Type = 0"), 1);
 }
@@ -198,6 +201,22 @@ TEST_P(BankTest, ATypedNumberRenamesOrAddsAfterTheQuestionAndFillsAnEmptyNumberW
     typeAndLeave(name, "Lost");
     EXPECT_TRUE(name->text().isEmpty());
     EXPECT_EQ(stored(11), QStringList{"20001 21/0 Savings 40-00-02"});
+}
+
+TEST_P(BankTest, AnAccountTheServiceRefusedIsNeverBound)
+{
+    ControlSite &site = bankControl();
+    site.let(bk::Party, qint32(10));
+    execute(QStringLiteral("Create Trigger refuse Before Insert On Account Begin Select Raise(Abort, 'no'); End"));
+    m_boxes.answerNext(frame::MessageButton::Yes);
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        pick(partyCombo(site, "ctlBank"), "South Bank");
+    }
+    EXPECT_EQ(m_boxes.count(), 2); // the question, then the failure
+    EXPECT_TRUE(stored(10).isEmpty());
+    EXPECT_EQ(site.get(bk::Id), Variant(qint32(0)));
+    EXPECT_EQ(partyCombo(site, "ctlBank")->currentIndex(), -1);
 }
 
 SERVICE_ON_SQLITE(BankTest);

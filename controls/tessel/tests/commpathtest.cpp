@@ -223,6 +223,25 @@ TEST_P(CommPathTest, APathTheServiceRefusedIsNeverWrittenInto)
     EXPECT_EQ(stored(10), QStringList{"2:ann.example.org"});
 }
 
+TEST_P(CommPathTest, WithNoTypeChosenATypedPathTakesTypeOne)
+{
+    insertPath(1, 11, 1, "bob@example.org");
+    // Newly placed: no saved state read, no type shown.
+    ControlSite &site = host(clsid::ctlCommPath, nullptr);
+    EXPECT_EQ(site.get(cp::CommPathType), Variant(qint32(0)));
+    site.let(cp::Party, qint32(10));
+    EXPECT_EQ(types(site)->currentIndex(), -1);
+    typeAndLeave(site, "ann@example.org");
+    EXPECT_EQ(stored(10), QStringList{"1:ann@example.org"});
+    EXPECT_EQ(types(site)->currentText(), u"E-Mail");
+
+    // A party that has a path of type 1: that path is shown, and the text
+    // typed is dropped for its own title.
+    site.let(cp::Party, qint32(0));
+    site.let(cp::Party, qint32(11));
+    EXPECT_EQ(box(site)->text(), u"bob@example.org");
+}
+
 SERVICE_ON_SQLITE(CommPathTest);
 
 } // namespace

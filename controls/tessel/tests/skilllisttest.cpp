@@ -6,6 +6,7 @@
 #include "controls/tessel/tests/tesseltest.h"
 
 #include "testsupport/automation/expecterror.h"
+#include "testsupport/automation/quietfailures.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -96,6 +97,7 @@ TEST_P(SkillListTest, TheLinesInUseAreStackedWithTheirKindsAndNoKindIsAPicture)
     EXPECT_EQ(placed.hosted().extentTwips(), QSize(810, 810));
     EXPECT_TRUE(part<QLabel>(placed, "imgInit")->isVisible());
     EXPECT_EQ(placed.get(sk::AllowRemove), Variant(false));
+    screenshot(placed.widget(), "ctlSkillList-noKinds");
 
     ControlSite &site = skillList();
     EXPECT_EQ(site.hosted().extentTwips(), QSize(5872, 1470));
@@ -222,6 +224,20 @@ TEST_P(SkillListTest, ThePageChoosesTheKindsInOrderEachOnceWithoutReenteringItsC
     pageInterface->edit(site.object());
     EXPECT_EQ(m_boxes.count(), 2);
     EXPECT_EQ(site.hosted().extentTwips(), QSize(5872, 120 + 3 * 675));
+}
+
+TEST_P(SkillListTest, ARowTheServiceRefusedIsNeverHandedToTheDialog)
+{
+    ControlSite &site = skillList();
+    site.let(sk::Party, qint32(10));
+    execute(QStringLiteral("Create Trigger refuse Before Insert On Skill Begin Select Raise(Abort, 'no'); End"));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        QTest::mouseClick(button(site, 0), Qt::LeftButton);
+    }
+    EXPECT_EQ(m_boxes.count(), 1);
+    EXPECT_EQ(m_dialogs.count(), 0);
+    EXPECT_TRUE(stored(10).isEmpty());
 }
 
 SERVICE_ON_SQLITE(SkillListTest);

@@ -4,6 +4,8 @@
 #include "controls/tessel/telephone/_ctltelephone.h"
 #include "controls/tessel/tests/tesseltest.h"
 
+#include "testsupport/automation/quietfailures.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -195,6 +197,20 @@ TEST_P(TelephoneTest, ATypeBelowOneBecomesTwoAndAPendingNumberStaysWithItsParty)
     EXPECT_EQ(stored(10), QStringList{"2:496 0002"});
     EXPECT_TRUE(number(site, 0)->text().isEmpty());
     EXPECT_TRUE(stored(11).isEmpty());
+}
+
+TEST_P(TelephoneTest, ARowTheServiceRefusedIsNeverBoundAndItsNumberLeavesTheBox)
+{
+    ControlSite &site = telephoneControl();
+    site.let(tp::Party, qint32(10));
+    execute(QStringLiteral("Create Trigger refuse Before Insert On Phone Begin Select Raise(Abort, 'no'); End"));
+    {
+        const testsupport::ExpectQuietFailures expect(1);
+        typeAndLeave(site, 0, "496 0001");
+    }
+    EXPECT_EQ(m_boxes.count(), 1);
+    EXPECT_TRUE(stored(10).isEmpty());
+    EXPECT_TRUE(number(site, 0)->text().isEmpty());
 }
 
 SERVICE_ON_SQLITE(TelephoneTest);

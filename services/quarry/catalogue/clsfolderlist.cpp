@@ -189,6 +189,9 @@ void clsFolderList::loadSteps()
 
     Tree tree;
     bool renumberedBelow = false;
+    // The renumbering writes row by row: one transaction commits them once,
+    // not once a row.
+    m_connection->BeginTrans();
     try {
         // The sort puts the top-level rows (Parent 0) after those with a
         // negative Parent, which belong nowhere and are passed over, and
@@ -219,6 +222,7 @@ void clsFolderList::loadSteps()
         tree.failure = std::current_exception();
         tree.top.clear();
     }
+    m_connection->CommitTrans();
     buildItems(tree);
     if (tree.failure)
         std::rethrow_exception(tree.failure);

@@ -10,7 +10,8 @@ namespace quarry {
 // and every folder below them, whatever its type. The collection holds the
 // tree in post-order (each folder after all of its sub-folders, siblings by
 // "Ordering, Title"); every Load renumbers the stored Ordering of each level
-// it reaches to 1, 2, 3, ... writing only the rows whose Ordering changes.
+// it reaches to 1, 2, 3, ... writing only the rows whose Ordering changes,
+// in one transaction.
 //
 // Add, Update and Remove move the siblings of the folder's level to make
 // room or close the gap; Add and Update leave the items in their old order

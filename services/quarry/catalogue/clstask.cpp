@@ -123,7 +123,12 @@ void clsTask::letComment(const Variant &value)
         const std::shared_ptr<clsTaskList> list = owningList();
         if (!list)
             throw automation::Error::objectVariableNotSet(QStringLiteral("Quarry.clsTask"));
-        list->WriteComment(self());
+        // An empty text is the user's cleared text: the row's goes too, or
+        // the text would come back with the next read.
+        if (value.isEmptyOrNull() || value.toString().isEmpty())
+            list->EmptyComment(self());
+        else
+            list->WriteComment(self());
     });
 }
 

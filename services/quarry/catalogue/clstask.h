@@ -43,7 +43,8 @@ public:
     void letUseDate(bool value);
     // Never Null: a task without a stored text answers the empty text.
     automation::Variant Comment();
-    // Null or empty text is never written: the stored text stays.
+    // Null is never written: the stored text stays. An empty text empties
+    // the stored one.
     void letComment(const automation::Variant &value);
     qint32 Status() const { return m_status; }
     void letStatus(qint32 value);

@@ -208,4 +208,15 @@ void clsTaskList::WriteComment(const std::shared_ptr<clsTask> &task)
     });
 }
 
+void clsTaskList::EmptyComment(const std::shared_ptr<clsTask> &task)
+{
+    quietly([&] {
+        if (!task)
+            throw automation::Error::objectVariableNotSet();
+        findRow(*task);
+        m_recordset->Fields(kComment).setValue(Variant::null());
+        m_recordset->Update();
+    });
+}
+
 } // namespace quarry

@@ -31,10 +31,12 @@ public:
 
     // Component-internal, each ending quietly: the task's row (every column
     // but Id and Comment), and its Comment read from and written to the row
-    // in pieces.
+    // in pieces, or emptied.
     void UpdateRow(const std::shared_ptr<clsTask> &task);
     void ReadComment(const std::shared_ptr<clsTask> &task);
     void WriteComment(const std::shared_ptr<clsTask> &task);
+    // The task's stored Comment made Null: what an empty text leaves.
+    void EmptyComment(const std::shared_ptr<clsTask> &task);
 
     // The protocol's hook: Destroy leaves Party as it was.
     void setDefaults() {}

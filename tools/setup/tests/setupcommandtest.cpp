@@ -2,6 +2,9 @@
 #include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "database/schema/seed.h"
+#include "desktop/frame/security/dayaccesscode.h"
+#include "desktop/frame/security/dayclock.h"
+#include "desktop/frame/settings/settingsstore.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
@@ -10,7 +13,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -57,6 +62,12 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     const Outcome made = run({"datasource", "--sample"});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     EXPECT_TRUE(made.out.contains("Created the database file")) << made.out.toStdString();
+
+    // The sample product's picture, where the navigator is started.
+    const QImage picture(QFileInfo(env.databaseFile()).absoluteDir().filePath("1.bmp"));
+    EXPECT_EQ(picture.size(), QSize(320, 200));
+    EXPECT_TRUE(made.out.contains("Wrote the sample product's picture")) << made.out.toStdString();
+    EXPECT_FALSE(run({"datasource", "--sample"}).out.contains("picture")) << "one already there stays";
 
     const Outcome shown = run({"show"});
     ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
@@ -131,6 +142,8 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
         {{"show", "--bogus"}, "show takes no options"},
         {{"register", "--all"}, "unknown option \"--all\""},
         {{"register", "extra"}, "unexpected argument \"extra\""},
+        {{"day-code", "extra"}, "day-code takes no options"},
+        {{"day-code", "--date", "x"}, "day-code takes no options"},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);
@@ -169,8 +182,24 @@ TEST(SetupCommandTest, AFailureExitsWithOneAndSaysWhy)
     EXPECT_TRUE(r.err.startsWith("tarvel-setup show: there is no data source qelm")) << r.err.toStdString();
 }
 
+TEST(SetupCommandTest, DayCodePrintsTodaysCodeOfThisInstallation)
+{
+    testsupport::TempRegistry registryFile;
+    const frame::DayClock::Fixed day(QDate(2026, 12, 27));
+    const Outcome r = run({"day-code"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_TRUE(r.err.isEmpty());
+    EXPECT_EQ(r.out, frame::BuildDayAccessCode() + "\n");
+    EXPECT_TRUE(QRegularExpression("^[0-9]{4}\n$").match(r.out).hasMatch()) << r.out.toStdString();
+    EXPECT_TRUE(frame::CheckDayAccessCode(r.out.trimmed()));
+    // Another installation has a secret of its own.
+    testsupport::TempRegistry other;
+    EXPECT_EQ(run({"day-code"}).out.size(), 5);
+}
+
 TEST(SetupCommandTest, RegisterWithoutServerLibrariesSaysSo)
 {
+    testsupport::TempRegistry registryFile;
     testsupport::TempDir folder;
     const Outcome r = run({"register"}, folder.path());
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
@@ -197,6 +226,9 @@ TEST(SetupCommandTest, RegisterTakesExactlyTheServerLibrariesOfTheFolder)
     const registry::Registry reg = registryFile.registry();
     EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Testbed.clsWidget\\CLSID"));
     EXPECT_TRUE(reg.keyExists(registry::Hive::ClassesRoot, "Quarry.clsType\\CLSID"));
+    // The programs' settings key, empty, so that a first start finds no login rather than a broken installation.
+    EXPECT_TRUE(reg.keyExists(registry::Hive::LocalMachine, "Software\\TarvelV2"));
+    EXPECT_EQ(frame::ReadRegistryValue("Username"), QString());
 
     const Outcome unregistered = run({"register", "--unregister"}, folder.path());
     EXPECT_EQ(unregistered.code, 0);

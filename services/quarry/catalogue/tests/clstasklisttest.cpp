@@ -182,7 +182,7 @@ TEST_P(TaskListTest, TheTasksLetsWriteTheRowPartyWithTheNextOne)
     EXPECT_EQ(loose->TaskTypeText(), "");
 }
 
-TEST_P(TaskListTest, CommentsInPiecesNeverNullNeverEmptied)
+TEST_P(TaskListTest, CommentsInPiecesNeverNullEmptiedOnlyByAnEmptyText)
 {
     // Two and a half pieces of 16384 bytes.
     const QString longText = QString(20480, u'x') + QStringLiteral("end");
@@ -193,13 +193,22 @@ TEST_P(TaskListTest, CommentsInPiecesNeverNullNeverEmptied)
     const auto without = l->ItemWithId(2);
     EXPECT_EQ(without->Comment(), Variant(QString()));
 
-    // Empty or Null leaves the stored text; any other text is written.
+    // Null leaves the stored text; any other text is written.
     const auto with = l->ItemWithId(1);
-    with->letComment(QString());
     with->letComment(Variant::null());
     EXPECT_EQ(storedText(1, "Comment"), longText);
     EXPECT_EQ(with->Comment(), Variant(QString()));
     with->letComment(QStringLiteral("Short now"));
+    EXPECT_EQ(storedText(1, "Comment"), "Short now");
+    // An empty text empties the stored one, so a cleared text stays cleared;
+    // a later text is written afresh.
+    with->letComment(QString());
+    EXPECT_EQ(storedText(1, "Comment"), "<null>");
+    EXPECT_EQ(with->Comment(), Variant(QString()));
+    l->Destroy();
+    l = list();
+    EXPECT_EQ(l->ItemWithId(1)->Comment(), Variant(QString()));
+    l->ItemWithId(1)->letComment(QStringLiteral("Short now"));
     EXPECT_EQ(storedText(1, "Comment"), "Short now");
 
     // A fresh list reads it anew.

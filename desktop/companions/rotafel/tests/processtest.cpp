@@ -1,0 +1,178 @@
+// The program as the navigator starts it: its own process, "rotafel 0" on a
+// real X server (Xvfb), a subject typed with xdotool, the window closed and
+// the save question answered; the new task stored and the navigator told.
+// Without parameters it says so and ends.
+#include "desktop/companions/rotafel/tests/rotafeltest.h"
+
+#include "controls/tessel/core/identifiers.h"
+#include "desktop/frame/globals/constants.h"
+#include "platform/automation/guid.h"
+#include "testsupport/core/missing.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace rotafel::testing {
+namespace {
+
+const QString programPath = QStringLiteral(TARVEL_TEST_BIN_DIR "/rotafel");
+const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
+const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+const QString pythonPath = QStringLiteral("/usr/bin/python3");
+
+// An X server of the test's own, on a display number it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(15000);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(500);
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = u':' + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+class AsTheNavigatorStartsIt : public RotafelTest
+{
+protected:
+    QString run(const QString &tool, const QStringList &arguments)
+    {
+        QProcess process;
+        process.setProcessEnvironment(m_environment);
+        process.start(tool, arguments);
+        if (!process.waitForFinished(20000)) {
+            process.kill();
+            process.waitForFinished();
+            ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+        }
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    }
+    QStringList windowsNamed(const QString &caption)
+    {
+        return run(xdotoolPath, {u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption + u'$'})
+            .split(u'\n', Qt::SkipEmptyParts);
+    }
+    // Waits, serving the test's own navigator window meanwhile.
+    template <typename F>
+    static bool waitFor(F done, int ms = 20000)
+    {
+        for (const QDeadlineTimer deadline(ms); !deadline.hasExpired(); QTest::qWait(100))
+            if (done())
+                return true;
+        return done();
+    }
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
+TEST_P(AsTheNavigatorStartsIt, ANewTaskTypedClosedAndSaved)
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    insertThreeTasks();
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    // The settings file, the data source, the class registry and the
+    // runtime folder of the test reach the program through its environment.
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(u"DISPLAY"_qs, server.display());
+    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+
+    QProcess program;
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(programPath, {u"0"_qs});
+    ASSERT_TRUE(program.waitForStarted(10000));
+
+    QStringList windows;
+    ASSERT_TRUE(waitFor([&] { return !(windows = windowsNamed(u"Task"_qs)).isEmpty(); })) << "no window";
+    const QString window = windows.first();
+    EXPECT_EQ(taskRows(), 4);
+    run(xdotoolPath, {u"windowfocus"_qs, u"--sync"_qs, window});
+    run(xdotoolPath, {u"type"_qs, u"--delay"_qs, u"15"_qs, u"Typed by hand"_qs});
+    ASSERT_TRUE(waitFor([&] { return windowsNamed(u"Task - Typed by hand"_qs) == QStringList{window}; }))
+        << "the caption did not follow the subject";
+
+    run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), window});
+    // "Do you want to save changes?" is a box captioned as the program.
+    ASSERT_TRUE(waitFor([&] { return !(windows = windowsNamed(u"Tarvel Rotafel"_qs)).isEmpty(); }))
+        << "no question on closing";
+    run(xdotoolPath, {u"windowfocus"_qs, u"--sync"_qs, windows.first()});
+    run(xdotoolPath, {u"key"_qs, u"Return"_qs}); // Yes, the default
+    ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; })) << "the program did not end";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    EXPECT_EQ(taskRows(), 4);
+    const std::optional<TaskRow> row = storedTask(4);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->title, u"Typed by hand");
+    EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
+    EXPECT_EQ(navigator->messages, QList<quint32>{frame::WM_TASKS_CHANGED});
+}
+
+TEST_P(AsTheNavigatorStartsIt, WhatKeepsItFromStartingIsSaidAndItEnds)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList arguments;
+        bool withoutControls; // the control library not registered
+        QString text;
+        int exitCode;
+        bool reports;
+    };
+    const Case cases[] = {
+        {"no parameters", {}, false, "Program must be called with Parameters", 0, true},
+        {"no drop-downs", {"1"}, true, "Class not registered", 1, false},
+    };
+    insertThreeTasks();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.withoutControls)
+            tempRegistry().registry().deleteKey(registry::Hive::ClassesRoot,
+                                                QStringLiteral("CLSID\\")
+                                                    + automation::guidText(tessel::clsid::ctlMasterList));
+        navigator->messages.clear();
+        QProcess program;
+        program.setProcessEnvironment(m_environment);
+        program.start(programPath, c.arguments);
+        // Offscreen, a box nobody can answer goes to the error output.
+        ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; }));
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), c.exitCode);
+        const QString said = QString::fromUtf8(program.readAllStandardError());
+        EXPECT_TRUE(said.contains(c.text)) << said.toStdString();
+        if (c.reports) {
+            EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
+        }
+        EXPECT_EQ(navigator->messages.size(), c.reports ? 1 : 0);
+    }
+}
+
+SERVICE_ON_SQLITE(AsTheNavigatorStartsIt);
+
+} // namespace
+} // namespace rotafel::testing

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace lodestar {
+
+// The navigator's program-wide flags.
+struct NavigatorState
+{
+    // Set once at the login: the maintenance user logged in. It shows the
+    // catalogue maintenance commands.
+    static inline bool DeveloperMode = false;
+    // View > Show Deleted: the lists include deleted rows.
+    static inline bool ShowDeleted = false;
+};
+
+} // namespace lodestar

@@ -40,6 +40,8 @@ enum : qint32 {
     Company = 1,
     Ann = 2,
     John = 3,
+    Sales = 4,
+    Mary = 5,
 };
 
 // Folder types, as the type library numbers them (5: contact folders, which
@@ -309,6 +311,44 @@ Rows contacts()
     };
 }
 
+// For the contact editor: entries of the lists it shows without editing
+// (credit terms, driving licences, pay frequencies), John's employment, his
+// department and his manager.
+Rows contactEditorLists()
+{
+    const QStringList typeColumns{"Id", "Grp", "Title", "Code"};
+    return {
+        {"Type", typeColumns, {1, 1004, "30 Days", ""}}, {"Type", typeColumns, {2, 1004, "60 Days", ""}},
+        {"Type", typeColumns, {1, 1013, "Full", ""}},    {"Type", typeColumns, {2, 1013, "Provisional", ""}},
+        {"Type", typeColumns, {1, 1024, "Weekly", ""}},  {"Type", typeColumns, {2, 1024, "Monthly", ""}},
+    };
+}
+
+Rows employment()
+{
+    const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
+    const Variant start = Variant::fromDate(QDate(2019, 9, 2));
+    return {
+        {"Party", partyColumns, {Sales, 1, "Sales Department", 1, John, John}},
+        {"Organisation",
+         {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},
+         {Sales, 8, "", 0, "", "", Variant::fromDate(QDate(2001, 4, 1)), 4}},
+        {"Party", partyColumns, {Mary, 3, "Mary Jones", 1, John, John}},
+        {"Individual", individualColumns, {Mary, 0, "Mary", "Jones", 2, 0, dob, 0, 0, 0}},
+        // No end date: the zero date, as the service writes one.
+        {"Employment",
+         {"Id", "PartyId", "Status", "StartDate", "EndDate", "Salary", "PayFrequency", "Grade", "Holidays",
+          "DrivingLicence", "AppraisalFrequency", "AppraisalDate"},
+         {1, John, 0, start, Variant::date(0), Variant::currency(250000000), 2, 0, 25, 1, 0, start}},
+        // John works for the company in the sales department, which Mary
+        // heads, and she is his manager.
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Company, John, 1}},
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Sales, John, 8}},
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Sales, Mary, 14}},
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Mary, John, 3}},
+    };
+}
+
 // A task of the employee about the welcome letter (status In Progress,
 // priority Normal).
 Rows tasks()
@@ -377,7 +417,7 @@ Rows makeRows()
 {
     Rows all;
     for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           appraisals, contacts, tasks, navigatorRows, viewerRows}) {
+                           appraisals, contacts, contactEditorLists, employment, tasks, navigatorRows, viewerRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

@@ -53,6 +53,8 @@ const std::vector<CodedValues> &codedValues()
           {6, "Organisation"},
           {7, "Employee"}}},
         {1028, {{1, "In Progress"}, {2, "Completed"}, {3, "Deleted"}}},
+        // Shown by the contact editor without editing of the list.
+        {1029, {{1, "Male"}, {2, "Female"}}},
         {1036,
          {{4, "Operating Organisation"},
           {5, "Bank"},

@@ -120,11 +120,11 @@ TEST_P(PartiesById, TheSampleContactsThroughTheEarlyBoundInterfaces)
     const auto list = create(clsid::clsPartyList).as<_clsPartyList>();
     list->Create();
     list->Load();
-    ASSERT_EQ(list->Count(), 3);
+    ASSERT_EQ(list->Count(), 5);
     std::vector<qint32> ids;
     for (qint16 i = 1; i <= list->Count(); ++i)
         ids.push_back(list->Item(Variant(i))->Id());
-    EXPECT_EQ(ids, (std::vector<qint32>{1, 2, 3}));
+    EXPECT_EQ(ids, (std::vector<qint32>{1, 2, 3, 4, 5}));
 
     const std::shared_ptr<_clsParty> company = list->Item(Variant(QStringLiteral("PYID=00000001")));
     ASSERT_NE(company, nullptr);
@@ -157,7 +157,7 @@ TEST_P(PartiesById, TheSampleContactsThroughTheEarlyBoundInterfaces)
     const std::shared_ptr<automation::Enumerator> all = list->NewEnum();
     for (Variant v; all->next(v);)
         ++enumerated;
-    EXPECT_EQ(enumerated, 3);
+    EXPECT_EQ(enumerated, 5);
     list->Destroy();
 }
 

@@ -308,7 +308,7 @@ TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
 {
     insertSampleContacts();
     const Object list = loadedList();
-    EXPECT_EQ(ids(list), (std::vector<qint32>{1, 2, 3}));
+    EXPECT_EQ(ids(list), (std::vector<qint32>{1, 2, 3, 4, 5}));
     const Object company(list.get("Item", {qint16(1)}));
     EXPECT_EQ(company.get("TradingName"), Variant(QStringLiteral("Sample Trading")));
     EXPECT_EQ(company.get("VatNumber"), Variant(QStringLiteral("GB123456789")));
@@ -321,7 +321,7 @@ TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
               Variant(QStringLiteral("960123")));
     // Ann works for the company.
     EXPECT_EQ(ids(Object(ann.get("MyRelation", {qint32(1)}))), (std::vector<qint32>{1}));
-    EXPECT_EQ(loadedList({.type = 3}).get("Count"), Variant(qint32(1)));
+    EXPECT_EQ(loadedList({.type = 3}).get("Count"), Variant(qint32(2)));
     list.call("Destroy");
 }
 

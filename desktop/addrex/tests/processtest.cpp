@@ -1,0 +1,135 @@
+// The built program started as its own process, as the navigator starts
+// it: a command line it cannot serve ends it with its message, and nothing
+// in the data source changes; on a real X server (Xvfb) a new contact is
+// typed and the window closed with its close box, and the navigator of the
+// test hears of it.
+#include "desktop/addrex/tests/addrextest.h"
+
+#include <QDeadlineTimer>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace addrex::testing {
+namespace {
+
+using ProcessTest = AddrexTest;
+
+TEST_P(ProcessTest, TheProgramEndsWithItsMessageWhenThereIsNothingToEdit)
+{
+    // The data source and the class registry of the test reach the program
+    // through the environment it inherits; without a driver a box is
+    // printed and answered.
+    const std::pair<QStringList, QString> cases[] = {
+        {{}, QStringLiteral("This program cannot be run from the command line.")},
+        {{QStringLiteral("EditContact")}, QStringLiteral("This program cannot be run from the command line.")},
+        {{QStringLiteral("EditContact"), QStringLiteral("42")}, QStringLiteral("This item no longer exists.")},
+        {{QStringLiteral("EditOrganisation"), QStringLiteral("3")}, QStringLiteral("This item no longer exists.")},
+    };
+    const qint32 parties = rows(QStringLiteral("Party"));
+    for (const auto &[arguments, message] : cases) {
+        SCOPED_TRACE(arguments.join(u' ').toStdString());
+        QProcess program;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        program.setProcessEnvironment(environment);
+        program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/addrex"), arguments);
+        ASSERT_TRUE(program.waitForStarted(10000));
+        ASSERT_TRUE(program.waitForFinished(30000)) << "the program did not end";
+        EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(program.exitCode(), 0);
+        EXPECT_TRUE(QString::fromUtf8(program.readAllStandardError()).contains(message));
+    }
+    EXPECT_EQ(rows(QStringLiteral("Party")), parties);
+    EXPECT_TRUE(m_reports.isEmpty());
+}
+
+const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
+const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+const QString pythonPath = QStringLiteral("/usr/bin/python3");
+
+// An X server of the test's own, on a display number it picks itself.
+class XServer
+{
+public:
+    XServer()
+    {
+        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
+                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
+                                   QStringLiteral("tcp")});
+        const QDeadlineTimer deadline(15000);
+        while (!m_process.canReadLine() && !deadline.hasExpired())
+            m_process.waitForReadyRead(500);
+        const QByteArray number = m_process.readLine().trimmed();
+        if (!number.isEmpty())
+            m_display = u':' + QString::fromLatin1(number);
+    }
+    ~XServer()
+    {
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000))
+            m_process.kill();
+    }
+    const QString &display() const { return m_display; }
+
+private:
+    QProcess m_process;
+    QString m_display;
+};
+
+TEST_P(ProcessTest, ANewContactTypedAndClosedIsStoredAndReported)
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), server.display());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // The tools run while the test's navigator answers the report, so they
+    // are waited for in the event loop.
+    const auto run = [&](const QString &tool, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        for (const QDeadlineTimer deadline(20000); process.state() != QProcess::NotRunning && !deadline.hasExpired();)
+            QTest::qWait(20);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+
+    const qint32 before = rows(QStringLiteral("Party"));
+    QProcess program;
+    program.setProcessEnvironment(environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/addrex"), {QStringLiteral("NewContact"), QStringLiteral("0")});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    QString window;
+    for (const QDeadlineTimer deadline(20000); window.isEmpty() && !deadline.hasExpired(); QTest::qWait(200))
+        window = run(xdotoolPath, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                                   QStringLiteral("^Tarvel Contact Manager$")})
+                     .section(u'\n', 0, 0);
+    ASSERT_FALSE(window.isEmpty()) << "the window did not show";
+    // The new contact is there from the start, its name still empty.
+    EXPECT_EQ(rows(QStringLiteral("Party")), before + 1);
+    run(xdotoolPath, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
+    run(xdotoolPath,
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("Pia Quinn")});
+    run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), window});
+    for (const QDeadlineTimer deadline(20000); program.state() != QProcess::NotRunning && !deadline.hasExpired();)
+        QTest::qWait(50);
+    ASSERT_EQ(program.state(), QProcess::NotRunning) << "the program did not end with its window";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+    EXPECT_EQ(m_reports, QList<quint32>{frame::WM_CONTACTS_CHANGED});
+    EXPECT_EQ(rows(QStringLiteral("Party")), before + 1);
+    EXPECT_EQ(rows(QStringLiteral("Party"), QStringLiteral("Name = 'Pia Quinn' And Type = 2")), 1);
+    EXPECT_EQ(value(QStringLiteral("Select LastName From Individual Where Id = (Select Id From Party Where Name = "
+                                   "'Pia Quinn')"))
+                  .toString(),
+              u"Quinn");
+}
+
+SERVICE_ON_SQLITE(ProcessTest);
+
+} // namespace
+} // namespace addrex::testing

@@ -125,7 +125,7 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
         EXPECT_TRUE(w.goMenu()->menuAction()->isVisible());
         ASSERT_EQ(m_boxes.count(), c.boxes.size()) << m_boxes.texts().join(" | ").toStdString();
         for (int i = 0; i < c.boxes.size(); ++i) {
-            const QString &t = m_boxes.texts().at(i);
+            const QString t = m_boxes.texts().at(i);
             EXPECT_TRUE(t == c.boxes.at(i) || t.endsWith(u'\r' + c.boxes.at(i)) || t.contains(c.boxes.at(i)))
                 << t.toStdString();
         }

@@ -668,7 +668,12 @@ void TfrmMain::fillGrid()
 {
     frame::BusyScope busy(this);
     m_filling = true;
-    const auto filled = qScopeGuard([this] { m_filling = false; });
+    // One repaint for the whole fill, not one per cell.
+    m_grid->setUpdatesEnabled(false);
+    const auto filled = qScopeGuard([this] {
+        m_grid->setUpdatesEnabled(true);
+        m_filling = false;
+    });
     // Cells keep their items: replacing the current cell's item would move
     // the grid's current cell.
     const auto setCell = [this](int r, int c, const QString &text) {
@@ -1073,6 +1078,7 @@ void TfrmMain::updateAllFields()
     const bool wordBasic = m_versionName == wordhelpers::WordInstallation::Word95;
     Object wb, app, document, formFields;
     QStringList bookmarkNames;
+    QStringList formFieldNames;
     if (wordBasic) {
         wb = Object::create(QStringLiteral("Word.Basic"));
         wb.call("FileOpen", {m_tempFileName});
@@ -1085,6 +1091,11 @@ void TfrmMain::updateAllFields()
         const qint32 marks = bookmarks.get("Count").toInt32();
         for (qint32 i = 1; i <= marks; ++i)
             bookmarkNames << Object(bookmarks.get("Item", {i})).get("Name").toString();
+        // The form fields' names, read once: writing a result renames none,
+        // so the first field of a name stays where this list found it.
+        const qint32 fields = formFields.get("Count").toInt32();
+        for (qint32 j = 1; j <= fields; ++j)
+            formFieldNames << Object(formFields.get("Item", {j})).get("Name").toString();
     }
 
     const auto fault = [](UpdateStep step, qint16 field) {
@@ -1138,14 +1149,9 @@ void TfrmMain::updateAllFields()
                         }
                         if (!bookmarkNames.contains(name))
                             continue;
-                        const qint32 fields = formFields.get("Count").toInt32();
-                        for (qint32 j = 1; j <= fields; ++j) {
-                            const Object formField(formFields.get("Item", {j}));
-                            if (formField.get("Name").toString() == name) {
-                                formField.let("Result", value);
-                                break;
-                            }
-                        }
+                        const qsizetype at = formFieldNames.indexOf(name);
+                        if (at >= 0)
+                            Object(formFields.get("Item", {qint32(at + 1)})).let("Result", value);
                     }
                 },
                 join, this);

@@ -334,6 +334,39 @@ TEST_F(FieldsGridTest, FieldsWithoutAnEditorOrTableSayWhy)
     EXPECT_EQ(m_boxes.texts(), QStringList{"Invalid Field Source"});
 }
 
+struct LineCase
+{
+    QString value;
+    bool multiLine;
+    QString shown;
+};
+
+TEST_F(FieldsGridTest, ValuesShowAsOneLine)
+{
+    const LineCase cases[] = {
+        {"a\r\nb", true, "a,b"},
+        {"a\r\nb", false, "a b"},
+        {"a\nb", true, "ab"},
+        {"one line", false, "one line"},
+    };
+    qint32 id = 3;
+    for (const LineCase &c : cases) {
+        insertField(id, 1, QString("Line %1").arg(id), c.value, false, 0, c.multiLine);
+        ++id;
+    }
+    TfrmMain &w = fieldsPage();
+    for (int row = 3; row < 3 + int(std::size(cases)); ++row) {
+        const LineCase &c = cases[row - 3];
+        EXPECT_EQ(cell(w, row), c.shown) << c.value.toStdString();
+        // The editor opens with the cell's text.
+        w.selectValueCell(row);
+        EXPECT_EQ(w.mskText()->text(), c.shown);
+    }
+    // The editors cover the value column.
+    EXPECT_EQ(w.mskText()->x(), w.sgrdFields()->columnViewportPosition(2));
+    EXPECT_EQ(w.mskText()->width(), w.sgrdFields()->columnWidth(2) + 2);
+}
+
 TEST_F(FieldsGridTest, DeleteIsOfferedForTheRowLastSelected)
 {
     TfrmMain &w = open({"4", "1", "DOCUMENT", "DEVELOPER"});

@@ -1,5 +1,8 @@
 #include "desktop/vellum/tfrmmain.h"
 
+#include "controls/tessel/core/identifiers.h"
+#include "controls/tessel/hosting/controlsite.h"
+#include "controls/tessel/masterlist/_ctlmasterlist.h"
 #include "desktop/frame/busy/busystate.h"
 #include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/dialogs/standarddialogs.h"
@@ -12,21 +15,27 @@
 #include "desktop/frame/windows/tinfoform.h"
 #include "desktop/vellum/tfrmprogressbar.h"
 #include "desktop/wordhelpers/tempdocfile.h"
+#include "desktop/wordhelpers/textlists.h"
 #include "desktop/wordhelpers/wordinstallation.h"
 #include "platform/automation/error.h"
 #include "platform/shell/programfolder.h"
 #include "platform/word/view/embedding/documentcontainer.h"
 #include "services/quarry/core/identifiers.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,6 +57,7 @@ namespace {
 
 int g_applicationTag = 0;
 QString g_noticeFolder;
+TfrmMain::UpdateFault g_updateFault;
 
 // The transfer library's class, created by its id.
 const QString AuxlinkClassId = QStringLiteral("{708042ED-8F70-11D2-9329-00C0DFE69018}");
@@ -127,6 +137,11 @@ TfrmMain::TfrmMain(const QStringList &words, QWidget *parent) : QMainWindow(pare
 
 TfrmMain::~TfrmMain()
 {
+    // Nothing is committed while the window goes.
+    m_hidingEditors = true;
+    for (QObject *watched : {static_cast<QObject *>(m_mskText), static_cast<QObject *>(m_cboGrid),
+                             static_cast<QObject *>(m_cboGrid->lineEdit()), static_cast<QObject *>(m_cboMasterList)})
+        watched->removeEventFilter(this);
     for (const Object *list : {&m_varDocGlossaryList, &m_xrefList, &m_fieldList}) {
         if (list->isNothing())
             continue;
@@ -274,6 +289,39 @@ void TfrmMain::buildWindow()
     m_pages->addTab(m_documentPage, QStringLiteral("Document"));
     setCentralWidget(m_pages);
 
+    // The value editors, hidden until a value cell is selected; each keeps
+    // the row it edits in its "row" property.
+    m_mskText = new QLineEdit(m_grid->viewport());
+    m_mskText->setObjectName(QStringLiteral("mskText"));
+    m_cboGrid = new QComboBox(m_grid->viewport());
+    m_cboGrid->setObjectName(QStringLiteral("cboGrid"));
+    m_cboGrid->setEditable(true);
+    // A typed text is the field's value, never a new entry of the list.
+    m_cboGrid->setInsertPolicy(QComboBox::NoInsert);
+    m_cboMasterList = new QComboBox(m_grid->viewport());
+    m_cboMasterList->setObjectName(QStringLiteral("cboMasterList"));
+    for (QWidget *editor : {static_cast<QWidget *>(m_mskText), static_cast<QWidget *>(m_cboGrid),
+                            static_cast<QWidget *>(m_cboMasterList)}) {
+        editor->hide();
+        editor->installEventFilter(this);
+    }
+    m_cboGrid->lineEdit()->installEventFilter(this);
+    connect(m_cboMasterList, &QComboBox::activated, this,
+            ErrorHandler::handled([this](int index) { masterEntryChosen(index); }));
+    connect(m_grid, &QTableWidget::currentCellChanged, this, [this](int row, int column) {
+        if (!m_selecting && !m_filling)
+            ErrorHandler::runHandled([&] { openEditor(row, column); });
+    });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        if (!openEditorWidget())
+            ErrorHandler::runHandled([&] { openEditor(row, column); });
+    });
+    // Delete applies to the row last selected, when it shows a field.
+    connect(m_fieldMenu, &QMenu::aboutToShow, this, [this] {
+        const QTableWidgetItem *name = m_currentRow > 0 ? m_grid->item(m_currentRow, 1) : nullptr;
+        action(QStringLiteral("mnuDelDocField"))->setEnabled(name && !name->text().isEmpty());
+    });
+
     m_status = new QLabel(this);
     m_status->setObjectName(QStringLiteral("stbMain"));
     statusBar()->addWidget(m_status, 1);
@@ -295,6 +343,7 @@ void TfrmMain::buildWindow()
     on(mniContents, [this] { showHelpContents(); });
     on(mniIndex, [this] { showHelpContents(); });
     on(mniAbout, [this] { showAbout(); });
+    on(btnUpdateFields, [this] { updateFields(); });
     connect(m_pages, &QTabWidget::currentChanged, this, ErrorHandler::handled([this] { pageChanged(); }));
     // The columns follow the grid's size and the user's resizing.
     m_grid->installEventFilter(this);
@@ -517,6 +566,8 @@ void TfrmMain::setEditingState(bool editing)
 void TfrmMain::openForEdit()
 {
     setEditingState(true);
+    // A value being typed is kept, as leaving the editor keeps it.
+    commitEditor();
     hideEditors();
     m_pages->setCurrentWidget(m_documentPage);
     if (m_container->hasObject())
@@ -608,7 +659,7 @@ void TfrmMain::afterStep()
     hideEditors();
     layoutColumns();
     if (m_pages->currentWidget() == m_fieldsPage && m_grid->rowCount() > 1)
-        m_grid->setCurrentCell(1, 2);
+        selectValueCell(1);
 }
 
 // ---- Fields page ---------------------------------------------------------------
@@ -616,9 +667,24 @@ void TfrmMain::afterStep()
 void TfrmMain::fillGrid()
 {
     frame::BusyScope busy(this);
+    m_filling = true;
+    // One repaint for the whole fill, not one per cell.
+    m_grid->setUpdatesEnabled(false);
+    const auto filled = qScopeGuard([this] {
+        m_grid->setUpdatesEnabled(true);
+        m_filling = false;
+    });
+    // Cells keep their items: replacing the current cell's item would move
+    // the grid's current cell.
+    const auto setCell = [this](int r, int c, const QString &text) {
+        if (QTableWidgetItem *item = m_grid->item(r, c))
+            item->setText(text);
+        else
+            m_grid->setItem(r, c, new QTableWidgetItem(text));
+    };
     for (int r = 1; r < m_grid->rowCount(); ++r) {
         for (int c = 1; c < m_grid->columnCount(); ++c)
-            m_grid->setItem(r, c, new QTableWidgetItem);
+            setCell(r, c, QString());
     }
     const qint32 count = m_varDocFields.isNothing() ? 0 : m_varDocFields.get("Count").toInt32();
     const int fieldsTab = m_pages->indexOf(m_fieldsPage);
@@ -628,11 +694,9 @@ void TfrmMain::fillGrid()
         for (qint32 i = 1; i <= count; ++i) {
             const Object field(m_varDocFields.get("ItemWithIndex", {qint16(i)}));
             const bool master = field.get("Source").toInt32() == 2 && field.get("IsMaster").toBool();
-            m_grid->setItem(i, 0, new QTableWidgetItem(master ? QStringLiteral("\u2022") : QString()));
-            m_grid->setItem(i, 1, new QTableWidgetItem(field.get("Prompt").toString()));
-            m_grid->setItem(i, 2,
-                            new QTableWidgetItem(
-                                oneLine(field.get("Value").toString(), field.get("IsMultiLine").toBool())));
+            setCell(i, 0, master ? QStringLiteral("\u2022") : QString());
+            setCell(i, 1, field.get("Prompt").toString());
+            setCell(i, 2, oneLine(field.get("Value").toString(), field.get("IsMultiLine").toBool()));
         }
     } else if (m_developmentMode) {
         m_pages->setTabVisible(fieldsTab, true);
@@ -661,18 +725,458 @@ void TfrmMain::layoutColumns()
         m_grid->setColumnWidth(1, width - (w0 + s + 30));
     else
         m_grid->setColumnWidth(2, width - (w0 + w1 + s + 10));
+    // The editors cover the value column; their places are the grid's own
+    // (they are children of its viewport).
+    for (QWidget *editor : {static_cast<QWidget *>(m_mskText), static_cast<QWidget *>(m_cboGrid),
+                            static_cast<QWidget *>(m_cboMasterList)}) {
+        QRect r = editor->geometry();
+        r.setLeft(m_grid->columnViewportPosition(2));
+        r.setWidth(m_grid->columnWidth(2) + 2);
+        editor->setGeometry(r);
+    }
+}
+
+// ---- Value editors -------------------------------------------------------------
+
+QString TfrmMain::maskFor(qint32 fieldType, bool *known)
+{
+    // Qt's notation: "0" an optional digit, other characters literals kept
+    // in the text, after ";" the character shown for an empty position.
+    if (known)
+        *known = true;
+    switch (fieldType) {
+    case 1:
+    case 6:
+    case 7:
+        return QString();
+    case 2:
+    case 3:
+        return QStringLiteral("00000000;_");
+    case 4:
+        return QStringLiteral("00/00/0000;_");
+    case 5:
+        return QStringLiteral("\u00a300000000.00;_");
+    case 8:
+        return QStringLiteral("00%;_");
+    case 9:
+        return QStringLiteral("00:00;_");
+    default:
+        if (known)
+            *known = false;
+        return QString();
+    }
+}
+
+QWidget *TfrmMain::openEditorWidget() const
+{
+    for (QWidget *editor : {static_cast<QWidget *>(m_mskText), static_cast<QWidget *>(m_cboGrid),
+                            static_cast<QWidget *>(m_cboMasterList)}) {
+        // Open even while its page is not shown (the page just changed).
+        if (!editor->isHidden())
+            return editor;
+    }
+    return nullptr;
+}
+
+void TfrmMain::hideEditors()
+{
+    // Hiding takes the focus away; that is no commit.
+    m_hidingEditors = true;
+    const auto done = qScopeGuard([this] { m_hidingEditors = false; });
+    // The focus goes back to the grid itself: left to the focus chain, the
+    // grid would take it as a Tab and move its current cell.
+    QWidget *focused = QApplication::focusWidget();
+    for (QWidget *editor : {static_cast<QWidget *>(m_mskText), static_cast<QWidget *>(m_cboGrid),
+                            static_cast<QWidget *>(m_cboMasterList)}) {
+        if (focused && (focused == editor || editor->isAncestorOf(focused)))
+            m_grid->setFocus(Qt::OtherFocusReason);
+    }
+    m_mskText->hide();
+    m_cboGrid->hide();
+    m_cboMasterList->hide();
+}
+
+void TfrmMain::placeEditor(QWidget *editor, int row)
+{
+    editor->setProperty("row", row);
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(row, 2));
+    editor->setGeometry(cell.left(), cell.top(), m_grid->columnWidth(2) + 2, cell.height());
+}
+
+void TfrmMain::selectValueCell(int row)
+{
+    {
+        m_selecting = true;
+        const auto done = qScopeGuard([this] { m_selecting = false; });
+        m_grid->setCurrentCell(row, 2);
+    }
+    openEditor(row, 2);
+}
+
+tessel::ControlSite &TfrmMain::masterListControl()
+{
+    if (!m_ctlMasterList) {
+        m_ctlMasterList = std::make_unique<tessel::ControlSite>(tessel::clsid::ctlMasterList, m_fieldsPage);
+        m_ctlMasterList->hosted().initNew();
+        m_ctlMasterList->widget()->setObjectName(QStringLiteral("ctlMasterList"));
+        m_ctlMasterList->widget()->hide();
+    }
+    return *m_ctlMasterList;
+}
+
+void TfrmMain::openEditor(int row, int column)
+{
+    if (row < 1 || column < 2 || row >= m_grid->rowCount())
+        return;
+    if (m_varDocFields.isNothing() || m_varDocFields.get("Count").toInt32() == 0)
+        return;
+    hideEditors();
+    m_currentField = Object(m_varDocFields.get("ItemWithIndex", {qint16(row)}));
+    m_currentRow = row;
+    const QTableWidgetItem *cell = m_grid->item(row, 2);
+    const QString cellText = cell ? cell->text() : QString();
+    const qint32 source = m_currentField.get("Source").toInt32();
+    switch (source) {
+    case 1: {
+        placeEditor(m_mskText, row);
+        bool known = true;
+        const QString mask = maskFor(m_currentField.get("FieldType").toInt32(), &known);
+        if (!known)
+            MessageBoxes::warning(QStringLiteral("Case not accounted for."), this);
+        m_mskText->setInputMask(mask);
+        m_mskText->clear();
+        m_emptyMaskText = m_mskText->text();
+        m_mskText->setText(cellText);
+        // As the user enters the edit: all of it selected, typing replaces it.
+        m_mskText->selectAll();
+        m_mskText->raise();
+        m_mskText->show();
+        m_mskText->setFocus();
+        break;
+    }
+    case 4: {
+        placeEditor(m_cboMasterList, row);
+        m_cboMasterList->clear();
+        m_masterKeys.clear();
+        m_masterKeyIndex = -1;
+        m_cboMasterList->show();
+        m_cboMasterList->setFocus();
+        const qint32 table = m_currentField.get("FieldTable").toInt32();
+        if (table > 0) {
+            tessel::ControlSite &control = masterListControl();
+            control.let(tessel::masterlist::Group, table);
+            const QString value = m_currentField.get("Value").toString();
+            const qint32 id = value.isEmpty() ? 0
+                                              : m_varGlobalFunction.call("GetMasterListId", {table, value}).toInt32();
+            control.let(tessel::masterlist::Id, id);
+            fillMasterList(control.get(tessel::masterlist::ListContents).toString());
+            m_cboMasterList->setCurrentIndex(
+                m_cboMasterList->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            m_masterKeyIndex = m_cboMasterList->currentIndex();
+        } else {
+            MessageBoxes::error(QStringLiteral(
+                                    "The Field Table property is returning a value which is not greater than 0"),
+                                this);
+        }
+        break;
+    }
+    case 2:
+        m_mskText->setProperty("row", row);
+        m_cboMasterList->setProperty("row", row);
+        fillSelection(m_currentField);
+        placeEditor(m_cboGrid, row);
+        m_cboGrid->setEditText(cellText);
+        m_cboGrid->raise();
+        m_cboGrid->show();
+        m_cboGrid->setFocus();
+        break;
+    case 3:
+        break;
+    default:
+        MessageBoxes::error(QStringLiteral("Invalid Field Source"), this);
+        break;
+    }
+}
+
+void TfrmMain::fillSelection(const Object &field)
+{
+    m_cboGrid->clear();
+    m_gridKeys.clear();
+    const Object listed(m_varDocFields.get("ItemWithID", {field.get("ID").toInt32()}));
+    const bool multiLine = listed.get("IsMultiLine").toBool();
+    const Object selection(listed.get("SelectionList"));
+    const qint32 count = selection.get("Count").toInt32();
+    for (qint32 i = 1; i <= count; ++i) {
+        const Object entry(selection.get("ItemWithIndex", {qint16(i)}));
+        m_cboGrid->addItem(oneLine(entry.get("RecordValue").toString(), multiLine));
+        m_gridKeys << QString::number(entry.get("ID").toInt32());
+    }
+}
+
+void TfrmMain::fillMasterList(const QString &contents)
+{
+    // "<id>title#" for each entry.
+    const QStringList pieces = contents.left(contents.size() - 1).split(u'#');
+    for (const QString &piece : pieces) {
+        const QString entry = piece.mid(1);
+        const qsizetype close = entry.indexOf(u'>');
+        if (close < 0) {
+            MessageBoxes::error(QStringLiteral("Contents of master list is corrupt"), this);
+            return;
+        }
+        m_masterKeys << entry.left(close);
+        m_cboMasterList->addItem(entry.mid(close + 1));
+    }
+}
+
+void TfrmMain::masterEntryChosen(int index)
+{
+    m_masterKeyIndex = index;
+    bool numeric = false;
+    const qint32 id = m_masterKeys.value(index).toInt(&numeric);
+    if (numeric)
+        masterListControl().let(tessel::masterlist::Id, id);
+}
+
+void TfrmMain::commitEditor()
+{
+    QWidget *editor = openEditorWidget();
+    if (!editor || m_committing)
+        return;
+    m_committing = true;
+    const auto done = qScopeGuard([this] { m_committing = false; });
+    const int row = editor->property("row").toInt();
+    const Object field(m_varDocFields.get("ItemWithIndex", {qint16(row)}));
+    QTableWidgetItem *cell = m_grid->item(row, 2);
+    if (editor == m_cboGrid) {
+        setStatus(QStringLiteral("Updating Master Field Information..."));
+        const QString value = m_cboGrid->currentText();
+        if (cell)
+            cell->setText(value);
+        const int chosen = m_cboGrid->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        if (chosen >= 0)
+            field.let("MasterID", m_gridKeys.value(chosen).toInt());
+        field.let("Value", value);
+        setStatus(QString());
+    } else {
+        QString value = editor == m_mskText ? m_mskText->text() : m_cboMasterList->currentText();
+        // A mask with nothing typed shows only its literals: no value.
+        if (editor == m_mskText && !m_mskText->inputMask().isEmpty() && value == m_emptyMaskText)
+            value.clear();
+        if (cell)
+            cell->setText(value);
+        field.let("Value", value);
+        setStatus(QString());
+        m_grid->show();
+        m_grid->setEnabled(true);
+    }
+    hideEditors();
+    // A master's choice has reached its dependants: the grid shows them.
+    fillGrid();
+}
+
+bool TfrmMain::editorKey(QWidget *editor, QEvent *event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        // A drop-down's own list or another window taking the focus is no
+        // leaving of the editor.
+        if (!m_hidingEditors && reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && !editor->isHidden())
+            ErrorHandler::runHandled([this] { commitEditor(); });
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        ErrorHandler::runHandled([this] { commitEditor(); });
+        return true;
+    }
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) {
+        const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+        ErrorHandler::runHandled([&] {
+            const int row = editor->property("row").toInt();
+            commitEditor();
+            const int last = m_grid->rowCount() - 1;
+            int next = back ? row - 1 : row + 1;
+            if (next > last)
+                next = 1;
+            if (next < 1)
+                next = last;
+            selectValueCell(next);
+        });
+        return true;
+    }
+    return false;
 }
 
 void TfrmMain::pageChanged()
 {
+    commitEditor();
     if (m_pages->currentWidget() != m_fieldsPage)
         return;
     hideEditors();
     layoutColumns();
     if (m_grid->rowCount() > 1)
-        m_grid->setCurrentCell(1, 2);
+        selectValueCell(1);
     storeBack();
     setEditingState(false);
+}
+
+// ---- Update -------------------------------------------------------------------
+
+void TfrmMain::setUpdateFault(UpdateFault fault)
+{
+    g_updateFault = std::move(fault);
+}
+
+QString TfrmMain::documentValue(QString value, bool multiLine, const QString &delimiter, const QString &blank)
+{
+    value = oneLine(value, multiLine);
+    if (value.isEmpty())
+        value = blank;
+    if (!multiLine)
+        return value;
+    // Each piece a paragraph of its own, all but the last ending with ",".
+    QStringList pieces = wordhelpers::TextLists::SplitText(value, delimiter);
+    for (QString &piece : pieces) {
+        qsizetype blanks = 0;
+        while (blanks < piece.size() && piece.at(blanks) == u' ')
+            ++blanks;
+        piece.remove(0, blanks);
+    }
+    return pieces.join(QStringLiteral(",\r"));
+}
+
+void TfrmMain::updateFields()
+{
+    commitEditor();
+    updateAllFields();
+    storeBack();
+    setEditingState(false);
+}
+
+void TfrmMain::updateAllFields()
+{
+    // Every way out, a failure's too, ends the busy state and hides the
+    // progress window.
+    frame::BusyScope busy(this);
+    const qint32 count = m_varDocFields.isNothing() ? 0 : m_varDocFields.get("Count").toInt32();
+    TfrmProgressBar *progress = progressWindow();
+    progress->start(QStringLiteral("Updating Document..."), count + 1);
+    const auto hide = qScopeGuard([progress] { progress->hide(); });
+
+    // The work is done on the temporary file and the view reloaded from
+    // it: what was typed into the document since it was stored goes into
+    // the file first.
+    if (m_documentChanged && m_container->hasObject()) {
+        if (!m_container->updateObject() || !m_container->saveAsDocument(m_tempFileName))
+            throw std::runtime_error(m_container->errorString().toStdString());
+    }
+
+    const bool wordBasic = m_versionName == wordhelpers::WordInstallation::Word95;
+    Object wb, app, document, formFields;
+    QStringList bookmarkNames;
+    QStringList formFieldNames;
+    if (wordBasic) {
+        wb = Object::create(QStringLiteral("Word.Basic"));
+        wb.call("FileOpen", {m_tempFileName});
+    } else {
+        app = Object::create(QStringLiteral("Word.Application"));
+        Object(app.get("Documents")).call("Open", {m_tempFileName});
+        document = Object(app.get("ActiveDocument"));
+        formFields = Object(document.get("FormFields"));
+        const Object bookmarks(document.get("Bookmarks"));
+        const qint32 marks = bookmarks.get("Count").toInt32();
+        for (qint32 i = 1; i <= marks; ++i)
+            bookmarkNames << Object(bookmarks.get("Item", {i})).get("Name").toString();
+        // The form fields' names, read once: writing a result renames none,
+        // so the first field of a name stays where this list found it.
+        const qint32 fields = formFields.get("Count").toInt32();
+        for (qint32 j = 1; j <= fields; ++j)
+            formFieldNames << Object(formFields.get("Item", {j})).get("Name").toString();
+    }
+
+    const auto fault = [](UpdateStep step, qint16 field) {
+        if (g_updateFault)
+            g_updateFault(step, field);
+    };
+    const auto join = ErrorHandler::Join::CarriageReturn;
+    try {
+        for (qint16 i = 1; i <= count; ++i) {
+            QStringList names;
+            QString value;
+            bool multiLine = false;
+            QString delimiter;
+            ErrorHandler::guardOrRaise(
+                QStringLiteral("Searching through fields has failed. Please close and restart the application."),
+                [&] {
+                    fault(UpdateStep::Read, i);
+                    const Object field(m_varDocFields.get("ItemWithIndex", {i}));
+                    names = wordhelpers::TextLists::SplitText(field.get("Bookmark").toString(), QStringLiteral("#"));
+                    multiLine = field.get("IsMultiLine").toBool();
+                    delimiter = field.get("Delimiter").toString();
+                    value = oneLine(field.get("Value").toString(), multiLine);
+                    if (value.isEmpty())
+                        value = m_blankFiller;
+                },
+                join, this);
+            if (multiLine)
+                ErrorHandler::guardOrRaise(
+                    QStringLiteral(
+                        "Converting multi-line fields has failed. Please close and restart the application."),
+                    [&] {
+                        fault(UpdateStep::Convert, i);
+                        value = documentValue(value, true, delimiter, m_blankFiller);
+                    },
+                    join, this);
+            ErrorHandler::guardOrRaise(
+                QStringLiteral("Updating of bookmarks has failed. Please close and restart the application."),
+                [&] {
+                    fault(UpdateStep::Bookmarks, i);
+                    for (const QString &name : names) {
+                        if (wordBasic) {
+                            // A bookmark that is no longer there is skipped.
+                            try {
+                                wb.call("EditGoto", {automation::named(QStringLiteral("Destination"), name)});
+                                wb.call("FormFieldOptions", {automation::named(QStringLiteral("Name"), name),
+                                                             automation::named(QStringLiteral("TextDefault"), value),
+                                                             automation::named(QStringLiteral("StatText"), QString())});
+                            } catch (const std::exception &) {
+                            }
+                            continue;
+                        }
+                        if (!bookmarkNames.contains(name))
+                            continue;
+                        const qsizetype at = formFieldNames.indexOf(name);
+                        if (at >= 0)
+                            Object(formFields.get("Item", {qint32(at + 1)})).let("Result", value);
+                    }
+                },
+                join, this);
+            fault(UpdateStep::Advance, i);
+            progress->stepIt();
+        }
+    } catch (const frame::ReportedError &) {
+        throw;
+    } catch (...) {
+        const std::exception_ptr error = std::current_exception();
+        ErrorHandler::reportStep(
+            error, QStringLiteral("Updating of document fields has failed. Please close and restart the application."),
+            join, this);
+        throw frame::ReportedError(ErrorHandler::messageOf(error));
+    }
+
+    if (wordBasic) {
+        wb.call("FileSave");
+        wb.call("FileClose");
+    } else {
+        document.call("Save");
+        document.call("Close", {qint16(0)});
+        app.call("Quit");
+    }
+    reload();
 }
 
 // ---- Window events, help, About, progress --------------------------------------
@@ -702,6 +1206,13 @@ bool TfrmMain::event(QEvent *event)
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
+    QWidget *editor = nullptr;
+    if (watched == m_mskText || watched == m_cboMasterList)
+        editor = static_cast<QWidget *>(watched);
+    else if (watched == m_cboGrid || watched == m_cboGrid->lineEdit())
+        editor = m_cboGrid;
+    if (editor && editorKey(editor, event))
+        return true;
     if ((watched == m_grid && event->type() == QEvent::Resize)
         || (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonRelease))
         layoutColumns();

@@ -9,8 +9,13 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class QAction;
+class QComboBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
@@ -19,6 +24,9 @@ class QToolButton;
 
 namespace word {
 class DocumentContainer;
+}
+namespace tessel {
+class ControlSite;
 }
 
 namespace vellum {
@@ -70,6 +78,19 @@ public:
     void goBack(bool busy = false);
     void goForward(bool busy = false);
     void showAbout();
+    // "Update": commits the open editor, writes every field's value into the
+    // document (updateAllFields), stores it back, returns to viewing.
+    void updateFields();
+    // Writes every field's value at each of its bookmarks, through a word
+    // processor instance of its own on the temporary file, and reloads the
+    // view from the file.
+    void updateAllFields();
+    // The steps of the update's loop, where a test makes one fail.
+    enum class UpdateStep { Read, Convert, Bookmarks, Advance };
+    using UpdateFault = std::function<void(UpdateStep step, qint16 field)>;
+    static void setUpdateFault(UpdateFault fault);
+    // A field's value as the document receives it.
+    static QString documentValue(QString value, bool multiLine, const QString &delimiter, const QString &blank);
     void showHelpContents();
     // The progress window, made on first use and kept.
     TfrmProgressBar *progressWindow();
@@ -116,7 +137,25 @@ public:
     // Fields page: fill the grid from the item's fields, lay out its columns.
     void fillGrid();
     void layoutColumns();
-    void hideEditors() {}
+    void hideEditors();
+    // Selects a row's value cell and opens the editor its field's source asks for.
+    void selectValueCell(int row);
+    // Writes the open editor's text into its field; nothing when none is open.
+    void commitEditor();
+    // The value editors over the grid: typed values, database selections
+    // (the ids of their entries in gridKeys), master-list entries (ids in
+    // masterKeys) with the hidden master-list control that reads them.
+    QLineEdit *mskText() const { return m_mskText; }
+    QComboBox *cboGrid() const { return m_cboGrid; }
+    QComboBox *cboMasterList() const { return m_cboMasterList; }
+    const QStringList &gridKeys() const { return m_gridKeys; }
+    const QStringList &masterKeys() const { return m_masterKeys; }
+    int masterKeyIndex() const { return m_masterKeyIndex; }
+    tessel::ControlSite *ctlMasterList() const { return m_ctlMasterList.get(); }
+    int currentRow() const { return m_currentRow; }
+    // The input mask of a typed value by its field type; known is false for
+    // a type the viewer has no rule for.
+    static QString maskFor(qint32 fieldType, bool *known = nullptr);
 
 signals:
     // The status bar's text changed (each step of a load names itself).
@@ -141,6 +180,14 @@ private:
     void pageChanged();
     void showNotice();
     void setStatus(const QString &text);
+    void openEditor(int row, int column);
+    void placeEditor(QWidget *editor, int row);
+    QWidget *openEditorWidget() const;
+    void fillSelection(const automation::Object &field);
+    void fillMasterList(const QString &contents);
+    void masterEntryChosen(int index);
+    bool editorKey(QWidget *editor, QEvent *event);
+    tessel::ControlSite &masterListControl();
 
     QStringList m_words;
     CommandLine m_line;
@@ -189,6 +236,22 @@ private:
     QMenu *m_helpMenu = nullptr;
     QMenu *m_fieldMenu = nullptr;
     QLabel *m_status = nullptr;
+    QLineEdit *m_mskText = nullptr;
+    QComboBox *m_cboGrid = nullptr;
+    QComboBox *m_cboMasterList = nullptr;
+    QStringList m_gridKeys;
+    QStringList m_masterKeys;
+    int m_masterKeyIndex = -1;
+    std::unique_ptr<tessel::ControlSite> m_ctlMasterList;
+    automation::Object m_currentField;
+    int m_currentRow = 0;
+    // What the masked edit shows as its text when nothing was typed: its
+    // literals only.
+    QString m_emptyMaskText;
+    bool m_committing = false;
+    bool m_hidingEditors = false;
+    bool m_selecting = false;
+    bool m_filling = false;
     QPointer<frame::TAboutForm> m_aboutForm;
     QPointer<TfrmProgressBar> m_progress;
 };

@@ -1,6 +1,9 @@
 // The viewer's load against its parts done directly, on the sample data with
 // a 200-page document, and a step of Forward through a list of 50
-// documents against the same parts for one document:
+// documents against the same parts for one document; Update of a document
+// with 200 fields (both automation paths) against the same values written
+// through the engine directly, and the fields grid's fill against the field
+// list's load alone:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_bench
@@ -14,7 +17,12 @@
 #include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
 #include "platform/automation/serverlibrary.h"
+#include "platform/word/automation/documentclass.h"
 #include "platform/word/bench/benchdocuments.h"
+#include "platform/word/editing/selection.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfreader.h"
+#include "platform/word/rtf/rtfwriter.h"
 #include "platform/word/view/embedding/documentcontainer.h"
 #include "services/quarry/core/identifiers.h"
 #include "testsupport/core/scopedenv.h"
@@ -32,6 +40,27 @@
 namespace {
 
 using automation::Object;
+
+constexpr qint32 FieldCount = 200;
+
+QString fieldName(qint32 i)
+{
+    return QStringLiteral("b00%1").arg(i, 10, 10, QLatin1Char('0'));
+}
+
+QByteArray fieldsDocument()
+{
+    word::Document doc;
+    word::Selection sel(doc);
+    for (qint32 i = 1; i <= FieldCount; ++i) {
+        sel.insertText(QStringLiteral("Field %1: ").arg(i));
+        word::FormField field;
+        field.name = fieldName(i);
+        sel.insertFormField(field, field.name);
+        sel.insertParagraph();
+    }
+    return word::RtfWriter::write(doc);
+}
 
 // The data source, registry and temporary folder every benchmark shares.
 struct World
@@ -69,6 +98,18 @@ struct World
         c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
                                   "Parent, Content) VALUES (20, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
                    {benchdocuments::pages(1)});
+        // Document 30 of template 1 with 200 fields, each at a form field.
+        c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
+                                  "Parent, Content) VALUES (30, 'Bench fields', 0, 1, 1, 3, 3, 1, ?)"),
+                   {fieldsDocument()});
+        QStringList columns;
+        for (const char *name : {"Id", "DocumentId", "AvailableFieldId", "IsMaster", "IsMultiLine", "MasterRecordId",
+                                 "PartyId", "Prompt", "Comment", "Bookmark", "Value", "Parent"})
+            columns << database::Schema::identifier(QString::fromLatin1(name), source->engine());
+        for (qint32 i = 1; i <= FieldCount; ++i)
+            c->Execute(QStringLiteral("INSERT INTO Field (") + columns.join(u',')
+                           + QStringLiteral(") VALUES (?, 30, 1, 0, 0, 0, 0, ?, '', ?, ?, 0)"),
+                       {i, QStringLiteral("Field %1").arg(i), fieldName(i), QStringLiteral("Value %1").arg(i)});
         QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
         if (marker.open(QIODevice::WriteOnly))
             marker.write("YES\n");
@@ -171,6 +212,103 @@ void BM_DirectStep(benchmark::State &state)
     }
 }
 BENCHMARK(BM_DirectStep)->Unit(benchmark::kMillisecond);
+
+// Update of the 200 fields on the object-model path, or with the ".doc"
+// class of the earlier word processor on the WordBasic path.
+void viewerUpdate(benchmark::State &state, bool wordBasic)
+{
+    namespace dc = wordauto::documentclass;
+    const auto r = world().registry.registry();
+    if (wordBasic) {
+        r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
+        r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
+                     automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
+    }
+    {
+        vellum::TfrmMain w({QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+        w.show();
+        QCoreApplication::processEvents();
+        for (auto _ : state) {
+            w.updateAllFields();
+            QCoreApplication::processEvents();
+        }
+    }
+    // Back to the class the word server registers.
+    r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word97Class);
+    removeDocFiles();
+}
+void BM_ViewerUpdate200FieldsObjectModel(benchmark::State &state)
+{
+    viewerUpdate(state, false);
+}
+BENCHMARK(BM_ViewerUpdate200FieldsObjectModel)->Unit(benchmark::kMillisecond);
+void BM_ViewerUpdate200FieldsWordBasic(benchmark::State &state)
+{
+    viewerUpdate(state, true);
+}
+BENCHMARK(BM_ViewerUpdate200FieldsWordBasic)->Unit(benchmark::kMillisecond);
+
+// The same values written through the engine directly: the file read, each
+// result set by name, the file written, a container reloaded.
+void BM_DirectUpdate200Fields(benchmark::State &state)
+{
+    world();
+    const Object tmpl = Object::create(quarry::clsid::clsTemplate);
+    tmpl.call("CreateStandAlone", {qint32(1)});
+    const Object doc(Object(tmpl.get("DocumentList")).get("ItemWithId", {qint32(30)}));
+    const Object fields(doc.get("FieldList"));
+    const Object aids = Object::create(QStringLiteral("Auxlink.QELMAids"));
+    const QString file = world().tmp.filePath(QStringLiteral("direct.DOC"));
+    aids.call("DocFromVariant", {doc.get("Content"), file});
+    word::DocumentContainer container;
+    container.resize(768, 429);
+    container.show();
+    for (auto _ : state) {
+        QFile in(file);
+        in.open(QIODevice::ReadOnly);
+        word::RtfReader reader;
+        const auto document = reader.read(in.readAll());
+        in.close();
+        const qint32 count = fields.get("Count").toInt32();
+        for (qint32 i = 1; i <= count; ++i) {
+            const Object field(fields.get("ItemWithIndex", {qint16(i)}));
+            document->setFieldResult(document->formFieldByName(field.get("Bookmark").toString()),
+                                     field.get("Value").toString());
+        }
+        word::RtfWriter::writeFile(*document, file);
+        container.destroyObject();
+        container.createObjectFromFile(file);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(BM_DirectUpdate200Fields)->Unit(benchmark::kMillisecond);
+
+// The grid's fill of the 200 fields, against the field list's load alone.
+void BM_ViewerGridFill200Fields(benchmark::State &state)
+{
+    vellum::TfrmMain w({QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    w.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        w.fillGrid();
+        QCoreApplication::processEvents();
+    }
+    removeDocFiles();
+}
+BENCHMARK(BM_ViewerGridFill200Fields)->Unit(benchmark::kMillisecond);
+
+void BM_FieldListLoad200Fields(benchmark::State &state)
+{
+    world();
+    for (auto _ : state) {
+        const Object list = Object::create(quarry::clsid::clsFieldList);
+        list.call("Create");
+        list.let("Document", qint32(30));
+        list.call("Load");
+        list.call("Destroy");
+    }
+}
+BENCHMARK(BM_FieldListLoad200Fields)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -6,8 +6,11 @@
 #include "platform/word/view/widgets/documentview.h"
 #include "testsupport/core/missing.h"
 
+#include <QLineEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -16,7 +19,58 @@ namespace {
 using vellumtest::ViewerTest;
 
 class LibreOfficeTest : public ViewerTest
-{};
+{
+protected:
+    // The stored document 4 as LibreOffice's flat document text.
+    QString converted(const testsupport::TempDir &dir)
+    {
+        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+        const QString stored = dir.filePath(QStringLiteral("stored.rtf"));
+        writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 4")).toBytes());
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/profile"),
+                          QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
+                          QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), stored});
+        EXPECT_TRUE(p.waitForFinished(180000));
+        const QString odt = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("stored.fodt"))));
+        EXPECT_FALSE(odt.isEmpty()) << QString::fromLocal8Bit(p.readAll()).toStdString();
+        return odt;
+    }
+    // The text inside the fieldmark of that name, its markup removed.
+    static QString fieldmarkText(const QString &odt, const QString &name)
+    {
+        const qsizetype start = odt.indexOf(QStringLiteral("text:name=\"") + name + u'"');
+        if (start < 0)
+            return QStringLiteral("<no fieldmark>");
+        const qsizetype open = odt.indexOf(u'>', start) + 1;
+        const qsizetype end = odt.indexOf(QStringLiteral("<field:fieldmark-end"), open);
+        QString inner = odt.mid(open, end - open);
+        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+        return inner.remove(tags);
+    }
+};
+
+TEST_F(LibreOfficeTest, ShowsEachUpdatedValueInTheFieldmarkOfItsBookmark)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
+        TARVEL_MISSING("LibreOffice (soffice) is not installed; the updated document is not checked");
+    vellum::TfrmMain &w = open({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    w.pages()->setCurrentWidget(w.fieldsPage());
+    ASSERT_TRUE(w.mskText()->isVisible());
+    w.mskText()->setText(QStringLiteral("Grace Hopper"));
+    QTest::keyClick(w.mskText(), Qt::Key_Tab);
+    w.mskText()->setText(QStringLiteral("Harvard Computing"));
+    QTest::mouseClick(w.toolButton(QStringLiteral("btnUpdateFields")), Qt::LeftButton);
+    EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(u'|').toStdString();
+
+    testsupport::TempDir dir;
+    const QString odt = converted(dir);
+    EXPECT_EQ(fieldmarkText(odt, QStringLiteral("b000000000001")), QStringLiteral("Grace Hopper"));
+    EXPECT_EQ(fieldmarkText(odt, QStringLiteral("b000000000002")), QStringLiteral("Harvard Computing"));
+}
 
 TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
 {

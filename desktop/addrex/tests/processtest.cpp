@@ -5,6 +5,8 @@
 // test hears of it.
 #include "desktop/addrex/tests/addrextest.h"
 
+#include "testsupport/widgets/xserver.h"
+
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -43,38 +45,10 @@ TEST_P(ProcessTest, TheProgramEndsWithItsMessageWhenThereIsNothingToEdit)
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
-const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
-const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
+using testsupport::xdotoolPath;
+using testsupport::XServer;
+using testsupport::xvfbPath;
 const QString pythonPath = QStringLiteral("/usr/bin/python3");
-
-// An X server of the test's own, on a display number it picks itself.
-class XServer
-{
-public:
-    XServer()
-    {
-        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                   QStringLiteral("tcp")});
-        const QDeadlineTimer deadline(15000);
-        while (!m_process.canReadLine() && !deadline.hasExpired())
-            m_process.waitForReadyRead(500);
-        const QByteArray number = m_process.readLine().trimmed();
-        if (!number.isEmpty())
-            m_display = u':' + QString::fromLatin1(number);
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    const QString &display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
 
 TEST_P(ProcessTest, ANewContactTypedAndClosedIsStoredAndReported)
 {

@@ -5,6 +5,7 @@
 #include "desktop/companions/exodon/tests/exodontest.h"
 
 #include "testsupport/core/pythonreader.h"
+#include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -17,52 +18,16 @@
 namespace exodon::testing {
 namespace {
 
-const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
-const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
-
-// An X server of the test's own, on a display number it picks itself.
-class XServer
-{
-public:
-    XServer()
-    {
-        m_process.start(xvfbPath, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                                   QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                                   QStringLiteral("tcp")});
-        const QDeadlineTimer deadline(15000);
-        while (!m_process.canReadLine() && !deadline.hasExpired())
-            m_process.waitForReadyRead(500);
-        const QByteArray number = m_process.readLine().trimmed();
-        if (!number.isEmpty())
-            m_display = u':' + QString::fromLatin1(number);
-    }
-    ~XServer()
-    {
-        m_process.terminate();
-        if (!m_process.waitForFinished(5000))
-            m_process.kill();
-    }
-    const QString &display() const { return m_display; }
-
-private:
-    QProcess m_process;
-    QString m_display;
-};
+using testsupport::xdotoolPath;
+using testsupport::XServer;
+using testsupport::xvfbPath;
 
 class AsAUserRunsIt : public ExodonTest
 {
 protected:
     QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
     {
-        QProcess process;
-        process.setProcessEnvironment(m_environment);
-        process.start(tool, arguments);
-        if (!process.waitForFinished(timeout)) {
-            process.kill();
-            process.waitForFinished();
-            ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
-        }
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+        return testsupport::runTool(m_environment, tool, arguments, timeout);
     }
     QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
     // The visible windows whose caption begins with the text (Qt adds the

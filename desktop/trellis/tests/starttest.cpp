@@ -5,7 +5,11 @@
 #include "desktop/trellis/programstart.h"
 #include "desktop/trellis/tests/trellistest.h"
 
+#include "desktop/trellis/tfrmsplash.h"
 #include "platform/automation/object.h"
+
+#include <QDir>
+#include <QLabel>
 
 namespace {
 
@@ -88,6 +92,19 @@ TEST(CommandLineTest, WordsChooseWindowListsIdsAndCaption)
             EXPECT_TRUE(error.endsWith(QStringLiteral("' is not a valid integer value"))) << error.toStdString();
         }
     }
+}
+
+TEST(SplashTest, TheStartUpWindowAsItFirstShows)
+{
+    trellis::TfrmSplash splash;
+    splash.show();
+    EXPECT_EQ(splash.lblStatus()->text(), QStringLiteral("Searching for Microsoft Word..."));
+    EXPECT_EQ(splash.lblBuild()->text(), QStringLiteral("For use with Microsoft Word '97"));
+    EXPECT_EQ(splash.lblVersion()->text(), QStringLiteral("Found: <searching...>"));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(splash.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(splash.minimumSize(), splash.maximumSize()) << "fixed in size";
+    ASSERT_TRUE(splash.grab().save(QDir::current().filePath(QStringLiteral("trellis-splash.png"))));
 }
 
 class StartTest : public TrellisTest

@@ -12,7 +12,8 @@ int main(int argc, char **argv)
     bool running = false;
     if (!frame::ErrorHandler::runHandled([&] { running = start.start(app.arguments().mid(1)); }))
         return 1;
-    if (!running)
+    if (!running || !start.mainWindow())
         return 0;
+    start.mainWindow()->show();
     return app.exec();
 }

@@ -58,6 +58,14 @@ bool ProgramStart::start(const QStringList &words)
         MessageBoxes::show(request, splash.get());
         return false;
     }
+    if (m_line.mainWindow() == CommandLine::MainWindow::TemplateBuilder) {
+        // The builder reads its template id itself, and says so when there is none.
+        m_lists = std::make_unique<ProgramLists>();
+        m_lists->LoadTemplateLists(m_line);
+        m_template = std::make_unique<TTemplateForm>(m_line, *m_lists);
+        m_recordId = m_template->recordId();
+        return true;
+    }
     QString idError;
     if (!m_line.convertIds(m_recordId, m_partyId, idError)) {
         MessageBoxes::error(idError, splash.get());
@@ -67,8 +75,8 @@ bool ProgramStart::start(const QStringList &words)
         m_lists = std::make_unique<ProgramLists>();
         m_lists->LoadTemplateLists(m_line);
     }
-    // The employee window and the template builder are what runs; with
-    // neither made there is nothing to show and the run ends here.
+    // The employee window is what runs for these verbs; without it there
+    // is nothing to show and the run ends here.
     return false;
 }
 

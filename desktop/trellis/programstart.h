@@ -2,6 +2,7 @@
 
 #include "desktop/trellis/commandline.h"
 #include "desktop/trellis/programlists.h"
+#include "desktop/trellis/ttemplateform.h"
 
 #include <QString>
 #include <QStringList>
@@ -33,6 +34,9 @@ public:
 
     const CommandLine &commandLine() const { return m_line; }
     ProgramLists *lists() const { return m_lists.get(); }
+    // The main window made for the verb, or none.
+    QWidget *mainWindow() const { return m_template.get(); }
+    TTemplateForm *templateForm() const { return m_template.get(); }
     qint32 recordId() const { return m_recordId; }
     qint32 partyId() const { return m_partyId; }
     QString versionName() const { return m_versionName; }
@@ -45,6 +49,8 @@ public:
 private:
     CommandLine m_line;
     std::unique_ptr<ProgramLists> m_lists;
+    // Made after the lists it shows, freed before them.
+    std::unique_ptr<TTemplateForm> m_template;
     qint32 m_recordId = 0;
     qint32 m_partyId = 0;
     QString m_versionName;

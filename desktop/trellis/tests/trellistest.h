@@ -62,6 +62,8 @@ protected:
                      automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
     }
 
+    void execute(const QString &sql) { m_source->open()->Execute(sql, {}); }
+
     void insertSampleData()
     {
         const ado::ConnectionPtr connection = m_source->open();

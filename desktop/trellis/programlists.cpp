@@ -24,6 +24,35 @@ ProgramLists::~ProgramLists()
     }
 }
 
+void ProgramLists::loadGroupPools(bool reportQuestionErrors)
+{
+    sectionPool.call("Create");
+    questionPool.call("Create");
+    sectionPool.let("ListType", 1);
+    sectionPool.let("SelectionOnly", true);
+    sectionPool.call("Load");
+    questionPool.let("ListType", 2);
+    questionPool.let("QuestionsOnly", true);
+    try {
+        questionPool.call("Load");
+    } catch (...) {
+        if (!reportQuestionErrors)
+            return;
+        // The builder still opens; the box says why the pool is short.
+        frame::MessageRequest request;
+        request.icon = frame::MessageIcon::None;
+        request.text = frame::ErrorHandler::messageOf(std::current_exception());
+        frame::MessageBoxes::show(request);
+    }
+}
+
+void ProgramLists::ReloadGroupPools()
+{
+    sectionPool.call("Destroy");
+    questionPool.call("Destroy");
+    loadGroupPools(false);
+}
+
 void ProgramLists::LoadTemplateLists(const CommandLine &line)
 {
     if (line.loadsPools()) {
@@ -36,22 +65,7 @@ void ProgramLists::LoadTemplateLists(const CommandLine &line)
         }
         sectionPool = Object::create(quarry::clsid::clsAppraisalDetailList);
         questionPool = Object::create(quarry::clsid::clsAppraisalDetailList);
-        sectionPool.call("Create");
-        questionPool.call("Create");
-        sectionPool.let("ListType", 1);
-        sectionPool.let("SelectionOnly", true);
-        sectionPool.call("Load");
-        questionPool.let("ListType", 2);
-        questionPool.let("QuestionsOnly", true);
-        try {
-            questionPool.call("Load");
-        } catch (...) {
-            // The builder still opens; the box says why the pool is short.
-            frame::MessageRequest request;
-            request.icon = frame::MessageIcon::None;
-            request.text = frame::ErrorHandler::messageOf(std::current_exception());
-            frame::MessageBoxes::show(request);
-        }
+        loadGroupPools(true);
     }
     appraisalList = Object::create(quarry::clsid::clsAppraisalList);
     appraisalList.call("Create");

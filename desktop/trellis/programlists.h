@@ -20,12 +20,18 @@ public:
     ProgramLists &operator=(const ProgramLists &) = delete;
 
     void LoadTemplateLists(const CommandLine &line);
+    // The section and question pools made again from the database, after a
+    // group left a template or was deleted.
+    void ReloadGroupPools();
 
     automation::Object appraisalList;
     // ListType 1, 2 and 3.
     std::array<automation::Object, 3> textPools;
     automation::Object sectionPool;
     automation::Object questionPool;
+
+private:
+    void loadGroupPools(bool reportQuestionErrors);
 };
 
 } // namespace trellis

@@ -4,6 +4,8 @@
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/trellis/tnewtemplateform.h"
+#include "services/quarry/core/identifiers.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -60,7 +62,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
       m_available(groupList({QStringLiteral("Competency Name"), QStringLiteral("Source"), QStringLiteral("Line"),
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
-      m_totalLabel(new QLabel(this))
+      m_totalLabel(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
     auto *layout = new QGridLayout(this);
@@ -77,7 +79,14 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
         m_buttons << b;
     }
     layout->addLayout(buttons, 3, 0, 1, 2);
-    connect(button(QStringLiteral("&OK")), &QPushButton::clicked, this, ErrorHandler::handled([this] { okClicked(); }));
+    const auto on = [this](const char *caption, auto f) {
+        connect(button(QString::fromLatin1(caption)), &QPushButton::clicked, this, ErrorHandler::handled(f));
+    };
+    on("&OK", [this] { okClicked(); });
+    on("&New", [this] { newGroup(); });
+    on("&Attach", [this] { attachGroup(); });
+    on("&Remove", [this] { removeGroup(); });
+    on("&Delete", [this] { deleteGroup(); });
     resize(640, 420);
     create(line);
 }
@@ -166,6 +175,86 @@ void TTemplateForm::RefreshAvailableGroups()
 void TTemplateForm::RefreshGroupLists()
 {
     RefreshAttachedGroups();
+    RefreshAvailableGroups();
+}
+
+Object TTemplateForm::lines() const
+{
+    return Object(m_appraisal.get("AppraisalDetailList"));
+}
+
+qint32 TTemplateForm::selectedLine(const QTreeWidget *list, int column)
+{
+    const QTreeWidgetItem *item = list->currentItem();
+    return item && item->isSelected() ? item->text(column).toInt() : 0;
+}
+
+void TTemplateForm::newGroup()
+{
+    if (m_appraisal.isNothing())
+        return;
+    const QString name = m_nameDialog->askName(NewGroupCaption, NewGroupPrompt);
+    if (name.isEmpty())
+        return;
+    const Object text = Object::create(quarry::clsid::clsAppraisalSource);
+    text.call("Create");
+    text.let("SourceType", 1);
+    text.let("Title", name);
+    m_lists.textPools[0].call("Add", {text});
+    const Object line = Object::create(quarry::clsid::clsAppraisalDetail);
+    line.call("Create");
+    line.let("Appraisal", m_recordId);
+    line.let("Source", text.get("ID"));
+    line.let("Ordering", 0);
+    line.let("Weighting", NewGroupWeighting);
+    lines().call("Add", {line});
+    RefreshGroupLists();
+}
+
+void TTemplateForm::attachGroup()
+{
+    const qint32 id = selectedLine(m_available, AvailableLine);
+    if (id == 0 || m_appraisal.isNothing())
+        return;
+    const automation::Variant group = m_lists.sectionPool.call("ItemWithId", {id});
+    if (group.isNothing())
+        return;
+    // A copy, with its questions and level texts: the pool's group stays.
+    lines().call("Attach", {group});
+    RefreshGroupLists();
+}
+
+void TTemplateForm::removeGroup()
+{
+    const qint32 id = selectedLine(m_attached, AttachedLine);
+    if (id == 0)
+        return;
+    const Object attached = lines();
+    const automation::Variant group = attached.call("ItemWithId", {id});
+    if (group.isNothing())
+        return;
+    attached.call("Remove", {group});
+    m_lists.ReloadGroupPools();
+    RefreshGroupLists();
+}
+
+void TTemplateForm::deleteGroup()
+{
+    const qint32 id = selectedLine(m_available, AvailableLine);
+    if (id == 0)
+        return;
+    const automation::Variant found = m_lists.sectionPool.call("ItemWithId", {id});
+    if (found.isNothing())
+        return;
+    // The group may belong to another template: one click must not take it.
+    const Object group(found);
+    if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to delete ") + group.get("Title").toString()
+                                   + QStringLiteral(" (") + group.get("AppraisalText").toString()
+                                   + QStringLiteral(") ?"),
+                               this))
+        return;
+    m_lists.sectionPool.call("Remove", {found});
+    m_lists.ReloadGroupPools();
     RefreshAvailableGroups();
 }
 

@@ -9,8 +9,11 @@
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class QTreeWidgetItem;
 
 namespace trellis {
+
+class TNewTemplateForm;
 
 // The template builder's main window: the template's competency groups and
 // the groups it could attach, with the total of their weightings. Every
@@ -37,6 +40,15 @@ public:
     void RefreshGroupLists();
     // "&OK": the window closes only when the weightings make a whole.
     void okClicked();
+    // "&New", "&Attach", "&Remove" and "&Delete" on the selected group.
+    void newGroup();
+    void attachGroup();
+    void removeGroup();
+    void deleteGroup();
+
+    static inline const QString NewGroupCaption = QStringLiteral("Add New Competency Group");
+    static inline const QString NewGroupPrompt = QStringLiteral("Please enter a name for this new competency...");
+    static constexpr qint32 NewGroupWeighting = 10;
 
     qint32 recordId() const { return m_recordId; }
     qint32 totalWeighting() const { return m_total; }
@@ -44,10 +56,14 @@ public:
     QTreeWidget *attachedGroups() const { return m_attached; }
     QTreeWidget *availableGroups() const { return m_available; }
     QLabel *totalLabel() const { return m_totalLabel; }
+    TNewTemplateForm *nameDialog() const { return m_nameDialog; }
     QPushButton *button(const QString &caption) const;
 
 private:
     void create(const CommandLine &line);
+    automation::Object lines() const;
+    // The hidden line id of a list's selected row; 0 when none is selected.
+    static qint32 selectedLine(const QTreeWidget *list, int column);
 
     ProgramLists &m_lists;
     qint32 m_recordId = 0;
@@ -57,6 +73,7 @@ private:
     QTreeWidget *m_available;
     QLabel *m_totalLabel;
     QList<QPushButton *> m_buttons;
+    TNewTemplateForm *m_nameDialog;
 };
 
 } // namespace trellis

@@ -4,13 +4,19 @@
 // report when it goes.
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/trellis/programstart.h"
 #include "desktop/trellis/tests/trellistest.h"
+#include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/ttemplateform.h"
+#include "platform/ado/field.h"
+#include "platform/ado/recordset.h"
 #include "testsupport/core/tempruntimedir.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeWidget>
 
@@ -38,7 +44,28 @@ QStringList row(const QTreeWidget *list, int index)
 class TemplateTest : public TrellisTest
 {
 protected:
+    qint32 count(const QString &where)
+    {
+        return m_source->open()
+            ->Execute(QStringLiteral("SELECT COUNT(*) FROM AppraisalDetail WHERE ") + where, {})
+            ->Fields(0)
+            .Value()
+            .toInt32();
+    }
+    static void select(QTreeWidget *list, const QString &title, const QString &last)
+    {
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *item = list->topLevelItem(i);
+            if (item->text(0) == title && item->text(list->columnCount() - 1) == last) {
+                list->setCurrentItem(item);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no row " << title.toStdString() << " " << last.toStdString();
+    }
+
     testsupport::TempRuntimeDir m_runtime;
+    frametest::ScriptedDialogs m_dialogs;
 };
 
 TEST_F(TemplateTest, TheTemplateShowsItsGroupsAndTheOthersItCouldAttach)
@@ -121,6 +148,66 @@ TEST_F(TemplateTest, CreationEndsAndTheReadOnlyTemplate)
     for (const char *caption : {"&New", "&Remove", "&Attach", "&Weightings", "&Questions", "&Delete", "&Set Order"})
         EXPECT_FALSE(form->button(QString::fromLatin1(caption))->isEnabled()) << caption;
     EXPECT_TRUE(form->button(QStringLiteral("&OK"))->isEnabled());
+}
+
+TEST_F(TemplateTest, NewAttachRemoveAndDeleteGroups)
+{
+    ProgramStart start;
+    ASSERT_TRUE(start.start(words("BuildTemplate 1 0")));
+    TTemplateForm &form = *start.templateForm();
+
+    // "&New": OK only with a name; Cancel adds nothing.
+    m_dialogs.next([](QDialog &dialog) {
+        auto &names = static_cast<trellis::TNewTemplateForm &>(dialog);
+        EXPECT_EQ(dialog.windowTitle(), TTemplateForm::NewGroupCaption);
+        EXPECT_EQ(names.prompt()->text(), QStringLiteral("Please enter a name for this new competency..."));
+        EXPECT_FALSE(names.okButton()->isEnabled());
+        names.nameBox()->setText(QStringLiteral("Leadership"));
+        EXPECT_TRUE(names.okButton()->isEnabled());
+        names.okButton()->click();
+    });
+    m_dialogs.next([](QDialog &dialog) {
+        static_cast<trellis::TNewTemplateForm &>(dialog).nameBox()->setText(QStringLiteral("Dropped"));
+        static_cast<trellis::TNewTemplateForm &>(dialog).cancelButton()->click();
+    });
+    form.button(QStringLiteral("&New"))->click();
+    form.button(QStringLiteral("&New"))->click();
+    EXPECT_EQ(m_dialogs.count(), 2);
+    ASSERT_EQ(form.attachedGroups()->topLevelItemCount(), 2);
+    EXPECT_EQ(row(form.attachedGroups(), 1).mid(0, 2), (QStringList{"Leadership", "10"}));
+    EXPECT_EQ(form.totalLabel()->text(), QStringLiteral("Total weighting for this template: 11%"));
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 1 AND Parent = 0 AND Weighting = 10")), 1);
+
+    // "&Attach": a copy of the other template's group, its question too.
+    select(form.availableGroups(), QStringLiteral("Working with others"), QStringLiteral("(End of Probation)"));
+    form.button(QStringLiteral("&Attach"))->click();
+    ASSERT_EQ(form.attachedGroups()->topLevelItemCount(), 3);
+    const QString copy = row(form.attachedGroups(), 2).value(3);
+    EXPECT_NE(copy, QStringLiteral("4"));
+    EXPECT_EQ(count(QStringLiteral("Parent = ") + copy), 1);
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 2 AND Parent = 0")), 1) << "the other template keeps its group";
+
+    // "&Remove": the new group leaves the template and is offered, unattached.
+    select(form.attachedGroups(), QStringLiteral("Leadership"), row(form.attachedGroups(), 1).value(3));
+    form.button(QStringLiteral("&Remove"))->click();
+    EXPECT_EQ(form.attachedGroups()->topLevelItemCount(), 2);
+    EXPECT_EQ(form.totalLabel()->text(), QStringLiteral("Total weighting for this template: 2%"));
+
+    // "&Delete" asks first; No keeps the group, Yes deletes it.
+    select(form.availableGroups(), QStringLiteral("Leadership"), QStringLiteral("(Unattached)"));
+    m_boxes.clear();
+    m_boxes.answerNext(frame::MessageButton::No);
+    form.button(QStringLiteral("&Delete"))->click();
+    ASSERT_EQ(m_boxes.shown().size(), 1);
+    EXPECT_EQ(m_boxes.shown()[0].icon, MessageIcon::Warning);
+    EXPECT_EQ(m_boxes.shown()[0].text, QStringLiteral("Are you sure you want to delete Leadership (Unattached) ?"));
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 0 AND Parent = 0")), 1);
+    select(form.availableGroups(), QStringLiteral("Leadership"), QStringLiteral("(Unattached)"));
+    m_boxes.answerNext(frame::MessageButton::Yes);
+    form.button(QStringLiteral("&Delete"))->click();
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 0 AND Parent = 0")), 0);
+    for (int i = 0; i < form.availableGroups()->topLevelItemCount(); ++i)
+        EXPECT_NE(row(form.availableGroups(), i).value(0), QStringLiteral("Leadership"));
 }
 
 TEST_F(TemplateTest, TheWindowsEndTellsTheNavigator)

@@ -5,6 +5,7 @@
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/messaging/windowreceiver.h"
 #include "desktop/trellis/tnewtemplateform.h"
+#include "desktop/trellis/tweightingsform.h"
 #include "services/quarry/core/identifiers.h"
 
 #include <QApplication>
@@ -62,7 +63,8 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
       m_available(groupList({QStringLiteral("Competency Name"), QStringLiteral("Source"), QStringLiteral("Line"),
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
-      m_totalLabel(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this))
+      m_totalLabel(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
+      m_weightingsDialog(new TWeightingsForm(this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
     auto *layout = new QGridLayout(this);
@@ -87,6 +89,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     on("&Attach", [this] { attachGroup(); });
     on("&Remove", [this] { removeGroup(); });
     on("&Delete", [this] { deleteGroup(); });
+    on("&Weightings", [this] { editWeightings(); });
     resize(640, 420);
     create(line);
 }
@@ -256,6 +259,14 @@ void TTemplateForm::deleteGroup()
     m_lists.sectionPool.call("Remove", {found});
     m_lists.ReloadGroupPools();
     RefreshAvailableGroups();
+}
+
+void TTemplateForm::editWeightings()
+{
+    if (m_appraisal.isNothing())
+        return;
+    m_weightingsDialog->showFor(lines());
+    RefreshAttachedGroups();
 }
 
 void TTemplateForm::okClicked()

@@ -14,6 +14,7 @@ class QTreeWidgetItem;
 namespace trellis {
 
 class TNewTemplateForm;
+class TWeightingsForm;
 
 // The template builder's main window: the template's competency groups and
 // the groups it could attach, with the total of their weightings. Every
@@ -45,6 +46,8 @@ public:
     void attachGroup();
     void removeGroup();
     void deleteGroup();
+    // "&Weightings": the weightings dialog, then the attached groups again.
+    void editWeightings();
 
     static inline const QString NewGroupCaption = QStringLiteral("Add New Competency Group");
     static inline const QString NewGroupPrompt = QStringLiteral("Please enter a name for this new competency...");
@@ -57,6 +60,7 @@ public:
     QTreeWidget *availableGroups() const { return m_available; }
     QLabel *totalLabel() const { return m_totalLabel; }
     TNewTemplateForm *nameDialog() const { return m_nameDialog; }
+    TWeightingsForm *weightingsDialog() const { return m_weightingsDialog; }
     QPushButton *button(const QString &caption) const;
 
 private:
@@ -74,6 +78,7 @@ private:
     QLabel *m_totalLabel;
     QList<QPushButton *> m_buttons;
     TNewTemplateForm *m_nameDialog;
+    TWeightingsForm *m_weightingsDialog;
 };
 
 } // namespace trellis

@@ -9,15 +9,19 @@
 #include "desktop/trellis/tests/trellistest.h"
 #include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/ttemplateform.h"
+#include "desktop/trellis/tweightingsform.h"
 #include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
 #include "testsupport/core/tempruntimedir.h"
 
 #include <QDialog>
 #include <QDir>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
 #include <QTreeWidget>
 
 namespace {
@@ -208,6 +212,70 @@ TEST_F(TemplateTest, NewAttachRemoveAndDeleteGroups)
     EXPECT_EQ(count(QStringLiteral("Appraisal = 0 AND Parent = 0")), 0);
     for (int i = 0; i < form.availableGroups()->topLevelItemCount(); ++i)
         EXPECT_NE(row(form.availableGroups(), i).value(0), QStringLiteral("Leadership"));
+}
+
+TEST_F(TemplateTest, WeightingsAreWrittenOnlyAsAWholeHundred)
+{
+    ProgramStart start;
+    ASSERT_TRUE(start.start(words("BuildTemplate 1 0")));
+    TTemplateForm &form = *start.templateForm();
+    using trellis::TWeightingsForm;
+    const auto cells = [](const TWeightingsForm &w, int column) {
+        QStringList texts;
+        for (int r = 0; r < w.grid()->rowCount(); ++r)
+            texts << w.grid()->item(r, column)->text();
+        return texts;
+    };
+    m_dialogs.next([&](QDialog &dialog) {
+        auto &w = static_cast<TWeightingsForm &>(dialog);
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Competency Weightings"));
+        EXPECT_EQ(cells(w, 1), (QStringList{"Competency Title", "Working with others", "Total"}));
+        EXPECT_EQ(cells(w, 2), (QStringList{"Weighting", "1", "1"}));
+        EXPECT_EQ(w.totalLabel()->text(), QStringLiteral("1%"));
+        EXPECT_FALSE(w.okButton()->isEnabled());
+        EXPECT_FALSE(w.changeBox()->isEnabled());
+        w.selectGroup(2); // the total row
+        EXPECT_FALSE(w.changeBox()->isEnabled());
+        w.selectGroup(1);
+        EXPECT_EQ(cells(w, 0), (QStringList{"\u00bb", "\u00bb", ""}));
+        EXPECT_TRUE(w.changeBox()->isEnabled());
+        EXPECT_EQ(w.percentField()->value(), 1);
+        w.percentField()->setValue(250);
+        EXPECT_EQ(w.percentField()->value(), 100) << "at most 100";
+        w.acceptButton()->click();
+        EXPECT_EQ(w.total(), 100);
+        EXPECT_TRUE(w.okButton()->isEnabled());
+        EXPECT_TRUE(w.grab().save(QDir::current().filePath(QStringLiteral("trellis-weightings.png"))));
+        w.okButton()->click();
+    });
+    form.button(QStringLiteral("&Weightings"))->click();
+    EXPECT_EQ(count(QStringLiteral("Id = 1 AND Weighting = 100")), 1);
+    EXPECT_EQ(form.totalLabel()->text(), QStringLiteral("Total weighting for this template: 100%"));
+
+    // Two new groups of 10; Auto Balance then Cancel writes nothing, then OK.
+    for (int i = 0; i < 2; ++i) {
+        m_dialogs.next([i](QDialog &dialog) {
+            auto &names = static_cast<trellis::TNewTemplateForm &>(dialog);
+            names.nameBox()->setText(QStringLiteral("Group %1").arg(i));
+            names.okButton()->click();
+        });
+        form.button(QStringLiteral("&New"))->click();
+    }
+    EXPECT_EQ(form.totalWeighting(), 120);
+    for (const bool ok : {false, true}) {
+        m_dialogs.next([&, ok](QDialog &dialog) {
+            auto &w = static_cast<TWeightingsForm &>(dialog);
+            EXPECT_FALSE(w.okButton()->isEnabled());
+            w.autoBalanceButton()->click();
+            EXPECT_EQ(w.weightings(), (QList<qint32>{33, 33, 34}));
+            EXPECT_TRUE(w.okButton()->isEnabled());
+            (ok ? w.okButton() : w.cancelButton())->click();
+        });
+        form.button(QStringLiteral("&Weightings"))->click();
+        EXPECT_EQ(form.totalWeighting(), ok ? 100 : 120);
+    }
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 1 AND Parent = 0 AND Weighting = 33")), 2);
+    EXPECT_EQ(count(QStringLiteral("Appraisal = 1 AND Parent = 0 AND Weighting = 34")), 1);
 }
 
 TEST_F(TemplateTest, TheWindowsEndTellsTheNavigator)

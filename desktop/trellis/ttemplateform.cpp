@@ -4,6 +4,7 @@
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/trellis/tgrporderform.h"
 #include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/tweightingsform.h"
 #include "services/quarry/core/identifiers.h"
@@ -64,7 +65,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
       m_totalLabel(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
-      m_weightingsDialog(new TWeightingsForm(this))
+      m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
     auto *layout = new QGridLayout(this);
@@ -90,6 +91,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     on("&Remove", [this] { removeGroup(); });
     on("&Delete", [this] { deleteGroup(); });
     on("&Weightings", [this] { editWeightings(); });
+    on("&Set Order", [this] { setOrder(); });
     resize(640, 420);
     create(line);
 }
@@ -266,6 +268,16 @@ void TTemplateForm::editWeightings()
     if (m_appraisal.isNothing())
         return;
     m_weightingsDialog->showFor(lines());
+    RefreshAttachedGroups();
+}
+
+void TTemplateForm::setOrder()
+{
+    if (m_appraisal.isNothing())
+        return;
+    m_orderDialog->showFor(lines(),
+                           QStringLiteral("Competency Ordering: [") + m_appraisal.get("Title").toString() + u']',
+                           QStringLiteral("Attached Competency Groups:"));
     RefreshAttachedGroups();
 }
 

@@ -15,6 +15,7 @@ namespace trellis {
 
 class TNewTemplateForm;
 class TWeightingsForm;
+class TGrpOrderForm;
 
 // The template builder's main window: the template's competency groups and
 // the groups it could attach, with the total of their weightings. Every
@@ -48,6 +49,8 @@ public:
     void deleteGroup();
     // "&Weightings": the weightings dialog, then the attached groups again.
     void editWeightings();
+    // "&Set Order": the ordering dialog over the template's groups.
+    void setOrder();
 
     static inline const QString NewGroupCaption = QStringLiteral("Add New Competency Group");
     static inline const QString NewGroupPrompt = QStringLiteral("Please enter a name for this new competency...");
@@ -61,6 +64,7 @@ public:
     QLabel *totalLabel() const { return m_totalLabel; }
     TNewTemplateForm *nameDialog() const { return m_nameDialog; }
     TWeightingsForm *weightingsDialog() const { return m_weightingsDialog; }
+    TGrpOrderForm *orderDialog() const { return m_orderDialog; }
     QPushButton *button(const QString &caption) const;
 
 private:
@@ -79,6 +83,7 @@ private:
     QList<QPushButton *> m_buttons;
     TNewTemplateForm *m_nameDialog;
     TWeightingsForm *m_weightingsDialog;
+    TGrpOrderForm *m_orderDialog;
 };
 
 } // namespace trellis

@@ -7,6 +7,7 @@
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/trellis/programstart.h"
 #include "desktop/trellis/tests/trellistest.h"
+#include "desktop/trellis/tgrporderform.h"
 #include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/ttemplateform.h"
 #include "desktop/trellis/tweightingsform.h"
@@ -19,6 +20,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -276,6 +278,54 @@ TEST_F(TemplateTest, WeightingsAreWrittenOnlyAsAWholeHundred)
     }
     EXPECT_EQ(count(QStringLiteral("Appraisal = 1 AND Parent = 0 AND Weighting = 33")), 2);
     EXPECT_EQ(count(QStringLiteral("Appraisal = 1 AND Parent = 0 AND Weighting = 34")), 1);
+}
+
+TEST_F(TemplateTest, SetOrderNumbersTheGroupsAsShown)
+{
+    ProgramStart start;
+    ASSERT_TRUE(start.start(words("BuildTemplate 1 0")));
+    TTemplateForm &form = *start.templateForm();
+    for (const char *name : {"Second", "Third"}) {
+        m_dialogs.next([name](QDialog &dialog) {
+            auto &names = static_cast<trellis::TNewTemplateForm &>(dialog);
+            names.nameBox()->setText(QString::fromLatin1(name));
+            names.okButton()->click();
+        });
+        form.button(QStringLiteral("&New"))->click();
+    }
+    const auto titles = [](const QListWidget *list) {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    };
+    for (const bool ok : {false, true}) {
+        m_dialogs.next([&, ok](QDialog &dialog) {
+            auto &order = static_cast<trellis::TGrpOrderForm &>(dialog);
+            EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Competency Ordering: [Annual Review]"));
+            EXPECT_EQ(order.label()->text(), QStringLiteral("Attached Competency Groups:"));
+            EXPECT_EQ(titles(order.list()), (QStringList{"Working with others", "Second", "Third"}));
+            order.list()->setCurrentRow(0);
+            order.upButton()->click(); // the first stays first
+            order.downButton()->click();
+            order.downButton()->click();
+            order.downButton()->click(); // the last stays last
+            EXPECT_EQ(titles(order.list()), (QStringList{"Second", "Third", "Working with others"}));
+            EXPECT_EQ(order.list()->currentRow(), 2) << "the moved entry stays selected";
+            order.upButton()->click();
+            EXPECT_EQ(titles(order.list()), (QStringList{"Second", "Working with others", "Third"}));
+            if (ok) {
+                EXPECT_TRUE(order.grab().save(QDir::current().filePath(QStringLiteral("trellis-order.png"))));
+            }
+            (ok ? order.okButton() : order.cancelButton())->click();
+        });
+        form.button(QStringLiteral("&Set Order"))->click();
+        EXPECT_EQ(count(QStringLiteral("Id = 1 AND Ordering = ") + (ok ? QStringLiteral("2") : QStringLiteral("1"))), 1);
+    }
+    QStringList shown;
+    for (int i = 0; i < form.attachedGroups()->topLevelItemCount(); ++i)
+        shown << row(form.attachedGroups(), i).value(0);
+    EXPECT_EQ(shown, (QStringList{"Second", "Working with others", "Third"}));
 }
 
 TEST_F(TemplateTest, TheWindowsEndTellsTheNavigator)

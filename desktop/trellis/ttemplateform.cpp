@@ -16,6 +16,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
 
 #include <stdexcept>
 
@@ -64,7 +67,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
       m_available(groupList({QStringLiteral("Competency Name"), QStringLiteral("Source"), QStringLiteral("Line"),
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
-      m_totalLabel(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
+      m_totalLabel(new QLabel(this)), m_panelTitle(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
       m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
@@ -73,7 +76,17 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     layout->addWidget(new QLabel(QStringLiteral("Available Competency Groups:"), this), 0, 1);
     layout->addWidget(m_attached, 1, 0);
     layout->addWidget(m_available, 1, 1);
-    layout->addWidget(m_totalLabel, 2, 0, 1, 2);
+    auto *panel = new QVBoxLayout;
+    QFont bold = m_panelTitle->font();
+    bold.setBold(true);
+    m_panelTitle->setFont(bold);
+    panel->addWidget(m_panelTitle);
+    for (int i = 0; i < 5; ++i) {
+        m_panelQuestions << new QLabel(this);
+        panel->addWidget(m_panelQuestions.last());
+    }
+    layout->addLayout(panel, 2, 0, 1, 2);
+    layout->addWidget(m_totalLabel, 3, 0, 1, 2);
     auto *buttons = new QHBoxLayout;
     for (const auto &[caption, hint] : Buttons) {
         auto *b = new QPushButton(QString::fromLatin1(caption), this);
@@ -81,7 +94,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
         buttons->addWidget(b);
         m_buttons << b;
     }
-    layout->addLayout(buttons, 3, 0, 1, 2);
+    layout->addLayout(buttons, 4, 0, 1, 2);
     const auto on = [this](const char *caption, auto f) {
         connect(button(QString::fromLatin1(caption)), &QPushButton::clicked, this, ErrorHandler::handled(f));
     };
@@ -92,6 +105,16 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     on("&Delete", [this] { deleteGroup(); });
     on("&Weightings", [this] { editWeightings(); });
     on("&Set Order", [this] { setOrder(); });
+    connect(m_attached, &QTreeWidget::itemClicked, this, ErrorHandler::handled([this] {
+                const qint32 id = selectedLine(m_attached, AttachedLine);
+                if (id != 0 && !m_appraisal.isNothing())
+                    showGroup(Object(lines().call("ItemWithId", {id})));
+            }));
+    connect(m_available, &QTreeWidget::itemClicked, this, ErrorHandler::handled([this] {
+                const qint32 id = selectedLine(m_available, AvailableLine);
+                if (id != 0)
+                    showGroup(Object(m_lists.sectionPool.call("ItemWithId", {id})));
+            }));
     resize(640, 420);
     create(line);
 }
@@ -279,6 +302,20 @@ void TTemplateForm::setOrder()
                            QStringLiteral("Competency Ordering: [") + m_appraisal.get("Title").toString() + u']',
                            QStringLiteral("Attached Competency Groups:"));
     RefreshAttachedGroups();
+}
+
+void TTemplateForm::showGroup(const Object &group)
+{
+    m_panelTitle->clear();
+    for (QLabel *label : m_panelQuestions)
+        label->clear();
+    if (group.isNothing())
+        return;
+    m_panelTitle->setText(group.get("Title").toString());
+    const Object questions(group.get("AppraisalDetailList"));
+    const qint32 count = std::min<qint32>(questions.get("Count").toInt32(), qint32(m_panelQuestions.size()));
+    for (qint16 i = 1; i <= count; ++i)
+        m_panelQuestions[i - 1]->setText(Object(questions.call("ItemWithIndex", {i})).get("Title").toString());
 }
 
 void TTemplateForm::okClicked()

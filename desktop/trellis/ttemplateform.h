@@ -51,6 +51,8 @@ public:
     void editWeightings();
     // "&Set Order": the ordering dialog over the template's groups.
     void setOrder();
+    // A clicked group's title and its first five questions in the panel.
+    void showGroup(const automation::Object &group);
 
     static inline const QString NewGroupCaption = QStringLiteral("Add New Competency Group");
     static inline const QString NewGroupPrompt = QStringLiteral("Please enter a name for this new competency...");
@@ -62,6 +64,8 @@ public:
     QTreeWidget *attachedGroups() const { return m_attached; }
     QTreeWidget *availableGroups() const { return m_available; }
     QLabel *totalLabel() const { return m_totalLabel; }
+    QLabel *panelTitle() const { return m_panelTitle; }
+    const QList<QLabel *> &panelQuestions() const { return m_panelQuestions; }
     TNewTemplateForm *nameDialog() const { return m_nameDialog; }
     TWeightingsForm *weightingsDialog() const { return m_weightingsDialog; }
     TGrpOrderForm *orderDialog() const { return m_orderDialog; }
@@ -80,6 +84,8 @@ private:
     QTreeWidget *m_attached;
     QTreeWidget *m_available;
     QLabel *m_totalLabel;
+    QLabel *m_panelTitle;
+    QList<QLabel *> m_panelQuestions;
     QList<QPushButton *> m_buttons;
     TNewTemplateForm *m_nameDialog;
     TWeightingsForm *m_weightingsDialog;

@@ -94,7 +94,20 @@ TEST_F(TemplateTest, TheTemplateShowsItsGroupsAndTheOthersItCouldAttach)
     for (const char *caption : {"&New", "&Remove", "&Attach", "&Weightings", "&Questions", "&Delete", "&Set Order"})
         EXPECT_TRUE(form->button(QString::fromLatin1(caption))->isEnabled()) << caption;
     EXPECT_EQ(form->button(QStringLiteral("&OK"))->toolTip(), QStringLiteral("Exit program"));
+    // A click shows the group with its questions, from either list.
     form->show();
+    const auto clickRow = [](QTreeWidget *list, int index) {
+        QTreeWidgetItem *item = list->topLevelItem(index);
+        list->setCurrentItem(item);
+        emit list->itemClicked(item, 0);
+    };
+    clickRow(form->availableGroups(), 0);
+    EXPECT_EQ(form->panelTitle()->text(), QStringLiteral("Working with others"));
+    EXPECT_EQ(form->panelQuestions()[0]->text(), QStringLiteral("Shares what they know with the team"));
+    EXPECT_TRUE(form->panelQuestions()[1]->text().isEmpty());
+    clickRow(form->attachedGroups(), 0);
+    EXPECT_EQ(form->panelQuestions()[1]->text(), QStringLiteral("Keeps others informed of progress"));
+    EXPECT_TRUE(form->panelQuestions()[2]->text().isEmpty());
     ASSERT_TRUE(form->grab().save(QDir::current().filePath(QStringLiteral("trellis-template.png"))));
 
     // OK keeps the window until the weightings make 100.

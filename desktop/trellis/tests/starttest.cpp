@@ -170,8 +170,8 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
         {"BuildTemplate 1 0", "Word.Document.12", QStringLiteral("Found: <searching...>"), 2, true, 1, 0},
         {"NewAppraisal 3 1", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 2, false, 1, 3},
         {"NewAppraisal 3 1", "Word.Document.6", QStringLiteral("Found: Microsoft Word 95"), 2, false, 1, 3},
-        // The appraisals, not the templates: the sample data holds templates only.
-        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 0, false, 9, 3},
+        // The appraisals, not the templates: the sample data holds one, the employee's.
+        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 1, false, 9, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -188,7 +188,7 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
         ASSERT_NE(start.lists(), nullptr);
         const trellis::ProgramLists &lists = *start.lists();
         EXPECT_EQ(lists.appraisalList.get("Count").toInt32(), c.listCount);
-        if (c.listCount > 0) {
+        if (c.listCount == 2) {
             // Templates of every folder: "Annual Review" (folder 5) and
             // "End of Probation" (folder 13).
             EXPECT_EQ(Object(lists.appraisalList.call("ItemWithId", {qint32(2)})).get("Title").toString(),

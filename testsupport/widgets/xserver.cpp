@@ -1,6 +1,7 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,37 @@ QString runTool(const QProcessEnvironment &environment, const QString &tool, con
         ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QStringList XUser::windowsNamed(const QString &caption) const
+{
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), u'^' + caption})
+        .split(u'\n', Qt::SkipEmptyParts);
+}
+
+QString XUser::waitFor(const QString &caption, const QStringList &besides) const
+{
+    for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
+        QStringList windows = windowsNamed(caption);
+        for (const QString &other : besides)
+            windows.removeAll(other);
+        if (!windows.isEmpty()) {
+            xdotool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), windows.first()});
+            QTest::qWait(300);
+            return windows.first();
+        }
+    }
+    return {};
+}
+
+void XUser::key(const QString &name) const
+{
+    xdotool({QStringLiteral("key"), name});
+}
+
+void XUser::type(const QString &text) const
+{
+    xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), text});
 }
 
 } // namespace testsupport

@@ -34,4 +34,27 @@ private:
 QString runTool(const QProcessEnvironment &environment, const QString &tool, const QStringList &arguments,
                 int timeoutMs = 20000);
 
+// A user at an X display, for a process test's fixture to derive from: runs
+// tools in m_environment (the test sets its DISPLAY to the server's), finds
+// windows by caption, types and presses keys through xdotool.
+class XUser
+{
+protected:
+    QString run(const QString &tool, const QStringList &arguments, int timeoutMs = 20000) const
+    {
+        return runTool(m_environment, tool, arguments, timeoutMs);
+    }
+    QString xdotool(const QStringList &arguments) const { return run(xdotoolPath, arguments); }
+    // The visible windows whose caption begins with the text (Qt adds the
+    // program's name to a dialog's caption).
+    QStringList windowsNamed(const QString &caption) const;
+    // The first window of that caption once it shows, focused; empty when
+    // none shows.
+    QString waitFor(const QString &caption, const QStringList &besides = {}) const;
+    void key(const QString &name) const;
+    void type(const QString &text) const;
+
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
+};
+
 } // namespace testsupport

@@ -22,42 +22,8 @@ using testsupport::xdotoolPath;
 using testsupport::XServer;
 using testsupport::xvfbPath;
 
-class AsAUserRunsIt : public ExodonTest
-{
-protected:
-    QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
-    {
-        return testsupport::runTool(m_environment, tool, arguments, timeout);
-    }
-    QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
-    // The visible windows whose caption begins with the text (Qt adds the
-    // program's name to a dialog's caption).
-    QStringList windowsNamed(const QString &caption)
-    {
-        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
-    // The first window of that caption once it shows, focused; empty when
-    // none shows.
-    QString waitFor(const QString &caption, const QStringList &besides = {})
-    {
-        for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
-            QStringList windows = windowsNamed(caption);
-            for (const QString &other : besides)
-                windows.removeAll(other);
-            if (!windows.isEmpty()) {
-                xdotool({u"windowfocus"_qs, u"--sync"_qs, windows.first()});
-                QTest::qWait(300);
-                return windows.first();
-            }
-        }
-        return {};
-    }
-    void key(const QString &name) { xdotool({u"key"_qs, name}); }
-    void type(const QString &text) { xdotool({u"type"_qs, u"--delay"_qs, u"15"_qs, text}); }
-
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
-};
+class AsAUserRunsIt : public ExodonTest, protected testsupport::XUser
+{};
 
 TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
 {

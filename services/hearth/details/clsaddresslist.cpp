@@ -1,6 +1,7 @@
 #include "services/hearth/details/clsaddresslist.h"
 
 #include "platform/automation/callcontext.h"
+#include "services/common/longcolumn.h"
 #include "services/hearth/core/ghearth.h"
 #include "services/hearth/hearthtypelibrary.h"
 
@@ -84,21 +85,7 @@ void clsAddressList::ReadAddressText(const std::shared_ptr<clsAddress> &address)
     } reset{m_readingAddressText};
 
     findRow(*address);
-    ado::Field &field = m_recordset->Fields(kAddressText);
-    automation::Variant text = automation::Variant::null();
-    if (field.ActualSize() > 0) {
-        QString whole;
-        // GetChunk counts bytes, two to a character.
-        for (automation::Variant piece = field.GetChunk(2 * TextPiece); !piece.isNull();
-             piece = field.GetChunk(2 * TextPiece)) {
-            const QString part = piece.toString();
-            if (part.isEmpty())
-                break;
-            whole += part;
-        }
-        text = whole;
-    }
-    address->letAddressText(text);
+    address->letAddressText(service::longcolumn::readText(m_recordset->Fields(kAddressText)));
 }
 
 void clsAddressList::WriteAddressText(const std::shared_ptr<clsAddress> &address)
@@ -112,8 +99,7 @@ void clsAddressList::WriteAddressText(const std::shared_ptr<clsAddress> &address
     if (text.isEmpty()) {
         field.setValue(automation::Variant::null());
     } else {
-        for (qsizetype at = 0; at < text.size(); at += TextPiece)
-            field.AppendChunk(text.mid(at, TextPiece));
+        service::longcolumn::writeText(field, text);
     }
     m_recordset->Update();
 }

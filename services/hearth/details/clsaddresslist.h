@@ -30,10 +30,9 @@ public:
     bool IsLikelyPostCode(const QString &strPostCode) override;
 
     // Component-internal: the street text of an address between its row
-    // and the object, in pieces of TextPiece characters.
+    // and the object, in pieces (service::longcolumn).
     void ReadAddressText(const std::shared_ptr<clsAddress> &address);
     void WriteAddressText(const std::shared_ptr<clsAddress> &address);
-    static constexpr qsizetype TextPiece = 16384;
 
     // After Add has inserted the row: the new address reads its text (an
     // address without one fetches the row's empty text, which marks it

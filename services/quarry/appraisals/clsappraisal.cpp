@@ -1,10 +1,10 @@
 #include "services/quarry/appraisals/clsappraisal.h"
 
 #include "platform/automation/members.h"
+#include "services/common/longcolumn.h"
 #include "services/common/membertable.h"
 #include "services/quarry/appraisals/clsappraisaldetaillist.h"
 #include "services/quarry/appraisals/clsappraisallist.h"
-#include "services/quarry/appraisals/longcolumn.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
@@ -348,7 +348,7 @@ Variant clsAppraisal::Content()
                 if (!m_ownRows)
                     throw automation::Error::objectVariableNotSet();
                 m_content = Variant::null();
-                m_content = longcolumn::readBytes(m_ownRows->Fields(kContent));
+                m_content = service::longcolumn::readBytes(m_ownRows->Fields(kContent));
             } else {
                 const auto list = owningList();
                 if (!list)
@@ -371,7 +371,7 @@ void clsAppraisal::letContent(const Variant &value)
                 throw automation::Error::objectVariableNotSet();
             const QByteArray bytes = value.toBytes();
             if (!bytes.isEmpty())
-                longcolumn::writeBytes(m_ownRows->Fields(kContent), bytes);
+                service::longcolumn::writeBytes(m_ownRows->Fields(kContent), bytes);
             m_ownRows->Update();
             return;
         }

@@ -2,8 +2,8 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/longcolumn.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
-#include "services/quarry/appraisals/longcolumn.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
@@ -372,7 +372,7 @@ void clsAppraisalDetailList::Remove(std::shared_ptr<clsAppraisalDetail> objAppra
 void clsAppraisalDetailList::ReadComment(clsAppraisalDetail &line)
 {
     findRow(line);
-    line.letComment(longcolumn::readText(m_recordset->Fields(kComment)));
+    line.letComment(service::longcolumn::readText(m_recordset->Fields(kComment)));
 }
 
 void clsAppraisalDetailList::WriteComment(clsAppraisalDetail &line)
@@ -385,7 +385,7 @@ void clsAppraisalDetailList::WriteComment(clsAppraisalDetail &line)
     if (text.isEmpty())
         return;
     findRow(line);
-    longcolumn::writeText(m_recordset->Fields(kComment), text);
+    service::longcolumn::writeText(m_recordset->Fields(kComment), text);
     m_recordset->Update();
 }
 

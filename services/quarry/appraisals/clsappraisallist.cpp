@@ -2,8 +2,8 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/longcolumn.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
-#include "services/quarry/appraisals/longcolumn.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/threadstate.h"
@@ -288,7 +288,7 @@ Variant clsAppraisalList::ReadContent(qint32 id)
             throw automation::Error::objectVariableNotSet();
         m_recordset->MoveFirst();
         m_recordset->Find(QStringLiteral("Id = ") + num(id));
-        result = longcolumn::readBytes(m_recordset->Fields(kContent));
+        result = service::longcolumn::readBytes(m_recordset->Fields(kContent));
     });
 }
 
@@ -310,7 +310,7 @@ void clsAppraisalList::WriteContent(qint32 id)
             throw automation::Error::objectVariableNotSet();
         m_recordset->MoveFirst();
         m_recordset->Find(QStringLiteral("Id = ") + num(id));
-        longcolumn::writeBytes(m_recordset->Fields(kContent), bytes);
+        service::longcolumn::writeBytes(m_recordset->Fields(kContent), bytes);
         m_recordset->Update();
     });
 }

@@ -2,9 +2,9 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/longcolumn.h"
 #include "services/common/threadslotgroup.h"
 #include "services/quarry/appraisals/clsappraisaldetail.h"
-#include "services/quarry/appraisals/longcolumn.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/threadstate.h"
@@ -116,7 +116,7 @@ void clsAppraisalSourceList::Load()
             text->letReadOnly(readOnly.value(rs).toBool());
             // The row set stands on the text's row already: reading it here
             // is what finding it by Id would read, without a search per row.
-            const automation::Variant stored = longcolumn::readText(content.field(rs));
+            const automation::Variant stored = service::longcolumn::readText(content.field(rs));
             text->setTitle(stored.isNull() ? automation::Variant(QString()) : stored);
             text->setAttached(true);
             if (isKind(m_listType))
@@ -133,7 +133,7 @@ void clsAppraisalSourceList::Load()
 void clsAppraisalSourceList::ReadSourceText(clsAppraisalSource &text)
 {
     findRow(text);
-    const automation::Variant stored = longcolumn::readText(m_recordset->Fields(QStringLiteral("Content")));
+    const automation::Variant stored = service::longcolumn::readText(m_recordset->Fields(QStringLiteral("Content")));
     text.setTitle(stored.isNull() ? automation::Variant(QString()) : stored);
 }
 
@@ -145,7 +145,7 @@ void clsAppraisalSourceList::WriteSourceText(clsAppraisalSource &text)
     if (value.isEmpty())
         return;
     findRow(text);
-    longcolumn::writeText(m_recordset->Fields(QStringLiteral("Content")), value);
+    service::longcolumn::writeText(m_recordset->Fields(QStringLiteral("Content")), value);
     m_recordset->Update();
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/longcolumn.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
@@ -16,7 +17,6 @@ using automation::Variant;
 namespace {
 
 // Characters of one piece of a comment.
-constexpr qsizetype kCharactersPerPiece = qsizetype(clsTaskList::CommentPiece / 2);
 
 const QString kComment = QStringLiteral("Comment");
 
@@ -174,20 +174,8 @@ void clsTaskList::ReadComment(const std::shared_ptr<clsTask> &task)
         if (!task)
             throw automation::Error::objectVariableNotSet();
         findRow(*task);
-        ado::Field &field = m_recordset->Fields(kComment);
-        Variant text = Variant::null();
-        if (field.ActualSize() > 0) {
-            QString whole;
-            for (Variant piece = field.GetChunk(CommentPiece); !piece.isNull(); piece = field.GetChunk(CommentPiece)) {
-                const QString part = piece.toString();
-                if (part.isEmpty())
-                    break;
-                whole += part;
-            }
-            text = whole;
-        }
         // Held as read: writing the same text back would change nothing.
-        task->setStoredComment(text);
+        task->setStoredComment(service::longcolumn::readText(m_recordset->Fields(kComment)));
     });
 }
 
@@ -201,9 +189,7 @@ void clsTaskList::WriteComment(const std::shared_ptr<clsTask> &task)
         if (text.isEmpty())
             return;
         findRow(*task);
-        ado::Field &field = m_recordset->Fields(kComment);
-        for (qsizetype at = 0; at < text.size(); at += kCharactersPerPiece)
-            field.AppendChunk(text.mid(at, kCharactersPerPiece));
+        service::longcolumn::writeText(m_recordset->Fields(kComment), text);
         m_recordset->Update();
     });
 }

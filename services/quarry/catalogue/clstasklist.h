@@ -45,9 +45,6 @@ public:
     qint32 users() const { return m_users; }
     bool loaded() const { return m_loaded; }
 
-    // The comment's pieces, in bytes (two to a character).
-    static constexpr qint64 CommentPiece = 16384;
-
 private:
     qint32 m_party = 0;
     bool m_loaded = false;

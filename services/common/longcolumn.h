@@ -6,10 +6,10 @@
 #include <QByteArray>
 #include <QString>
 
-namespace quarry::longcolumn {
+namespace service::longcolumn {
 
-// The long columns of the appraisal tables move in pieces of this many
-// characters (texts) or bytes (Content).
+// Long columns (memo texts, stored files) move in pieces of this many
+// characters (texts) or bytes (binary columns).
 inline constexpr qsizetype Piece = 16384;
 
 // The text of a long text column of the current row: Null when the column
@@ -29,11 +29,11 @@ inline automation::Variant readText(ado::Field &field)
     return whole;
 }
 
-// Replaces the column's content with the text (not empty), piece by piece;
-// the caller updates the row.
+// Replaces the column's content with the text (not empty), piece by piece
+// (the first piece on a row replaces what the column held); the caller
+// updates the row.
 inline void writeText(ado::Field &field, const QString &text)
 {
-    field.AppendChunk(automation::Variant::null());
     for (qsizetype at = 0; at < text.size(); at += Piece)
         field.AppendChunk(text.mid(at, Piece));
 }
@@ -55,9 +55,8 @@ inline automation::Variant readBytes(ado::Field &field)
 
 inline void writeBytes(ado::Field &field, const QByteArray &bytes)
 {
-    field.AppendChunk(automation::Variant::null());
     for (qsizetype at = 0; at < bytes.size(); at += Piece)
         field.AppendChunk(bytes.mid(at, Piece));
 }
 
-} // namespace quarry::longcolumn
+} // namespace service::longcolumn

@@ -6,6 +6,7 @@
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "services/common/tests/byidtest.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/widgets/screenshot.h"
 
 #include <QJsonObject>
 
@@ -44,8 +45,6 @@ protected:
 // after its 12-byte header and the hex of its CONTENTS stream, by path.
 QJsonObject readWithOlefile(const QString &path);
 
-// A picture of the window for a person to look at, in the build folder's
-// screenshots/.
-void saveScreenshot(QWidget *window, const QString &name);
+using testsupport::saveScreenshot;
 
 } // namespace exodon::testing

@@ -31,11 +31,4 @@ void PostriderTest::insertContact(qint32 id, const QString &name, const QStringL
                 {nextPath++, id, qint32(i + 1), paths[i]});
 }
 
-void saveScreenshot(QWidget *window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TARVEL_BIN_DIR") + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 } // namespace postrider::testing

@@ -9,6 +9,7 @@
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "services/common/tests/byidtest.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/widgets/screenshot.h"
 
 #include <QDir>
 
@@ -35,8 +36,6 @@ protected:
     frametest::ScriptedAnswers answers; // the open-file dialog
 };
 
-// A picture of the window for a person to look at, in the build folder's
-// screenshots/.
-void saveScreenshot(QWidget *window, const QString &name);
+using testsupport::saveScreenshot;
 
 } // namespace postrider::testing

@@ -104,11 +104,4 @@ QStringList RotafelTest::printedFiles() const
     return QDir(m_print.path()).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
 }
 
-void saveScreenshot(QWidget *window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TARVEL_BIN_DIR") + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 } // namespace rotafel::testing

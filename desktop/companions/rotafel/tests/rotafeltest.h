@@ -8,6 +8,7 @@
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
 #include "testsupport/core/tempruntimedir.h"
+#include "testsupport/widgets/screenshot.h"
 
 #include <QDateTime>
 #include <QList>
@@ -81,8 +82,6 @@ private:
     std::optional<testsupport::ScopedEnv> m_printEnv;
 };
 
-// A picture of the window for a person to look at, in the build folder's
-// screenshots/.
-void saveScreenshot(QWidget *window, const QString &name);
+using testsupport::saveScreenshot;
 
 } // namespace rotafel::testing

@@ -132,11 +132,4 @@ print(json.dumps(out))
     return QJsonDocument::fromJson(run.output.toUtf8()).object();
 }
 
-void saveScreenshot(QWidget *window, const QString &name)
-{
-    const QString folder = qEnvironmentVariable("TARVEL_BIN_DIR") + QStringLiteral("/../screenshots");
-    QDir().mkpath(folder);
-    window->grab().save(folder + u'/' + name + QStringLiteral(".png"));
-}
-
 } // namespace tabulon::testing

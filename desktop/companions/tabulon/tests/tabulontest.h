@@ -6,6 +6,7 @@
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "services/common/tests/byidtest.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/widgets/screenshot.h"
 
 #include <QJsonObject>
 
@@ -51,6 +52,6 @@ protected:
 // "streams" (text by path, Windows-1252 decoded).
 QJsonObject readWithOlefile(const QString &path);
 
-void saveScreenshot(QWidget *window, const QString &name);
+using testsupport::saveScreenshot;
 
 } // namespace tabulon::testing

@@ -21,6 +21,10 @@ TEST_F(ProcessTest, AnItemNotInTheListEndsTheProgramWithoutAWindow)
     QProcess viewer;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // LeakSanitizer's exit check has crashed here (its tracer caught signal 11
+    // while the program's threads wound down), ending a good run with code 1;
+    // the viewer's code is checked for leaks by the in-process tests.
+    env.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
     viewer.setProcessEnvironment(env);
     viewer.start(program.path(), {QStringLiteral("999"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
     ASSERT_TRUE(viewer.waitForStarted(10000));

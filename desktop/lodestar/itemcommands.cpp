@@ -164,10 +164,7 @@ void ItemCommands::bind()
 
     QTreeWidget *list = m_window->lsvDocuments();
     m_delegate = new CaptionDelegate(this, list);
-    // The list's own delegate, not one of a column: the view stops only its
-    // own delegate watching an editor it closes, and a column's would commit
-    // the hidden editor once more when it loses the focus.
-    list->setItemDelegate(m_delegate);
+    list->setItemDelegateForColumn(0, m_delegate);
     // The Delete key belongs to the list alone: as a shortcut of the window
     // it would fire inside the caption's editor too.
     list->installEventFilter(this);

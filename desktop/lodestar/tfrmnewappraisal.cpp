@@ -104,8 +104,11 @@ void TfrmNewAppraisal::fill()
         const automation::Object a(m_list.get("ItemWithIndex", {qint16(i)}));
         entries.push_back({a.get("Title").toString(), a.get("Id").toInt32()});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry &a, const Entry &b) { return a.title.localeAwareCompare(b.title) < 0; });
+    // Sorted as a sorted list box sorts: without regard to case.
+    std::stable_sort(entries.begin(), entries.end(), [](const Entry &a, const Entry &b) {
+        const int folded = a.title.compare(b.title, Qt::CaseInsensitive);
+        return folded != 0 ? folded < 0 : a.title.localeAwareCompare(b.title) < 0;
+    });
     m_templates->clear();
     for (const Entry &e : entries)
         m_templates->addItem(e.title, e.id);

@@ -20,6 +20,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolBox>
 
 #include <atomic>
 #include <thread>
@@ -46,9 +47,9 @@ protected:
     }
 
     // The catalogue of the window cases, with a template that has content,
-    // fields and links, a document already called "Copy of" it, an
-    // appraisal template whose title sorts differently in the database and
-    // in the box, and a second employee.
+    // fields and links, a document already called "Copy of" it, and an
+    // appraisal template whose title sorts differently in the database (by
+    // code) and in the box (by the locale).
     std::vector<lodestartest::Row> rows() const override
     {
         std::vector<lodestartest::Row> r = lodestartest::testRows();
@@ -72,7 +73,7 @@ protected:
                                     "Author", "Version", "Status", "AppraisalFrom", "AppraisalTo", "LastUpdatedBy"};
         r.push_back({"Appraisal",
                      appraisal,
-                     {103, "appraisal of staff", 1, false, 106, -1, 3, 1, 0, Variant::date(0), Variant::date(0), 3}});
+                     {103, "annual checks", 1, false, 106, -1, 3, 1, 0, Variant::date(0), Variant::date(0), 3}});
         return r;
     }
 
@@ -210,6 +211,44 @@ TEST_P(ItemCommandsTest, OpenStartsTheProgramOfEachKindOfLine)
     w.action("tbOpen")->trigger();
     EXPECT_EQ(env.launches.texts(), QStringList(4, "Vellum.exe 1 2 TEMPLATE"));
     EXPECT_EQ(env.boxes.count(), 0) << env.boxes.texts().join('|').toStdString();
+
+    // A kind no table knows.
+    commands->Open(99, "1", -1);
+    EXPECT_EQ(env.boxes.texts(), QStringList{"Case not accounted for"});
+}
+
+// A template at the top of the tree has no parent node: it sits in the
+// product-bar folder whose tree is shown.
+TEST_P(ItemCommandsTest, ATemplateAtTheTopOfTheTreeBelongsToTheProductBarFolder)
+{
+    TfrmMain &w = openWithCommands();
+    w.lsbProducts()->setCurrentIndex(1);
+    show("Q&A", "Alpha");
+    env.launches.clear();
+    w.action("pmnuTreeUserOpen")->trigger();
+    // A double click on the node makes a document, which opens.
+    QTest::mouseDClick(w.trvFolderList()->viewport(), Qt::LeftButton, {}, at(node("Alpha")));
+    ASSERT_EQ(env.launches.texts().size(), 2);
+    EXPECT_EQ(env.launches.texts()[0], "Vellum.exe 204 201 TEMPLATE");
+    const qint32 id = number("SELECT Id FROM Document WHERE Title = 'Copy of Alpha' AND Parent = 204");
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(env.launches.texts()[1], QStringLiteral("Vellum.exe %1 204 DOCUMENT").arg(id));
+
+    // Its documents are renamed and deleted through the same folder.
+    select("Copy of Alpha");
+    w.action("pmnuListRename")->trigger();
+    auto *editor = w.lsvDocuments()->viewport()->findChild<QLineEdit *>();
+    ASSERT_NE(editor, nullptr);
+    editor->setText("Alpha for Ann");
+    QTest::keyClick(editor, Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(value(QStringLiteral("SELECT Title FROM Document WHERE Id = %1").arg(id)).toString(), "Alpha for Ann");
+    env.boxes.answerNext(MessageButton::Yes);
+    select("Alpha for Ann");
+    w.action("mnuFileDelete")->trigger();
+    EXPECT_EQ(number(QStringLiteral("SELECT Status FROM Document WHERE Id = %1").arg(id)), 3);
+    EXPECT_EQ(lines(), QStringList{" Create New Alpha"});
+    EXPECT_EQ(env.boxes.count(), 1) << env.boxes.texts().join('|').toStdString();
 }
 
 TEST_P(ItemCommandsTest, ChangeReportsFromAnotherThreadRefillTheSelectedNodeBeforeTheyAreAnswered)
@@ -372,6 +411,7 @@ TEST_P(ItemCommandsTest, TheNewAppraisalDialogAsksForBothChoicesAndStartsTheEdit
             entries << templates->itemText(i);
         EXPECT_EQ(templates->currentIndex(), -1) << "nothing chosen";
         EXPECT_EQ(dialog.ctlEmployee().get(tessel::partylist::Text).toString(), "");
+        lodestartest::saveScreenshot(&dialog, "lodestar-new-appraisal");
         // OK with nothing chosen, then with the employee alone.
         dialog.btnOK()->click();
         auto *employee = dialog.findChild<QComboBox *>("cboPartyList");
@@ -382,12 +422,12 @@ TEST_P(ItemCommandsTest, TheNewAppraisalDialogAsksForBothChoicesAndStartsTheEdit
         emit employee->activated(john);
         dialog.btnOK()->click();
         EXPECT_TRUE(dialog.isVisible());
-        templates->setCurrentIndex(templates->findText("appraisal of staff"));
+        templates->setCurrentIndex(templates->findText("annual checks"));
         dialog.btnOK()->click();
     });
     w.action("mnuFileNew")->trigger();
     EXPECT_EQ(dialogs.captions(), QStringList{"New Appraisal"});
-    EXPECT_EQ(entries, (QStringList{"Annual Review", "appraisal of staff"}));
+    EXPECT_EQ(entries, (QStringList{"annual checks", "Annual Review"}));
     EXPECT_EQ(env.boxes.texts(), (QStringList{"You must select an employee", "You must select an appraisal template"}));
     for (const auto &box : env.boxes.shown())
         EXPECT_EQ(box.icon, MessageIcon::Warning);
@@ -397,6 +437,16 @@ TEST_P(ItemCommandsTest, TheNewAppraisalDialogAsksForBothChoicesAndStartsTheEdit
     env.launches.clear();
     dialogs.next([](QDialog &d) { dynamic_cast<TfrmNewAppraisal &>(d).btnCancel()->click(); });
     w.action("mnuFileNew")->trigger();
+    EXPECT_TRUE(env.launches.texts().isEmpty());
+
+    // Without the control library the dialog cannot be made.
+    env.boxes.clear();
+    automation::unregisterServerLibrary(env.programs.filePath(QStringLiteral("libtessel.so")));
+    w.action("mnuFileNew")->trigger();
+    ASSERT_EQ(env.boxes.count(), 1);
+    EXPECT_TRUE(env.boxes.texts()[0].endsWith("\rNew appraisal connot be created"))
+        << env.boxes.texts()[0].toStdString();
+    EXPECT_EQ(dialogs.count(), 2);
     EXPECT_TRUE(env.launches.texts().isEmpty());
 }
 
@@ -509,6 +559,15 @@ TEST_P(ItemCommandsTest, DeleteAsksAndSoftDeletesOrRemovesForGood)
         w.action("tbDelete")->trigger();
         EXPECT_EQ(number(c.rows), 0) << c.line;
     }
+
+    // The Delete key is the list's alone.
+    show("Contacts", "People");
+    env.boxes.clear();
+    select("Lee");
+    w.trvFolderList()->setFocus();
+    QTest::keyClick(w.trvFolderList(), Qt::Key_Delete);
+    QTest::keyClick(&w, Qt::Key_Delete);
+    EXPECT_EQ(env.boxes.count(), 0);
 
     // Templates are not deleted from the list.
     show("Documents", "Letters");

@@ -14,10 +14,16 @@
 #include "desktop/lodestar/tfrmnewappraisal.h"
 #include "platform/ado/recordset.h"
 #include "platform/shell/windowmessenger.h"
+#include "testsupport/core/missing.h"
+#include "testsupport/core/scopedenv.h"
+#include "testsupport/widgets/xserver.h"
 
 #include <QComboBox>
+#include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolBox>
@@ -625,6 +631,56 @@ TEST_P(ItemCommandsTest, RestoreBringsBackWhatShowDeletedShows)
     select("Book the meeting room");
     commands->Restore();
     EXPECT_EQ(env.boxes.texts().value(1), "This type of item cannot be restored");
+}
+
+// ---- with the real contact editor -----------------------------------------
+
+// The user's New on a contact folder starts the contact editor as its own
+// process (on an X server of the test's own); the contact typed there and
+// the window closed, the editor's change report fills the list again.
+TEST_P(ItemCommandsTest, ANewContactMadeInTheContactEditorShowsAfterItsReport)
+{
+    const QString python = QStringLiteral("/usr/bin/python3");
+    for (const QString &tool : {testsupport::xvfbPath, testsupport::xdotoolPath, python})
+        if (!QFileInfo(tool).isExecutable())
+            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    testsupport::XServer server;
+    ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
+    // What the started program inherits; this process stays offscreen.
+    const testsupport::ScopedEnv display("DISPLAY", server.display());
+    const testsupport::ScopedEnv platform("QT_QPA_PLATFORM", QStringLiteral("xcb"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The tools run while the window answers the report: waited for in the
+    // event loop.
+    const auto run = [&](const QString &tool, const QStringList &arguments) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(tool, arguments);
+        for (const QDeadlineTimer deadline(20000); process.state() != QProcess::NotRunning && !deadline.hasExpired();)
+            QTest::qWait(20);
+        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+    };
+
+    TfrmMain &w = openWithCommands();
+    show("Contacts", "People");
+    shell::LaunchRecorder real(shell::LaunchRecorder::Mode::PassThrough);
+    select(" Create New People");
+    w.action("pmnuListOpen")->trigger();
+    ASSERT_EQ(real.texts(), QStringList{"Addrex.exe NewContact 0"});
+
+    QString editor;
+    for (const QDeadlineTimer deadline(20000); editor.isEmpty() && !deadline.hasExpired(); QTest::qWait(200))
+        editor = run(testsupport::xdotoolPath, {"search", "--onlyvisible", "--name", "^Tarvel Contact Manager$"})
+                     .section(u'\n', 0, 0);
+    ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not show";
+    run(testsupport::xdotoolPath, {"windowfocus", "--sync", editor});
+    run(testsupport::xdotoolPath, {"type", "--delay", "15", "Pia Quinn"});
+    const int fills = w.fillCount();
+    run(python, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), editor});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return w.fillCount() > fills && lines().contains("Quinn"); }, 20000))
+        << lines().join('|').toStdString();
+    EXPECT_EQ(lines(), (QStringList{"Lee", "Quinn", " Create New People"}));
+    EXPECT_EQ(env.boxes.count(), 0) << env.boxes.texts().join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Engines, ItemCommandsTest, ::testing::Values(ado::Engine::SQLite),

@@ -683,7 +683,7 @@ TEST_P(ItemCommandsTest, ANewContactMadeInTheContactEditorShowsAfterItsReport)
     EXPECT_EQ(env.boxes.count(), 0) << env.boxes.texts().join('|').toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Engines, ItemCommandsTest, ::testing::Values(ado::Engine::SQLite),
+INSTANTIATE_TEST_SUITE_P(Engines, ItemCommandsTest, ::testing::Values(ado::Engine::SQLite, ado::Engine::PostgreSQL),
                          ::testsupport::engineTestName);
 
 } // namespace

@@ -641,8 +641,11 @@ void ItemCommands::TemplatesChanged()
             Object(folder.get("TemplateList")).call("Load");
     }
     const QString shown = shownFolderKey();
-    if (!shown.isEmpty())
-        m_window->showFolderTree(shown);
+    if (shown.isEmpty())
+        return;
+    m_window->showFolderTree(shown);
+    // The new tree has no node selected.
+    m_window->SetCommandState(CommandsForNode(-1));
 }
 
 } // namespace lodestar

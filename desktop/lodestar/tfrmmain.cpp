@@ -1036,7 +1036,8 @@ void TfrmMain::setTreeMaintenanceState(QTreeWidgetItem *node)
     action("pmnuTreeProperties")->setEnabled(node != nullptr);
     action("pmnuTreeDelete")->setEnabled(node != nullptr);
     if (!node) {
-        subfolder->setEnabled(currentGroupList() && currentGroupList()->currentItem());
+        // Below the top of the tree: under the folder whose tree it is.
+        subfolder->setEnabled(!m_treeFolderKey.isEmpty());
         templ->setEnabled(false);
         return;
     }

@@ -196,6 +196,7 @@ TEST_P(MaintenanceTest, NewFoldersKeepTheirTypesAndTheBarKeepsEveryTypeOfFolder)
     // is hidden).
     clickFolder("Tasks");
     pressTree(QString());
+    EXPECT_TRUE(w.action("pmnuTreeCreateSubfolder")->isEnabled());
     dialogs.next([&](QDialog &d) {
         auto &f = static_cast<TfrmFolder &>(d);
         QTest::keyClicks(f.edtFolderName(), "Later");
@@ -268,6 +269,9 @@ TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)
         EXPECT_EQ(f.sdtFolderIndex()->value(), 2);
         EXPECT_EQ(f.sdtFolderIndex()->maximum(), 2);
         EXPECT_FALSE(f.ctlFolderType().widget()->isVisible());
+        // A place beyond the siblings is taken back to the last one.
+        type(f.sdtFolderIndex(), "9");
+        EXPECT_EQ(f.sdtFolderIndex()->text(), "2");
         type(f.edtFolderName(), "Attic");
         type(f.sdtFolderIndex(), "1");
         QTest::mouseClick(f.cmdOK(), Qt::LeftButton);

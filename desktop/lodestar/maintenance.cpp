@@ -17,6 +17,7 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
+#include <algorithm>
 #include <memory>
 
 namespace lodestar {
@@ -112,7 +113,8 @@ qint32 Maintenance::keyId(const QString &key) const
 void Maintenance::addProduct()
 {
     auto dialog = makeDialog<TfrmProduct>(m_window.catalogue(), &m_window);
-    dialog->setAdd(m_window.lsbProducts()->currentIndex() + 1);
+    // With no product yet, the first place.
+    dialog->setAdd(std::max(1, m_window.lsbProducts()->currentIndex() + 1));
     if (frame::ModalDialogs::exec(*dialog) != QDialog::Accepted)
         return;
     m_window.insertProductGroup(dialog->index() - 1, dialog->productKey(), dialog->name());
@@ -222,8 +224,9 @@ void Maintenance::treeProperties()
         dialog->setEdit(currentProductKey(), folder.get("Parent").toInt32(), key, folder.get("Ordering").toInt32());
         if (frame::ModalDialogs::exec(*dialog) != QDialog::Accepted)
             return;
+        const QString shown = m_window.treeFolderKey();
         m_window.refillGroupFolders();
-        m_window.rebuildTree();
+        m_window.rebuildTree(shown);
     } else if (kind == frame::kindTemplate && node->parent()) {
         auto dialog = makeDialog<TfrmProperties>(m_window.catalogue(), &m_window);
         TfrmProperties::Item item;

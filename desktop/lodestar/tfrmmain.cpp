@@ -828,6 +828,7 @@ void TfrmMain::refillGroupFolders()
     m_list->clear();
     m_tree->clear();
     m_keyHolders.clear();
+    m_treeFolderKey.clear();
     if (QListWidget *group = currentGroupList())
         group->clear();
     m_pressedBarItem = -1;
@@ -835,12 +836,13 @@ void TfrmMain::refillGroupFolders()
     SetCommandState(CommandsForNode(-1));
 }
 
-void TfrmMain::rebuildTree()
+void TfrmMain::rebuildTree(const QString &folderKey)
 {
     // Clicked again: the folder of the open group whose tree is shown.
+    const QString key = folderKey.isEmpty() ? m_treeFolderKey : folderKey;
     if (QListWidget *group = currentGroupList()) {
         for (int i = 0; i < group->count(); ++i) {
-            if (group->item(i)->data(KeyRole).toString() == m_treeFolderKey) {
+            if (group->item(i)->data(KeyRole).toString() == key) {
                 folderClicked(group->item(i));
                 return;
             }

@@ -94,10 +94,11 @@ public:
     int pressedBarItem() const { return m_pressedBarItem; }
     // The open group's folders filled again, the tree and the list cleared.
     void refillGroupFolders();
-    // The key of the product-bar folder whose tree is shown, and that tree
-    // built again as a click on the folder builds it (none shown: cleared).
+    // The key of the product-bar folder whose tree is shown, and the tree of
+    // a folder of the open group built as a click on the folder builds it
+    // (by default the one shown; none there: the tree cleared).
     QString treeFolderKey() const { return m_treeFolderKey; }
-    void rebuildTree();
+    void rebuildTree(const QString &folderKey = QString());
     // The action of a menu, popup or toolbar entry, by its object name
     // ("mnuFileNew", "pmnuListOpen", "tbNew" ...).
     QAction *action(const QString &name) const;

@@ -253,6 +253,17 @@ TEST_P(MaintenanceTest, TheBarsFolderCommandsActOnTheItemUnderTheLastPress)
     EXPECT_EQ(count("{Folder} WHERE {Id} IN (3, 4)"), 0);
     EXPECT_FALSE(groupFolders().contains("People & Places"));
     EXPECT_EQ(groupFolders().size(), 6);
+
+    // The tree shown goes with the folders filled again: nothing is made
+    // below a folder no longer shown.
+    clickFolder("Tasks");
+    pressBar(folderItem("Tasks"));
+    env.boxes.answerNext(MessageButton::Yes);
+    trigger("pmnuProductsDelete");
+    EXPECT_EQ(w.trvFolderList()->topLevelItemCount(), 0);
+    EXPECT_TRUE(w.treeFolderKey().isEmpty());
+    pressTree(QString());
+    EXPECT_FALSE(w.action("pmnuTreeCreateSubfolder")->isEnabled());
 }
 
 TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)

@@ -8,9 +8,14 @@
 #include "desktop/lodestar/tests/maintenancefixture.h"
 #include "desktop/lodestar/tfrmfolder.h"
 #include "desktop/lodestar/tfrmproduct.h"
+#include "desktop/lodestar/tfrmproperties.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfwriter.h"
 #include "testsupport/core/qtprinters.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -340,5 +345,73 @@ TEST_P(MaintenanceTest, ADialogThatCannotBeMadeEndsTheCommandWithItsBox)
 }
 
 TARVEL_INSTANTIATE_ENGINES(MaintenanceTest);
+
+// The suite's own sample data, as `scripts/tarvel start` sets it up, with
+// the blank document the set-up writes beside it: the maintenance user adds
+// a product and a folder, makes a template, imports a document and marks it
+// complete, and starts the import program, without a box.
+class SampleDataMaintenanceTest : public MaintenanceTest
+{
+protected:
+    std::vector<lodestartest::Row> rows() const override { return database::SampleData::rows(); }
+};
+
+TEST_P(SampleDataMaintenanceTest, EveryCommandWorksOnTheSampleCatalogue)
+{
+    ASSERT_TRUE(word::RtfWriter::writeFile(word::Document(), QStringLiteral("Blank.doc")));
+    TfrmMain &w = open();
+    dialogs.next([&](QDialog &d) {
+        auto &p = static_cast<TfrmProduct &>(d);
+        EXPECT_EQ(p.zynProductType().get(tessel::masterlist::Text).toString(), "Handbook");
+        QTest::keyClicks(p.edtProductName(), "Forms Pack");
+        QTest::mouseClick(p.cmdOK(), Qt::LeftButton);
+    });
+    trigger("mnuToolsProductAdd");
+    EXPECT_EQ(groups().size(), 3);
+    dialogs.next([&](QDialog &d) {
+        auto &f = static_cast<TfrmFolder &>(d);
+        QTest::keyClicks(f.edtFolderName(), "Forms");
+        QTest::mouseClick(f.cmdOK(), Qt::LeftButton);
+    });
+    trigger("pmnuProductsCreateFolder");
+    EXPECT_EQ(groupFolders().first(), "Forms");
+
+    clickFolder("Letters");
+    pressTree("Customers");
+    dialogs.next([&](QDialog &d) {
+        auto &p = static_cast<TfrmProperties &>(d);
+        QTest::keyClicks(p.edtName(), "Thank You Letter");
+        QTest::mouseClick(p.cmdOK(), Qt::LeftButton);
+    });
+    trigger("pmnuTreeCreateTemplate");
+    EXPECT_NE(node("Thank You Letter"), nullptr);
+
+    pressNode("Welcome Letter");
+    const QString imported = QDir::current().filePath(QStringLiteral("Blank.doc"));
+    answers.answerNextFile(imported);
+    trigger("mnuFileImportDocument");
+    ASSERT_TRUE(lines().contains(imported)) << lines().join(" | ").toStdString();
+    window->lsvDocuments()->setCurrentItem(window->lsvDocuments()->findItems(imported, Qt::MatchExactly).first());
+    dialogs.next([&](QDialog &d) {
+        auto &p = static_cast<TfrmProperties &>(d);
+        EXPECT_EQ(p.edtName()->text(), imported);
+        QTest::mouseClick(p.chkComplete(), Qt::LeftButton);
+        QTest::mouseClick(p.cmdOK(), Qt::LeftButton);
+    });
+    trigger("pmnuListProperties");
+    const int at = int(lines().indexOf(imported));
+    ASSERT_GE(at, 0);
+    EXPECT_EQ(lines(2).at(at), "Completed");
+
+    pressNode("Suppliers");
+    trigger("tbImport");
+    EXPECT_EQ(env.launches.texts(), QStringList{"Intake.exe 3"});
+    EXPECT_EQ(dialogs.count(), 4);
+    EXPECT_EQ(env.boxes.count(), 0) << env.boxes.texts().join(" | ").toStdString();
+    (void)w;
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SampleDataMaintenanceTest, ::testing::Values(ado::Engine::SQLite),
+                         ::testsupport::engineTestName);
 
 } // namespace

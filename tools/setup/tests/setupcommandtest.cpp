@@ -8,6 +8,8 @@
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/setupenvironment.h"
 
@@ -75,6 +77,10 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     const QByteArray rtf = blank.readAll();
     EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.toStdString();
     EXPECT_TRUE(rtf.trimmed().endsWith("}")) << rtf.toStdString();
+    word::RtfReader reader;
+    const auto document = reader.read(rtf);
+    ASSERT_TRUE(document) << reader.errorString().toStdString();
+    EXPECT_TRUE(reader.warnings().isEmpty()) << reader.warnings().join(" | ").toStdString();
     EXPECT_TRUE(made.out.contains("Wrote the blank document")) << made.out.toStdString();
 
     const Outcome shown = run({"show"});

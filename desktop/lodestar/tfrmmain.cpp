@@ -777,6 +777,11 @@ QListWidget *TfrmMain::insertProductGroup(int index, const QString &key, const Q
     group->setToolTip(title);
     m_openGroup = m_productBar->currentIndex();
     m_fillingBar = filling;
+    if (m_productBar->count() == 1) {
+        // The first product of a catalogue that had none: its group is open.
+        m_noProducts = false;
+        setTitle(title);
+    }
     return group;
 }
 

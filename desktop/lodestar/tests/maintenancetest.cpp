@@ -346,6 +346,37 @@ TEST_P(MaintenanceTest, ADialogThatCannotBeMadeEndsTheCommandWithItsBox)
 
 TARVEL_INSTANTIATE_ENGINES(MaintenanceTest);
 
+// A catalogue without products: the first one added opens its group.
+class EmptyCatalogueTest : public MaintenanceTest
+{
+protected:
+    std::vector<lodestartest::Row> rows() const override { return {}; }
+};
+
+TEST_P(EmptyCatalogueTest, TheFirstProductAddedIsTheOpenGroup)
+{
+    TfrmMain &w = open();
+    ASSERT_TRUE(w.NoProducts());
+    env.boxes.clear();
+    dialogs.next([&](QDialog &d) {
+        auto &p = static_cast<TfrmProduct &>(d);
+        EXPECT_EQ(p.sdtProductIndex()->value(), 1);
+        EXPECT_EQ(p.sdtProductIndex()->maximum(), 1);
+        QTest::keyClicks(p.edtProductName(), "First");
+        QTest::mouseClick(p.cmdOK(), Qt::LeftButton);
+    });
+    trigger("mnuToolsProductAdd");
+    EXPECT_EQ(groups(), QStringList{"First"});
+    EXPECT_EQ(w.lsbProducts()->currentIndex(), 0);
+    EXPECT_EQ(w.lblCurrentItemTitle()->text(), "  First");
+    EXPECT_FALSE(w.NoProducts());
+    EXPECT_EQ(count("{Product}"), 1);
+    EXPECT_EQ(env.boxes.count(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, EmptyCatalogueTest, ::testing::Values(ado::Engine::SQLite),
+                         ::testsupport::engineTestName);
+
 // The suite's own sample data, as `scripts/tarvel start` sets it up, with
 // the blank document the set-up writes beside it: the maintenance user adds
 // a product and a folder, makes a template, imports a document and marks it

@@ -413,11 +413,24 @@ Rows viewerRows()
     return rows;
 }
 
+// For the navigator's product dialog: the kinds of product (master-list
+// group 1010, which the seed leaves empty); the dialog gives a new product
+// the first.
+Rows productTypes()
+{
+    const QStringList typeColumns{"Id", "Grp", "Title", "Code"};
+    return {
+        {"Type", typeColumns, {1, 1010, "Handbook", ""}},
+        {"Type", typeColumns, {2, 1010, "Reference", ""}},
+    };
+}
+
 Rows makeRows()
 {
     Rows all;
-    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           appraisals, contacts, contactEditorLists, employment, tasks, navigatorRows, viewerRows}) {
+    for (Rows (*part)() :
+         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
+          contactEditorLists, employment, tasks, navigatorRows, viewerRows, productTypes}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

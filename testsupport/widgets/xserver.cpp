@@ -40,16 +40,17 @@ QString runTool(const QProcessEnvironment &environment, const QString &tool, con
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QStringList XUser::windowsNamed(const QString &caption) const
+QStringList XUser::windowsNamed(const QString &caption, Caption match) const
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), u'^' + caption})
+    const QString pattern = u'^' + caption + (match == Caption::Whole ? QStringLiteral("$") : QString());
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
-QString XUser::waitFor(const QString &caption, const QStringList &besides) const
+QString XUser::waitFor(const QString &caption, const QStringList &besides, Caption match) const
 {
     for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
-        QStringList windows = windowsNamed(caption);
+        QStringList windows = windowsNamed(caption, match);
         for (const QString &other : besides)
             windows.removeAll(other);
         if (!windows.isEmpty()) {

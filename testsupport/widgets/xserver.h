@@ -45,12 +45,18 @@ protected:
         return runTool(m_environment, tool, arguments, timeoutMs);
     }
     QString xdotool(const QStringList &arguments) const { return run(xdotoolPath, arguments); }
-    // The visible windows whose caption begins with the text (Qt adds the
-    // program's name to a dialog's caption).
-    QStringList windowsNamed(const QString &caption) const;
-    // The first window of that caption once it shows, focused; empty when
-    // none shows.
-    QString waitFor(const QString &caption, const QStringList &besides = {}) const;
+    // How a caption names windows: those whose caption begins with it (Qt
+    // adds the program's name to a dialog's caption), or only those whose
+    // whole caption it is (a window whose caption grows, "Task" becoming
+    // "Task - Subject", is then told apart from its first caption).
+    enum class Caption { Begins, Whole };
+    static constexpr Caption Whole = Caption::Whole;
+    // The visible windows of that caption (xdotool matches without regard
+    // to case).
+    QStringList windowsNamed(const QString &caption, Caption match = Caption::Begins) const;
+    // The first window of that caption once it shows (other than besides),
+    // focused; empty when none shows within 20 seconds.
+    QString waitFor(const QString &caption, const QStringList &besides = {}, Caption match = Caption::Begins) const;
     void key(const QString &name) const;
     void type(const QString &text) const;
 

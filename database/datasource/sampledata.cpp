@@ -324,6 +324,26 @@ Rows contactEditorLists()
     };
 }
 
+// For the contact editor's type drop-downs: the kinds of telephone number
+// (master-list group 1000) and of communication path (group 1021), which the
+// seed leaves empty.
+Rows contactTypes()
+{
+    Rows rows;
+    const struct
+    {
+        qint32 group;
+        QStringList titles;
+    } groups[] = {
+        {1000, {"Office", "Home", "Mobile", "Fax"}},
+        {1021, {"Email", "Web Site", "Instant Messaging"}},
+    };
+    for (const auto &g : groups)
+        for (qsizetype i = 0; i < g.titles.size(); ++i)
+            rows.push_back({"Type", {"Id", "Grp", "Title", "Code"}, {qint32(i + 1), g.group, g.titles[i], ""}});
+    return rows;
+}
+
 Rows employment()
 {
     const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
@@ -416,8 +436,9 @@ Rows viewerRows()
 Rows makeRows()
 {
     Rows all;
-    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           appraisals, contacts, contactEditorLists, employment, tasks, navigatorRows, viewerRows}) {
+    for (Rows (*part)() :
+         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
+          contactEditorLists, contactTypes, employment, tasks, navigatorRows, viewerRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

@@ -324,9 +324,9 @@ Rows contactEditorLists()
     };
 }
 
-// For the contact editor's type drop-downs: the kinds of telephone number
-// (master-list group 1000) and of communication path (group 1021), which the
-// seed leaves empty.
+// For the contact editor's drop-downs that the seed leaves empty: the kinds
+// of telephone number (master-list group 1000) and of communication path
+// (1021), nationalities (1003) and job titles (1034).
 Rows contactTypes()
 {
     Rows rows;
@@ -337,6 +337,8 @@ Rows contactTypes()
     } groups[] = {
         {1000, {"Office", "Home", "Mobile", "Fax"}},
         {1021, {"Email", "Web Site", "Instant Messaging"}},
+        {1003, {"British", "Irish", "French"}},
+        {1034, {"Sales Manager", "Sales Assistant", "Accountant"}},
     };
     for (const auto &g : groups)
         for (qsizetype i = 0; i < g.titles.size(); ++i)

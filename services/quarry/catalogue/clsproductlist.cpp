@@ -30,30 +30,6 @@ const automation::ClassInfo &clsProductList::automationClass()
     return info;
 }
 
-void clsProductList::Create()
-{
-    quietly([&] {
-        // The first holder starts an empty list; the others share it.
-        if (m_users < 1) {
-            m_items.Create();
-            m_users = 0;
-        }
-        ++m_users;
-    });
-}
-
-void clsProductList::Destroy()
-{
-    quietly([&] {
-        if (m_users < 2) {
-            m_loaded = false;
-            m_users = 1;
-            destroySteps();
-        }
-        --m_users;
-    });
-}
-
 void clsProductList::Load()
 {
     quietly([&] {

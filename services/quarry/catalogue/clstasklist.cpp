@@ -45,30 +45,6 @@ const automation::ClassInfo &clsTaskList::automationClass()
     return info;
 }
 
-void clsTaskList::Create()
-{
-    quietly([&] {
-        // The first holder starts an empty list; the others share it.
-        if (m_users < 1) {
-            m_items.Create();
-            m_users = 0;
-        }
-        ++m_users;
-    });
-}
-
-void clsTaskList::Destroy()
-{
-    quietly([&] {
-        if (m_users < 2) {
-            m_loaded = false;
-            m_users = 1;
-            destroySteps();
-        }
-        --m_users;
-    });
-}
-
 void clsTaskList::Load()
 {
     quietly([&] {

@@ -1,6 +1,8 @@
 #include "testsupport/widgets/xserver.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,12 +34,42 @@ QString runTool(const QProcessEnvironment &environment, const QString &tool, con
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    // Waited for in the event loop: a program the tool drives may be waiting
+    // for the test's own windows meanwhile (a navigator answering a report).
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.waitForFinished(10) && process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+    } else if (process.error() == QProcess::FailedToStart) {
+        ADD_FAILURE() << tool.toStdString() << " did not start";
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
+}
+
+QString XUser::missingTool()
+{
+    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
+        if (!QFileInfo(tool).isExecutable())
+            return tool + QStringLiteral(" is not installed (xvfb, xdotool, python3)");
+    return {};
+}
+
+void XUser::useDisplay(const XServer &server)
+{
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+bool XUser::startProgram(QProcess &program, const QString &path, const QStringList &arguments) const
+{
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(path, arguments);
+    return program.waitForStarted(10000);
 }
 
 QStringList XUser::windowsNamed(const QString &caption, Caption match) const

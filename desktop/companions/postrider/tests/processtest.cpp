@@ -7,7 +7,6 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTest>
@@ -19,10 +18,8 @@ namespace {
 
 using mailtest::SmtpSink;
 
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
-const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
 // The main window and the boxes share one caption, matched whole.
 class AsAUserRunsIt : public PostriderTest, protected testsupport::XUser
@@ -30,26 +27,17 @@ class AsAUserRunsIt : public PostriderTest, protected testsupport::XUser
 
 TEST_P(AsAUserRunsIt, TypesAMailSendsItAndClosesTheWindow)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     SmtpSink sink;
     TARVEL_REQUIRE_SINK(sink);
     storeSettings(QStringLiteral("Zoe Process"), QStringLiteral("zoe@example.org"), QStringLiteral("localhost"),
                   sink.port());
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source and the class registry of the test
-    // reach the program through the environment it inherits.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/postrider"));
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/postrider")));
 
     const QString mainWindow = waitFor(u"ZYN Mail"_qs, {}, Whole);
     ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";

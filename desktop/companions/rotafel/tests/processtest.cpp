@@ -11,7 +11,6 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -21,10 +20,8 @@ namespace rotafel::testing {
 namespace {
 
 const QString programPath = QStringLiteral(TARVEL_TEST_BIN_DIR "/rotafel");
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
-const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
 // The window's caption grows with the subject, so captions are matched whole.
 class AsTheNavigatorStartsIt : public RotafelTest, protected testsupport::XUser
@@ -43,23 +40,16 @@ protected:
 
 TEST_P(AsTheNavigatorStartsIt, ANewTaskTypedClosedAndSaved)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     insertThreeTasks();
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source, the class registry and the
-    // runtime folder of the test reach the program through its environment.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-
+    // The runtime folder of the test reaches the program too, through its
+    // environment: the test's navigator hears of the new task.
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(programPath, {u"0"_qs});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, programPath, {u"0"_qs}));
 
     const QString window = waitFor(u"Task"_qs, {}, Whole);
     ASSERT_FALSE(window.isEmpty()) << "no window";

@@ -54,22 +54,10 @@ void clsDocumentList::Load()
         if (!m_loadDeleted)
             sql += QStringLiteral(" AND Status <> 3");
         sql += QStringLiteral(" ORDER by Title");
-        Column title(QStringLiteral("Title"));
-        Column type(QStringLiteral("Type"));
-        Column status(QStringLiteral("Status"));
-        Column version(QStringLiteral("Version"));
-        Column author(QStringLiteral("Author"));
-        Column created(QStringLiteral("Created"));
-        Column lastUpdated(QStringLiteral("LastUpdated"));
-        Column lastUpdatedBy(QStringLiteral("LastUpdatedBy"));
-        Column parent(QStringLiteral("Parent"));
         // Every column must hold a value: a Null ends the load at its row.
         // The stored file and the texts are read on first use.
-        loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) {
-            d.takeLoaded(title.value(rs).toString(), type.number(rs), status.number(rs), version.number(rs),
-                         author.number(rs), clsDocument::requiredDate(created.value(rs)),
-                         clsDocument::requiredDate(lastUpdated.value(rs)), lastUpdatedBy.number(rs), parent.number(rs));
-        });
+        clsDocument::RowColumns columns;
+        loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) { d.takeLoaded(columns, rs); });
     });
 }
 

@@ -14,12 +14,6 @@ QString number(qint32 value)
     return QString::number(value);
 }
 
-QString &importFolder()
-{
-    static QString key;
-    return key;
-}
-
 } // namespace
 
 void LaunchViewer(bool isTemplate, qint32 itemId, qint32 parentId)
@@ -56,19 +50,19 @@ void LaunchReportBuilder()
 
 void LaunchImporter(qint32 folderId, const QString &folderKey)
 {
-    importFolder() = folderKey;
+    NavigatorState::ImportFolderKey = folderKey;
     // Started from the programs' folder, as every program of the suite is.
     frame::StartProgram(frame::ImportProgram, {number(folderId)});
 }
 
 QString LastImportFolder()
 {
-    return importFolder();
+    return NavigatorState::ImportFolderKey;
 }
 
 void ForgetImportFolder()
 {
-    importFolder().clear();
+    NavigatorState::ImportFolderKey.clear();
 }
 
 qint32 PartyOfAppraisal(qint32 appraisalId)

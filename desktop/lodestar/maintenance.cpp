@@ -75,8 +75,10 @@ Maintenance::Maintenance(TfrmMain &window) : QObject(&window), m_window(window)
 
 bool Maintenance::eventFilter(QObject *watched, QEvent *event)
 {
-    QTreeWidget *tree = m_window.trvFolderList();
-    if (watched == tree->viewport()) {
+    // Found from the viewport, not through the window: the viewport's last
+    // events come while the window is being deleted.
+    auto *tree = qobject_cast<QTreeWidget *>(watched->parent());
+    if (tree && watched == tree->viewport()) {
         if (event->type() == QEvent::MouseButtonPress)
             m_pressedNode = tree->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
         else if (event->type() == QEvent::ContextMenu

@@ -104,15 +104,14 @@ public:
     {
         m_commands->m_editing = false;
         // Only the Rename command makes a caption editable, once.
-        if (QTreeWidgetItem *line = index.isValid() ? m_commands->m_window->lsvDocuments()->topLevelItem(index.row())
-                                                    : nullptr)
+        if (QTreeWidgetItem *line = index.isValid() ? m_commands->m_list->topLevelItem(index.row()) : nullptr)
             line->setFlags(line->flags() & ~Qt::ItemIsEditable);
         QStyledItemDelegate::destroyEditor(editor, index);
     }
     void setModelData(QWidget *editor, QAbstractItemModel *, const QModelIndex &index) const override
     {
         auto *edit = qobject_cast<QLineEdit *>(editor);
-        QTreeWidget *list = m_commands->m_window->lsvDocuments();
+        QTreeWidget *list = m_commands->m_list;
         QTreeWidgetItem *line = index.isValid() ? list->topLevelItem(index.row()) : nullptr;
         if (!edit || !line)
             return;
@@ -124,7 +123,7 @@ private:
     ItemCommands *m_commands;
 };
 
-ItemCommands::ItemCommands(TfrmMain *window) : QObject(window), m_window(window)
+ItemCommands::ItemCommands(TfrmMain *window) : QObject(window), m_window(window), m_list(window->lsvDocuments())
 {
     bind();
 }
@@ -172,7 +171,9 @@ void ItemCommands::bind()
 
 bool ItemCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->lsvDocuments() && event->type() == QEvent::KeyPress
+    // The window may be partly gone: its list's last events come while its
+    // widgets are deleted.
+    if (watched == m_list && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
         && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
         if (isIdle())
@@ -641,8 +642,11 @@ void ItemCommands::TemplatesChanged()
             Object(folder.get("TemplateList")).call("Load");
     }
     const QString shown = shownFolderKey();
-    if (!shown.isEmpty())
-        m_window->showFolderTree(shown);
+    if (shown.isEmpty())
+        return;
+    m_window->showFolderTree(shown);
+    // The new tree has no node selected.
+    m_window->SetCommandState(CommandsForNode(-1));
 }
 
 } // namespace lodestar

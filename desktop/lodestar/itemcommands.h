@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QTreeWidget;
 class QTreeWidgetItem;
 
 namespace automation {
@@ -71,6 +72,7 @@ private:
     void captionEdited(QTreeWidgetItem *line, const QString &text);
 
     TfrmMain *m_window;
+    QTreeWidget *m_list;
     CaptionDelegate *m_delegate = nullptr;
     bool m_editing = false;
 };

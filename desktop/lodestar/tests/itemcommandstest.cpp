@@ -309,8 +309,11 @@ TEST_P(ItemCommandsTest, TemplatesChangedReloadsTheImportFolderOrTheSelectedOneA
     insert({{"Document", document, {221, "Second Import", 1, 1, 1, 3, 3, 2}}});
     LaunchImporter(2, QStringLiteral("FOID=00000002"));
     pressNode("Welcome Letter");
+    ASSERT_TRUE(w.action("mnuFileOpen")->isEnabled());
     EXPECT_TRUE(frame::SendToNavigator(frame::WM_TEMPLATES_CHANGED));
     EXPECT_NE(w.trvFolderList()->findItems("Second Import", Qt::MatchRecursive).size(), 0);
+    EXPECT_EQ(w.trvFolderList()->currentItem(), nullptr);
+    EXPECT_FALSE(w.action("mnuFileOpen")->isEnabled()) << "no node selected: no command";
     EXPECT_EQ(env.boxes.count(), 0);
 }
 

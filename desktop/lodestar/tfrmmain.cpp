@@ -824,6 +824,10 @@ void TfrmMain::removeProductGroup(int index)
     }
     setTitle(m_productBar->widget(m_openGroup)->toolTip());
     refillGroupFolders();
+    // As when the group is opened: its product's picture.
+    setLayout(8);
+    showPicture(true);
+    loadPicture();
 }
 
 void TfrmMain::refillGroupFolders()

@@ -122,6 +122,7 @@ TEST_P(MaintenanceTest, AProductIsAddedEditedAndRemovedWithTheBarFollowing)
     for (const CatalogueEntry &f : w.catalogue().topFolders(open->property("key").toString()))
         expected << f.title;
     EXPECT_EQ(groupFolders(), expected);
+    EXPECT_TRUE(w.showsPicture());
     EXPECT_EQ(w.trvFolderList()->topLevelItemCount(), 0);
 }
 

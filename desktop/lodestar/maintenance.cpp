@@ -70,17 +70,21 @@ Maintenance::Maintenance(TfrmMain &window) : QObject(&window), m_window(window)
     for (const auto &c : commands)
         connect(window.action(QString::fromLatin1(c.action)), &QAction::triggered, this,
                 ErrorHandler::handled([this, command = c.command] { (this->*command)(); }));
-    window.trvFolderList()->viewport()->installEventFilter(this);
+    m_treeViewport = window.trvFolderList()->viewport();
+    m_treeViewport->installEventFilter(this);
 }
 
 bool Maintenance::eventFilter(QObject *watched, QEvent *event)
 {
-    QTreeWidget *tree = m_window.trvFolderList();
-    if (watched == tree->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
+    // Only these two reach the tree: the filter also sees the viewport's
+    // last events while the window is being destroyed.
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool popup = event->type() == QEvent::ContextMenu;
+    if ((press || popup) && watched == m_treeViewport) {
+        QTreeWidget *tree = m_window.trvFolderList();
+        if (press)
             m_pressedNode = tree->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        else if (event->type() == QEvent::ContextMenu
-                 && static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse)
+        else if (static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse)
             m_pressedNode = tree->currentItem();
     }
     return QObject::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 #include "platform/word/rtf/rtfwriter.h"
 #include "testsupport/core/qtprinters.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -230,6 +231,18 @@ TEST_P(MaintenanceTest, TheBarsFolderCommandsActOnTheItemUnderTheLastPress)
     EXPECT_FALSE(properties->isEnabled());
     EXPECT_FALSE(del->isEnabled());
     EXPECT_TRUE(w.action("pmnuProductsCreateFolder")->isEnabled());
+    // Nor on a group's title.
+    pressBar(folderItem("Contacts"));
+    ASSERT_TRUE(del->isEnabled());
+    auto *title = w.lsbProducts()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly).value(0);
+    ASSERT_NE(title, nullptr);
+    QTest::mousePress(title, Qt::RightButton, {}, title->rect().center());
+    QTest::mouseRelease(title, Qt::RightButton, {}, title->rect().center());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, title->rect().center(), title->mapToGlobal(title->rect().center()));
+    QApplication::sendEvent(title, &menu);
+    w.pmnuProducts()->hide();
+    EXPECT_FALSE(properties->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
 
     // Properties renames the folder pressed, and moves it; its type stays.
     pressBar(folderItem("Contacts"));

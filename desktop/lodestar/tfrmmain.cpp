@@ -238,6 +238,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_receiver->setHandler([this](const shell::WindowMessage &message) -> qint64 {
         switch (message.message) {
         case frame::WM_TEMPLATES_CHANGED:
+            emit templatesChangedReported();
+            break;
         case frame::WM_CONTACTS_CHANGED:
         case frame::WM_APPRAISALS_CHANGED:
         case frame::WM_TASKS_CHANGED:

@@ -109,6 +109,8 @@ signals:
     // node (a double click).
     void openRequested(int kind, const QString &id, int nodeIndex);
     void newRequested(int kind, const QString &key, int nodeIndex);
+    // The templates-changed report (0x905) came in.
+    void templatesChangedReported();
 
 protected:
     void showEvent(QShowEvent *event) override;

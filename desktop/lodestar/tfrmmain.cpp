@@ -862,6 +862,8 @@ void TfrmMain::rebuildTree(const QString &folderKey)
     if (QListWidget *group = currentGroupList()) {
         for (int i = 0; i < group->count(); ++i) {
             if (group->item(i)->data(KeyRole).toString() == key) {
+                // The folder current again, as a click leaves it.
+                group->setCurrentItem(group->item(i));
                 folderClicked(group->item(i));
                 return;
             }

@@ -309,6 +309,8 @@ TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)
     trigger("pmnuTreeProperties");
     EXPECT_EQ(topNodes(), (QStringList{"Attic", "Letters"}));
     EXPECT_EQ(w.lblCurrentItemTitle()->text(), "  Documents");
+    ASSERT_NE(group()->currentItem(), nullptr) << "the folder current again, as clicked";
+    EXPECT_EQ(group()->currentItem()->text(), "Documents");
     EXPECT_EQ(value("SELECT {Type} FROM {Folder} WHERE {Id} = 207").toInt32(), frame::FolderTypeDocuments);
 
     // Delete: a template leaves its folder, a folder its product; each

@@ -347,6 +347,23 @@ TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)
     EXPECT_EQ(topNodes(), QStringList{"Open Tasks"});
 }
 
+TEST_P(MaintenanceTest, ATreeBuiltAgainWhileTheDeleteQuestionShowsDeletesTheNodeAskedAbout)
+{
+    TfrmMain &w = open();
+    clickFolder("Documents");
+    pressTree("Welcome Letter");
+    // A change report comes in while the box is up: the tree's nodes are
+    // made anew.
+    env.boxes.onShow([&](const frame::MessageRequest &) {
+        w.rebuildTree();
+        return MessageButton::Yes;
+    });
+    trigger("pmnuTreeDelete");
+    EXPECT_EQ(count("{Document} WHERE {Id} = 1"), 0);
+    EXPECT_EQ(count("{Folder} WHERE {Id} = 2"), 1);
+    EXPECT_EQ(node("Letters")->childCount(), 0);
+}
+
 TEST_P(MaintenanceTest, ADialogThatCannotBeMadeEndsTheCommandWithItsBox)
 {
     open();

@@ -13,6 +13,7 @@
 #include "desktop/frame/translation/captiontranslator.h"
 #include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
+#include "desktop/vellum/fieldcommands.h"
 #include "desktop/vellum/tfrmprogressbar.h"
 #include "desktop/wordhelpers/tempdocfile.h"
 #include "desktop/wordhelpers/textlists.h"
@@ -316,10 +317,11 @@ void TfrmMain::buildWindow()
         if (!openEditorWidget())
             ErrorHandler::runHandled([&] { openEditor(row, column); });
     });
-    // Delete applies to the row last selected, when it shows a field.
+    // Delete applies to the row last selected, when it shows a field, and
+    // only while viewing: it works on the stored file.
     connect(m_fieldMenu, &QMenu::aboutToShow, this, [this] {
         const QTableWidgetItem *name = m_currentRow > 0 ? m_grid->item(m_currentRow, 1) : nullptr;
-        action(QStringLiteral("mnuDelDocField"))->setEnabled(name && !name->text().isEmpty());
+        action(QStringLiteral("mnuDelDocField"))->setEnabled(!m_editing && name && !name->text().isEmpty());
     });
 
     m_status = new QLabel(this);
@@ -349,6 +351,7 @@ void TfrmMain::buildWindow()
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
     connect(m_container, &word::DocumentContainer::documentChanged, this, [this] { m_documentChanged = true; });
+    m_fieldCommands = new FieldCommands(this);
 }
 
 // ---- Creation and the command line ---------------------------------------------

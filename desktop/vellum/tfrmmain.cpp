@@ -669,13 +669,15 @@ void TfrmMain::afterStep()
 
 void TfrmMain::fillGrid()
 {
-    frame::BusyScope busy(this);
+    // The busy state is the hourglass alone: the fill handles no events, so
+    // nothing could reach a disabled window meanwhile, and disabling and
+    // enabling it would repaint every widget of the window for nothing. The
+    // cells' changes come together in one repaint of the grid's viewport.
+    frame::ShowHourglass(true);
     m_filling = true;
-    // One repaint for the whole fill, not one per cell.
-    m_grid->setUpdatesEnabled(false);
     const auto filled = qScopeGuard([this] {
-        m_grid->setUpdatesEnabled(true);
         m_filling = false;
+        frame::ShowHourglass(false);
     });
     // Cells keep their items: replacing the current cell's item would move
     // the grid's current cell.
@@ -691,8 +693,12 @@ void TfrmMain::fillGrid()
     }
     const qint32 count = m_varDocFields.isNothing() ? 0 : m_varDocFields.get("Count").toInt32();
     const int fieldsTab = m_pages->indexOf(m_fieldsPage);
+    const auto showTab = [&](bool visible) {
+        if (m_pages->isTabVisible(fieldsTab) != visible)
+            m_pages->setTabVisible(fieldsTab, visible);
+    };
     if (count > 0) {
-        m_pages->setTabVisible(fieldsTab, true);
+        showTab(true);
         m_grid->setRowCount(count + 1);
         for (qint32 i = 1; i <= count; ++i) {
             const Object field(m_varDocFields.get("ItemWithIndex", {qint16(i)}));
@@ -702,11 +708,11 @@ void TfrmMain::fillGrid()
             setCell(i, 2, oneLine(field.get("Value").toString(), field.get("IsMultiLine").toBool()));
         }
     } else if (m_developmentMode) {
-        m_pages->setTabVisible(fieldsTab, true);
+        showTab(true);
         m_grid->setColumnCount(3);
         m_grid->setRowCount(2);
     } else {
-        m_pages->setTabVisible(fieldsTab, false);
+        showTab(false);
     }
     // The header row cannot be selected.
     for (int c = 0; c < m_grid->columnCount(); ++c) {

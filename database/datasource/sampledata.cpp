@@ -1,5 +1,7 @@
 #include "database/datasource/sampledata.h"
 
+#include "database/schema/seed.h"
+
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfwriter.h"
@@ -55,12 +57,26 @@ enum : qint32 {
 
 // The bookmark of a field, named as the viewer generates them: "b00" and
 // ten digits (its field maintenance cuts the digits out). The form field at
-// the bookmark has the same name, by which the viewer's update finds it.
+// the bookmark has the same name, by which the viewer's update finds it. A
+// copy of a field, written "Name_1", has "b01" and the field's digits.
 QString fieldBookmark(const QString &field)
 {
-    static const QStringList fields{"Addressee", "Company", "Supplier", "ReplyBy", "Employee", "FromDate", "ToDate"};
-    const qsizetype index = fields.indexOf(field);
-    return index < 0 ? field : QStringLiteral("b00%1").arg(index + 1, 10, 10, QLatin1Char('0'));
+    static const QStringList fields{"Addressee",  "Company",   "Supplier", "ReplyBy",        "Employee",
+                                    "FromDate",   "ToDate",    "Contact",  "ContactAddress", "Title",
+                                    "ContractNo", "StartDate", "Price"};
+    const qsizetype copyMark = field.indexOf(u'_');
+    const QString name = copyMark < 0 ? field : field.left(copyMark);
+    const qsizetype index = fields.indexOf(name);
+    if (index < 0)
+        return field;
+    const int copy = copyMark < 0 ? 0 : field.mid(copyMark + 1).toInt();
+    return QStringLiteral("b%1%2").arg(copy, 2, 10, QLatin1Char('0')).arg(index + 1, 10, 10, QLatin1Char('0'));
+}
+
+// The field a form field's name stands for (a copy's "_1" dropped).
+QString fieldOf(const QString &name)
+{
+    return name.section(u'_', 0, 0);
 }
 
 // A word-processor document as the word engine writes it: a heading, then
@@ -96,8 +112,8 @@ QByteArray wordDocument(const QString &heading, const QStringList &paragraphs,
             sel.insertText(text.mid(at, m.capturedStart() - at));
             word::FormField field;
             field.name = fieldBookmark(m.captured(1));
-            field.defaultText = m.captured(1);
-            sel.insertFormField(field, values.value(m.captured(1), m.captured(1)));
+            field.defaultText = fieldOf(m.captured(1));
+            sel.insertFormField(field, values.value(field.defaultText, field.defaultText));
             at = m.capturedEnd();
         }
         sel.insertText(text.mid(at));
@@ -435,6 +451,107 @@ Rows viewerRows()
     return rows;
 }
 
+// The entry id of a table group's column, as the seed numbers them.
+qint32 columnEntry(qint32 tableGroup, const char *column)
+{
+    for (const Seed::TypeRow &r : Seed::typeRows()) {
+        if (r.grp == tableGroup && r.id != r.grp && r.title == QLatin1String(column))
+            return r.id;
+    }
+    return 0;
+}
+
+// A supply contract for the viewer's fields of every kind: a contact chosen
+// from the database (a master) whose address of several lines follows the
+// choice, a title from the master list of titles (group 1001, which the
+// seed leaves empty), a contract number that stands twice in the text (a
+// field and its copy), a date and an amount. The template in the
+// suppliers' folder, and a contract made from it for Ann Lee.
+Rows contractRows()
+{
+    enum : qint32 { Template = 8, Contract = 9, PartyTable = 2012, AddressTable = 2001, TitleGroup = 1001 };
+    const QString title = QStringLiteral("Supply Contract");
+    const QStringList text{
+        QStringLiteral("Contract {ContractNo}"),
+        QStringLiteral("Between Sample Trading and {Title} {Contact} of"),
+        QStringLiteral("{ContactAddress}"),
+        QStringLiteral("The supply starts on {StartDate} at a price of {Price} a month."),
+        QStringLiteral("Please quote contract {ContractNo_1} in every letter."),
+    };
+    const QString address = QStringLiteral("1 High Street\r\nSampleton,AB1 2CD");
+    // The address as the viewer's update writes it: a paragraph per line.
+    const QString addressShown = QStringLiteral("1 High Street,\rSampleton,\rAB1 2CD");
+    const QHash<QString, QString> values{{"ContractNo", "SC-2024-01"}, {"Title", "Ms"},
+                                         {"Contact", "Ann Lee"},       {"ContactAddress", addressShown},
+                                         {"StartDate", "01/04/2024"},  {"Price", QStringLiteral("\u00a300001250.00")}};
+    const auto definition = [](qint32 id, qint32 type, qint32 source, qint32 table, const QString &columns,
+                               const char *display, const char *comment) {
+        return SampleData::Row{"AvailableField",
+                               definitionColumns,
+                               {id, type, source, table, ",", columns, 100, display, comment}};
+    };
+    const QString addressColumns =
+        QStringLiteral("%1,%2").arg(columnEntry(AddressTable, "AddressText")).arg(columnEntry(AddressTable, "PostCode"));
+    Rows rows{
+        definition(8, 1, 2, PartyTable, QString::number(columnEntry(PartyTable, "Name")), "Contact",
+                   "Whom the contract is with"),
+        definition(9, 7, 2, AddressTable, addressColumns, "Contact address", "Where the contact is"),
+        definition(10, 1, 4, TitleGroup, QString(), "Title", "How the contact is addressed"),
+        definition(11, 1, 1, 0, QString(), "Contract number", "The number letters quote"),
+        definition(12, 4, 1, 0, QString(), "Start date", "The first day of supply"),
+        definition(13, 5, 1, 0, QString(), "Monthly price", "What the supply costs a month"),
+    };
+    const QStringList titles{"Mrs", "Ms", "Dr", "Prof"};
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        rows.push_back({"Type", {"Id", "Grp", "Title", "Code"}, {qint32(i + 1), TitleGroup, titles[i], QString()}});
+
+    struct Use
+    {
+        qint32 definition;
+        const char *bookmark;
+        const char *prompt;
+        bool master;
+        bool multiLine;
+        qint32 parent;
+        qint32 record; // the chosen record of a master and its dependant
+        qint32 party;
+        QString value;
+    };
+    const std::vector<Use> uses{
+        {8, "Contact", "Contact", true, false, 0, Ann, Ann, "Ann Lee"},
+        {9, "ContactAddress", "Contact address", false, true, 1, 1, Ann, address},
+        {10, "Title", "Title", false, false, 0, 0, 0, "Ms"},
+        {11, "ContractNo", "Contract number", false, false, 0, 0, 0, "SC-2024-01"},
+        {12, "StartDate", "Start date", false, false, 0, 0, 0, "01/04/2024"},
+        {13, "Price", "Monthly price", false, false, 0, 0, 0, values.value("Price")},
+    };
+    // The template shows each field's prompt.
+    QHash<QString, QString> prompts;
+    for (const Use &u : uses)
+        prompts.insert(QString::fromLatin1(u.bookmark), QString::fromLatin1(u.prompt));
+    rows.push_back(
+        {"Document", documentColumns, {Template, title, 1, 1, 1, John, John, 3, wordDocument(title, text, prompts)}});
+    rows.push_back(
+        {"Document",
+         documentColumns,
+         {Contract, "Supply Contract with Ann Lee", 0, 1, 1, John, John, Template, wordDocument(title, text, values)}});
+    for (const qint32 document : {Template, Contract}) {
+        const bool filled = document == Contract;
+        for (size_t i = 0; i < uses.size(); ++i) {
+            const Use &u = uses[i];
+            const QString name = QString::fromLatin1(u.bookmark);
+            QString bookmark = fieldBookmark(name);
+            if (name == QLatin1String("ContractNo"))
+                bookmark += u'#' + fieldBookmark(name + QStringLiteral("_1"));
+            rows.push_back({"Field",
+                            fieldColumns,
+                            {qint32(i + 1), document, u.definition, u.master, u.multiLine, filled ? u.record : 0,
+                             filled ? u.party : 0, u.prompt, "", bookmark, filled ? u.value : QString(), u.parent}});
+        }
+    }
+    return rows;
+}
+
 // For the navigator's product dialog: the kinds of product (master-list
 // group 1010, which the seed leaves empty); the dialog gives a new product
 // the first.
@@ -452,7 +569,7 @@ Rows makeRows()
     Rows all;
     for (Rows (*part)() :
          {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
-          contactEditorLists, contactTypes, employment, tasks, navigatorRows, viewerRows, productTypes}) {
+          contactEditorLists, contactTypes, employment, tasks, navigatorRows, viewerRows, productTypes, contractRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

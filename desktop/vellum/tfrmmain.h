@@ -31,6 +31,8 @@ class ControlSite;
 
 namespace vellum {
 
+class FieldCommands;
+
 // The application's tag: EndWithoutRunning when the main window's creation
 // found nothing to show, so the program ends without running.
 inline constexpr int EndWithoutRunning = 99;
@@ -156,6 +158,9 @@ public:
     // The input mask of a typed value by its field type; known is false for
     // a type the viewer has no rule for.
     static QString maskFor(qint32 fieldType, bool *known = nullptr);
+    // The development field menu's commands: new and deleted fields, field
+    // maintenance.
+    FieldCommands *fieldCommands() const { return m_fieldCommands; }
 
 signals:
     // The status bar's text changed (each step of a load names itself).
@@ -168,6 +173,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FieldCommands;
     void buildWindow();
     QAction *addAction(const QString &name, const QString &text);
     void formCreate();
@@ -254,6 +260,7 @@ private:
     bool m_filling = false;
     QPointer<frame::TAboutForm> m_aboutForm;
     QPointer<TfrmProgressBar> m_progress;
+    FieldCommands *m_fieldCommands = nullptr;
 };
 
 } // namespace vellum

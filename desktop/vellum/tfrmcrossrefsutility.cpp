@@ -29,6 +29,7 @@ QTreeWidget *referenceList(const QString &name, const QString &title, QWidget *p
     list->setHeaderLabels({title, QStringLiteral("ID"), QStringLiteral("Bookmark Name")});
     list->setColumnHidden(1, true);
     list->setRootIsDecorated(false);
+    list->setColumnWidth(0, 180);
     return list;
 }
 

@@ -60,6 +60,8 @@ void TfrmCrossRefs::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     ErrorHandler::runHandled([this] { fill(); });
+    // The keys go to the list first: the arrows choose, Enter opens.
+    m_list->setFocus();
 }
 
 bool TfrmCrossRefs::eventFilter(QObject *watched, QEvent *event)

@@ -1,15 +1,20 @@
 // The viewer as a user runs it: its own process on a real X server (Xvfb),
-// the Notice put away, the letter's references listed from the toolbar, the
-// list closed again and the program ended by closing its window.
+// the Notice put away, the letter's references listed from the toolbar, one
+// opened with a double-click and left with File, Exit, the list closed and
+// the program ended by closing its window.
+#include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/vellum/crossrefcommands.h"
 #include "desktop/vellum/tests/viewertest.h"
 #include "testsupport/core/missing.h"
 #include "testsupport/widgets/xserver.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 namespace vellumtest {
 namespace {
@@ -51,15 +56,24 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
     m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
-    // Where "References" is on the window as designed, at the size it shows.
+    // Where "References" is on the window as designed, at the size it shows,
+    // and the first entry on the list it opens.
     const QStringList words{"4", "1", "DOCUMENT"};
     QPoint references;
+    QPoint firstEntry;
     {
         vellum::TfrmMain &w = open(words);
         w.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
         QToolButton *button = w.toolButton(QStringLiteral("btnReferences"));
         references = button->mapTo(&w, button->rect().center());
+        frametest::ScriptedDialogs windows;
+        windows.next([&](QDialog &d) {
+            QTreeWidget *list = static_cast<vellum::TfrmCrossRefs &>(d).lvwRefList();
+            const QRect first = list->visualItemRect(list->topLevelItem(0));
+            firstEntry = list->viewport()->mapTo(&d, first.center());
+        });
+        w.action(QStringLiteral("btnReferences"))->trigger();
         m_window.reset();
     }
 
@@ -85,7 +99,20 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
              QString::number(references.y()), QStringLiteral("click"), QStringLiteral("1")});
     const QString list = waitFor(QStringLiteral("References"));
     ASSERT_FALSE(list.isEmpty()) << "no reference list: " << shownCaptions().toStdString();
-    // Closed as a window manager closes it; the main window takes over again.
+    // A double-click on the first entry: the template at its bookmark.
+    xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), list, QString::number(firstEntry.x()),
+             QString::number(firstEntry.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+    const QString reference = QStringLiteral("Document Reference: Our payment terms.");
+    const QString viewer = waitFor(reference);
+    ASSERT_FALSE(viewer.isEmpty()) << "no reference viewer: " << shownCaptions().toStdString();
+    xdotool(
+        {QStringLiteral("mousemove"), QStringLiteral("--window"), viewer, QStringLiteral("60"), QStringLiteral("60")});
+    QTest::qWait(200);
+    key(QStringLiteral("alt+f"));
+    key(QStringLiteral("x"));
+    EXPECT_TRUE(gone(reference)) << "the reference viewer stayed";
+    // The list closed as a window manager closes it.
     run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), list});
     EXPECT_TRUE(gone(QStringLiteral("References"))) << "the reference list stayed";
 

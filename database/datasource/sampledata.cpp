@@ -6,6 +6,7 @@
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfwriter.h"
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
@@ -137,7 +138,7 @@ const QString enquiryTitle = QStringLiteral("Order Enquiry");
 const QStringList enquiryText{
     QStringLiteral("To {Supplier},"),
     QStringLiteral("Please let us know by {ReplyBy} whether you can deliver the goods listed below."),
-    QStringLiteral("Payment follows our usual terms."),
+    QStringLiteral("[Delivery]Payment follows our usual terms."),
 };
 const QString leaveTitle = QStringLiteral("Leave Request");
 const QStringList leaveText{
@@ -271,6 +272,50 @@ Rows glossaryAndCrossReferences()
         {"DocGlossary", {"Id", "Document"}, {2, 3}},
         {"DocXRef", {"Id", "Document"}, {1, 2}},
         {"DocXRef", {"Id", "Document"}, {2, 6}},
+    };
+}
+
+// A glossary definition with formatting: the term in bold, the meaning in
+// italics, its key words in a colour of their own (as glossaryText, the RTF
+// a character to a byte).
+QString formattedDefinition(const QString &term, const QString &meaning, const QString &keyWords)
+{
+    word::Document doc;
+    word::Selection sel(doc);
+    sel.setFontName(QStringLiteral("Arial"));
+    sel.setBold(true);
+    sel.insertText(term + QStringLiteral(": "));
+    sel.setBold(false);
+    sel.setItalic(true);
+    sel.insertText(meaning + u' ');
+    sel.setItalic(false);
+    sel.setColor(QColor(0x00, 0x00, 0x80));
+    sel.setUnderline(true);
+    sel.insertText(keyWords);
+    sel.insertParagraph();
+    return QString::fromLatin1(word::RtfWriter::write(doc));
+}
+
+// What the letter to Ann Lee (document 4) uses: two terms of its text with
+// formatted definitions, and cross references into its own template's
+// "Terms" and into the order enquiry's "Delivery". Ids from 201, clear of
+// the others.
+Rows letterGlossaryAndReferences()
+{
+    const QStringList glossary{"Id", "Title", "Content"};
+    return {
+        {"Glossary",
+         glossary,
+         {201, "Invoice",
+          formattedDefinition("Invoice", "A bill for goods or services supplied.", "Payable in 30 days.")}},
+        {"Glossary",
+         glossary,
+         {202, "Customer", formattedDefinition("Customer", "Someone who buys from us.", "Listed in Contacts.")}},
+        {"XRef", {"Id", "Title", "Document", "Bookmark"}, {201, "How we pay suppliers", 2, "Delivery"}},
+        {"DocGlossary", {"Id", "Document"}, {201, 4}},
+        {"DocGlossary", {"Id", "Document"}, {202, 4}},
+        {"DocXRef", {"Id", "Document"}, {1, 4}},
+        {"DocXRef", {"Id", "Document"}, {201, 4}},
     };
 }
 
@@ -567,9 +612,9 @@ Rows productTypes()
 Rows makeRows()
 {
     Rows all;
-    for (Rows (*part)() :
-         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
-          contactEditorLists, contactTypes, employment, tasks, navigatorRows, viewerRows, productTypes, contractRows}) {
+    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
+                           letterGlossaryAndReferences, appraisals, contacts, contactEditorLists, contactTypes,
+                           employment, tasks, navigatorRows, viewerRows, productTypes, contractRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

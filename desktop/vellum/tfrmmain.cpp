@@ -13,7 +13,9 @@
 #include "desktop/frame/translation/captiontranslator.h"
 #include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
+#include "desktop/vellum/crossrefcommands.h"
 #include "desktop/vellum/fieldcommands.h"
+#include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmprogressbar.h"
 #include "desktop/wordhelpers/tempdocfile.h"
 #include "desktop/wordhelpers/textlists.h"
@@ -131,6 +133,8 @@ QString TfrmMain::captionFor(const QString &title)
 TfrmMain::TfrmMain(const QStringList &words, QWidget *parent) : QMainWindow(parent), m_words(words)
 {
     buildWindow();
+    m_glossaryCommands = new GlossaryCommands(*this);
+    m_crossRefCommands = new CrossRefCommands(*this);
     // A failed step has shown its box already; the window runs with what
     // was made so far, and no exception leaves the constructor.
     ErrorHandler::runHandled([this] { formCreate(); });

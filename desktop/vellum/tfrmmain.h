@@ -32,6 +32,8 @@ class ControlSite;
 namespace vellum {
 
 class FieldCommands;
+class GlossaryCommands;
+class CrossRefCommands;
 
 // The application's tag: EndWithoutRunning when the main window's creation
 // found nothing to show, so the program ends without running.
@@ -120,6 +122,13 @@ public:
     const automation::Object &currentItem() const { return m_currentItem; }
     const automation::Object &currentList() const { return m_currentList; }
     const automation::Object &docFields() const { return m_varDocFields; }
+    // The item's glossary links and cross references as its load read them,
+    // and the transfer library.
+    const automation::Object &docGlossaryList() const { return m_varDocGlossaryList; }
+    const automation::Object &xrefList() const { return m_xrefList; }
+    const automation::Object &aids() const { return m_aids; }
+    GlossaryCommands *glossaryCommands() const { return m_glossaryCommands; }
+    CrossRefCommands *crossRefCommands() const { return m_crossRefCommands; }
 
     word::DocumentContainer *olcDocument() const { return m_container; }
     QTabWidget *pages() const { return m_pages; }
@@ -261,6 +270,8 @@ private:
     QPointer<frame::TAboutForm> m_aboutForm;
     QPointer<TfrmProgressBar> m_progress;
     FieldCommands *m_fieldCommands = nullptr;
+    GlossaryCommands *m_glossaryCommands = nullptr;
+    CrossRefCommands *m_crossRefCommands = nullptr;
 };
 
 } // namespace vellum

@@ -168,10 +168,11 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
     const Case cases[] = {
         // The builder starts whatever word processor is registered.
         {"BuildTemplate 1 0", "Word.Document.12", QStringLiteral("Found: <searching...>"), 3, true, 1, 0},
+        // The appraisals, not the templates: the sample data holds two, the
+        // employee's (read before NewAppraisal makes a third).
+        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 2, false, 9, 3},
         {"NewAppraisal 3 1", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 3, false, 1, 3},
         {"NewAppraisal 3 1", "Word.Document.6", QStringLiteral("Found: Microsoft Word 95"), 3, false, 1, 3},
-        // The appraisals, not the templates: the sample data holds two, the employee's.
-        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 2, false, 9, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);

@@ -390,6 +390,30 @@ TEST_F(EmployeeTest, PutOnHoldWritesEveryScoreAndLeavesTheContent)
     EXPECT_TRUE(m_boxes.shown().isEmpty());
 }
 
+TEST_F(EmployeeTest, BeyondFiveQuestionsTheRestIsLeftAsStored)
+{
+    // Communication (line 246 of the employee's appraisal) made outside the
+    // builder with six questions: two of the template and four more.
+    for (qint32 i = 0; i < 4; ++i)
+        m_source->open()->Execute(
+            "INSERT INTO AppraisalDetail (Id, Appraisal, Source, Parent, Ordering, Weighting, Score, Comment) "
+            "VALUES (?, 9, 212, 246, ?, 0, 3, '')",
+            {Variant(400 + i), Variant(3 + i)});
+    TMainForm &w = open("EditAppraisal 9 3");
+    ASSERT_NE(w.model(), nullptr);
+    EXPECT_EQ(w.model()->item(1)->questionCount, 5);
+    EXPECT_EQ(row(w.competencyList(), 0).value(1), QStringLiteral("16/25  64.00/100"));
+    w.tabs()->setCurrentIndex(TMainForm::Competencies);
+    rateRow(w, 0, {1, 1, 1, 1, 1});
+    w.action(QStringLiteral("&Put Appraisal On Hold"))->trigger();
+    const auto scores = m_source->open()->Execute(
+        "SELECT Score FROM AppraisalDetail WHERE Appraisal = 9 AND Parent = 246 ORDER BY Ordering", {});
+    QList<qint32> stored;
+    for (; !scores->Eof(); scores->MoveNext())
+        stored << scores->Fields(0).Value().toInt32();
+    EXPECT_EQ(stored, (QList<qint32>{1, 1, 1, 1, 1, 3}));
+}
+
 TEST_F(EmployeeTest, SaveAsCompleteStoresTheDocumentOfTheRatingsStored)
 {
     TMainForm &w = open("EditAppraisal 9 3");

@@ -30,8 +30,24 @@ const char *const Labels[] = {"Employee Name:", "Job Title:",      "Department:"
 const char *const Headings[] = {"Future Goals:\r\r", "Strengths & Weaknesses:\r\r", "Training Requirements:\r\r",
                                 "Employee Comments:\r\r", "Summary:\r\r"};
 
+AppraisalDocument::CallRecord *g_recorder = nullptr;
+
+// The WordBasic object as the builder calls it: each command straight on the
+// word server, and kept too while a recorder is set.
+struct WordBasic
+{
+    const Object &object;
+
+    Variant call(const char *command, std::initializer_list<automation::Argument> args = {}) const
+    {
+        if (g_recorder)
+            g_recorder->push_back({QString::fromLatin1(command), std::vector<automation::Argument>(args)});
+        return object.call(QLatin1String(command), args);
+    }
+};
+
 // The WordBasic commands of a table: TableInsertTable with its texts.
-void insertTable(const Object &wb, int columns, int rows)
+void insertTable(const WordBasic &wb, int columns, int rows)
 {
     wb.call("TableInsertTable", {named(QStringLiteral("NumColumns"), QString::number(columns)),
                                  named(QStringLiteral("NumRows"), QString::number(rows)),
@@ -40,7 +56,7 @@ void insertTable(const Object &wb, int columns, int rows)
                                  named(QStringLiteral("Apply"), QStringLiteral("167"))});
 }
 
-void columnWidth(const Object &wb, const Variant &width)
+void columnWidth(const WordBasic &wb, const Variant &width)
 {
     wb.call("TableColumnWidth",
             {named(QStringLiteral("RulerStyle"), QStringLiteral("1")), named(QStringLiteral("ColumnWidth"), width)});
@@ -114,6 +130,11 @@ Object createQuietly(const QString &progId)
 
 } // namespace
 
+void AppraisalDocument::setCallRecord(CallRecord *record)
+{
+    g_recorder = record;
+}
+
 QString AppraisalDocument::OrganisationName()
 {
     const QString company = frame::ReadRegistryValue(QStringLiteral("Company"));
@@ -148,7 +169,7 @@ void AppraisalDocument::WriteCompetencyTable(const Object &wordProcessor, TCompe
     const auto question = [&competency](int n) -> TQuestionItem & { return competency.questions[std::size_t(n - 1)]; };
     try {
         if (versionCode == u"95") {
-            const Object &wb = wordProcessor;
+            const WordBasic wb{wordProcessor};
             wb.call("InsertPara");
             wb.call("Bold");
             wb.call("Italic");
@@ -254,8 +275,9 @@ void AppraisalDocument::WriteCompetencyTable(const Object &wordProcessor, TCompe
     }
 }
 
-void AppraisalDocument::build95(const Object &wb, TAppraisal &model, const AppraisalDocumentInputs &inputs)
+void AppraisalDocument::build95(const Object &wordBasic, TAppraisal &model, const AppraisalDocumentInputs &inputs)
 {
+    const WordBasic wb{wordBasic};
     wb.call("FileNew");
     wb.call("Insert", {inputs.organisation});
     wb.call("InsertPara");
@@ -295,7 +317,7 @@ void AppraisalDocument::build95(const Object &wb, TAppraisal &model, const Appra
     for (int i = 1; i <= model.count(); ++i) {
         if (BreakBefore(i))
             wb.call("InsertBreak", {named(QStringLiteral("Type"), n16(0))});
-        WriteCompetencyTable(wb, *model.item(i), inputs.pronouns, QStringLiteral("95"));
+        WriteCompetencyTable(wordBasic, *model.item(i), inputs.pronouns, QStringLiteral("95"));
     }
     wb.call("Bold");
     wb.call("Insert", {QStringLiteral("Overall Competency Score: ")});

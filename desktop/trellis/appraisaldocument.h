@@ -6,6 +6,9 @@
 
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 class QWidget;
 
 namespace trellis {
@@ -63,6 +66,12 @@ public:
     // competency is left out and the document goes on.
     static void WriteCompetencyTable(const automation::Object &wordProcessor, TCompetencyItem &competency,
                                      const PronounInputs &pronouns, const QString &versionCode);
+
+    // The WordBasic commands of the builds that follow, each with its
+    // arguments, kept in the record while one is set (for measuring the
+    // builder against the same calls made alone); null stops it.
+    using CallRecord = std::vector<std::pair<QString, std::vector<automation::Argument>>>;
+    static void setCallRecord(CallRecord *record);
 
 private:
     static void build95(const automation::Object &wordBasic, TAppraisal &model, const AppraisalDocumentInputs &inputs);

@@ -273,6 +273,21 @@ TEST_F(DocumentTest, NoWordProcessorBuildsNothingAndTheWindowIsEnabledAgain)
     }
 }
 
+TEST_F(DocumentTest, AFailingWordProcessorLeavesTheWindowEnabled)
+{
+    // The document cannot be saved where the name points: the failure
+    // travels on to the caller's box, and the window is usable again.
+    auto model = sevenCompetencies(true);
+    AppraisalDocumentInputs in = inputs();
+    in.file = QDir(m_tmp.path()).filePath(QStringLiteral("no such folder/AppraisalX.DOC"));
+    for (const QString &version : {WordInstallation::Word95, WordInstallation::Word97}) {
+        SCOPED_TRACE(version.toStdString());
+        QWidget window;
+        EXPECT_THROW(AppraisalDocument::CreatePreviewDocument(*model, in, version, &window), std::exception);
+        EXPECT_TRUE(window.isEnabled());
+    }
+}
+
 TEST_F(DocumentTest, PrintingRebuildsTheDocumentAndPrintsIt)
 {
     testsupport::TempDir printed;

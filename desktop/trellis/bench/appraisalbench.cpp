@@ -178,6 +178,31 @@ void BM_NewAppraisalShown(benchmark::State &state)
 }
 BENCHMARK(BM_NewAppraisalShown)->Unit(benchmark::kMillisecond);
 
+// Its parts: the lists of the verb loaded, and the window made with its
+// controls (not yet shown).
+void BM_NewAppraisalLists(benchmark::State &state)
+{
+    world();
+    const trellis::CommandLine line = trellis::CommandLine::parse(
+        {QStringLiteral("NewAppraisal"), QStringLiteral("3"), QStringLiteral("4")});
+    for (auto _ : state) {
+        trellis::ProgramLists lists;
+        lists.LoadTemplateLists(line);
+    }
+}
+BENCHMARK(BM_NewAppraisalLists)->Unit(benchmark::kMillisecond);
+
+void BM_EmployeeWindowMade(benchmark::State &state)
+{
+    world();
+    const trellis::CommandLine line = trellis::CommandLine::parse({QStringLiteral("EditEmployee"), QStringLiteral("3")});
+    for (auto _ : state) {
+        trellis::TMainForm form(line, nullptr, WordInstallation::Word97);
+        benchmark::DoNotOptimize(&form);
+    }
+}
+BENCHMARK(BM_EmployeeWindowMade)->Unit(benchmark::kMillisecond);
+
 // AddAppraisal alone: the template's copy for the employee, its lines with it.
 void BM_AddAppraisal(benchmark::State &state)
 {

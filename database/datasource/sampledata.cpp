@@ -597,6 +597,97 @@ Rows contractRows()
     return rows;
 }
 
+// For the appraisal editor: a template of three competency groups weighted
+// 30, 30 and 40, each question with five level texts written with the
+// narrative's tokens (#n the first name, #h he/she, #g his/her, #p him/her),
+// and an appraisal of the employee made from it and put on hold, with Mary
+// Jones, an employee, as its appraiser. Ids from 201 (lines), 211 (texts).
+Rows appraisalEditorRows()
+{
+    struct Question
+    {
+        const char *title;
+        const char *phrase;
+        qint32 rating;
+    };
+    struct Group
+    {
+        const char *title;
+        qint32 weighting;
+        std::vector<Question> questions;
+    };
+    const std::vector<Group> groups{
+        {"Communication", 30, {{"Listens to others", "listens to others", 4}, {"Writes clearly", "writes clearly", 3}}},
+        {"Planning",
+         30,
+         {{"Plans work ahead", "plans work ahead", 5},
+          {"Meets deadlines", "meets deadlines", 2},
+          {"Uses time well", "uses time well", 0}}},
+        {"Customer care",
+         40,
+         {{"Answers enquiries promptly", "answers enquiries promptly", 3},
+          {"Resolves complaints", "resolves complaints", 4}}},
+    };
+    const char *const levels[] = {
+        "#n rarely %1",
+        "#n %1 only when reminded",
+        "#n usually %1",
+        "#n %1 well and #h helps colleagues do the same",
+        "#n always %1; others follow #g example and ask #p for advice",
+    };
+    enum : qint32 { StaffTemplate = 4, StaffAppraisal = 9 };
+    Rows rows{
+        {"Appraisal",
+         appraisalColumns,
+         {StaffTemplate, "Staff Appraisal", 1, false, 5, -1, John, 1, 0, Variant::fromDate(QDate(2026, 1, 1)),
+          Variant::fromDate(QDate(2026, 12, 31)), John}},
+        {"Appraisal",
+         appraisalColumns,
+         {StaffAppraisal, "Staff Appraisal 2026", 0, false, StaffTemplate, John, Mary, 1, 1,
+          Variant::fromDate(QDate(2026, 1, 1)), Variant::fromDate(QDate(2026, 12, 31)), Mary}},
+    };
+    qint32 nextText = 211;
+    const auto text = [&](qint32 type, const QString &content) {
+        rows.push_back({"AppraisalSource", {"Id", "Type", "ReadOnly", "Content"}, {nextText, type, false, content}});
+        return nextText++;
+    };
+    // The template's lines, then the appraisal's copy of them with the
+    // ratings given so far as the questions' scores.
+    std::vector<qint32> groupTexts, questionTexts, levelTexts;
+    for (const Group &g : groups) {
+        groupTexts.push_back(text(1, QString::fromLatin1(g.title)));
+        for (const Question &q : g.questions) {
+            questionTexts.push_back(text(2, QString::fromLatin1(q.title)));
+            for (const char *level : levels)
+                levelTexts.push_back(text(3, QString::fromLatin1(level).arg(QString::fromLatin1(q.phrase))));
+        }
+    }
+    qint32 nextLine = 201;
+    for (const qint32 appraisal : {qint32(StaffTemplate), qint32(StaffAppraisal)}) {
+        std::size_t question = 0;
+        for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+            const Group &g = groups[gi];
+            const qint32 section = nextLine++;
+            rows.push_back({"AppraisalDetail",
+                            appraisalLineColumns,
+                            {section, appraisal, groupTexts[gi], 0, qint32(gi + 1), g.weighting, 0, ""}});
+            for (std::size_t qi = 0; qi < g.questions.size(); ++qi, ++question) {
+                const qint32 line = nextLine++;
+                const qint32 score = appraisal == StaffAppraisal ? g.questions[qi].rating : 0;
+                rows.push_back({"AppraisalDetail",
+                                appraisalLineColumns,
+                                {line, appraisal, questionTexts[question], section, qint32(qi + 1), 0, score, ""}});
+                for (qint32 k = 1; k <= 5; ++k)
+                    rows.push_back(
+                        {"AppraisalDetail",
+                         appraisalLineColumns,
+                         {nextLine++, appraisal, levelTexts[question * 5 + std::size_t(k - 1)], line, k, 0, 0, ""}});
+            }
+        }
+    }
+    return rows;
+}
+
 // For the navigator's product dialog: the kinds of product (master-list
 // group 1010, which the seed leaves empty); the dialog gives a new product
 // the first.
@@ -612,9 +703,10 @@ Rows productTypes()
 Rows makeRows()
 {
     Rows all;
-    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
-                           letterGlossaryAndReferences, appraisals, contacts, contactEditorLists, contactTypes,
-                           employment, tasks, navigatorRows, viewerRows, productTypes, contractRows}) {
+    for (Rows (*part)() :
+         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
+          letterGlossaryAndReferences, appraisals, contacts, contactEditorLists, contactTypes, employment, tasks,
+          navigatorRows, viewerRows, productTypes, contractRows, appraisalEditorRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

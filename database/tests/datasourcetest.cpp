@@ -161,15 +161,15 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
                   2)
             << group;
     // The navigator shows every kind of node: in the first product a
-    // top-level folder of every type with a sub-folder of its type; and an
-    // appraisal of the employee.
+    // top-level folder of every type with a sub-folder of its type; and the
+    // employee's two appraisals (the navigator's and the appraisal editor's).
     EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
     EXPECT_EQ(count("SELECT count(DISTINCT f.Type) FROM Folder f WHERE Product = 1 AND Parent = 0 AND EXISTS "
                     "(SELECT 1 FROM Folder s WHERE s.Parent = f.Id AND s.Type = f.Type)"),
               7);
     EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId IN (SELECT Id FROM Party WHERE Type = "
                     "3)"),
-              1);
+              2);
 
     // Every template and document is a word-processor document whose form
     // fields are the bookmarks of its fields, showing their values.

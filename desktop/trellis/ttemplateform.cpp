@@ -4,6 +4,8 @@
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/trellis/pooltext.h"
+#include "desktop/trellis/tgroupform.h"
 #include "desktop/trellis/tgrporderform.h"
 #include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/tweightingsform.h"
@@ -68,7 +70,8 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
       m_totalLabel(new QLabel(this)), m_panelTitle(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
-      m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this))
+      m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this)),
+      m_groupDialog(new TGroupForm(lists, this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
     auto *layout = new QGridLayout(this);
@@ -105,6 +108,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     on("&Delete", [this] { deleteGroup(); });
     on("&Weightings", [this] { editWeightings(); });
     on("&Set Order", [this] { setOrder(); });
+    on("&Questions", [this] { editQuestions(); });
     connect(m_attached, &QTreeWidget::itemClicked, this, ErrorHandler::handled([this] {
                 const qint32 id = selectedLine(m_attached, AttachedLine);
                 if (id != 0 && !m_appraisal.isNothing())
@@ -304,6 +308,14 @@ void TTemplateForm::setOrder()
     RefreshAttachedGroups();
 }
 
+void TTemplateForm::editQuestions()
+{
+    const qint32 id = selectedLine(m_attached, AttachedLine);
+    if (id == 0 || m_appraisal.isNothing())
+        return;
+    m_groupDialog->showFor(lines(), id, m_recordId);
+}
+
 void TTemplateForm::showGroup(const Object &group)
 {
     m_panelTitle->clear();
@@ -315,7 +327,7 @@ void TTemplateForm::showGroup(const Object &group)
     const Object questions(group.get("AppraisalDetailList"));
     const qint32 count = std::min<qint32>(questions.get("Count").toInt32(), qint32(m_panelQuestions.size()));
     for (qint16 i = 1; i <= count; ++i)
-        m_panelQuestions[i - 1]->setText(Object(questions.call("ItemWithIndex", {i})).get("Title").toString());
+        m_panelQuestions[i - 1]->setText(poolText(m_lists.textPools[1], Object(questions.call("ItemWithIndex", {i}))));
 }
 
 void TTemplateForm::okClicked()

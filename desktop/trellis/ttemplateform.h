@@ -16,6 +16,7 @@ namespace trellis {
 class TNewTemplateForm;
 class TWeightingsForm;
 class TGrpOrderForm;
+class TGroupForm;
 
 // The template builder's main window: the template's competency groups and
 // the groups it could attach, with the total of their weightings. Every
@@ -51,6 +52,8 @@ public:
     void editWeightings();
     // "&Set Order": the ordering dialog over the template's groups.
     void setOrder();
+    // "&Questions": the group window of the selected group.
+    void editQuestions();
     // A clicked group's title and its first five questions in the panel.
     void showGroup(const automation::Object &group);
 
@@ -69,6 +72,7 @@ public:
     TNewTemplateForm *nameDialog() const { return m_nameDialog; }
     TWeightingsForm *weightingsDialog() const { return m_weightingsDialog; }
     TGrpOrderForm *orderDialog() const { return m_orderDialog; }
+    TGroupForm *groupDialog() const { return m_groupDialog; }
     QPushButton *button(const QString &caption) const;
 
 private:
@@ -90,6 +94,7 @@ private:
     TNewTemplateForm *m_nameDialog;
     TWeightingsForm *m_weightingsDialog;
     TGrpOrderForm *m_orderDialog;
+    TGroupForm *m_groupDialog;
 };
 
 } // namespace trellis

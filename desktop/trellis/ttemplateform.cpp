@@ -196,12 +196,26 @@ void TTemplateForm::RefreshAvailableGroups()
     const qint32 count = pool.get("Count").toInt32();
     for (qint16 i = 1; i <= count; ++i) {
         const Object group(pool.call("ItemWithIndex", {i}));
-        if (group.get("Appraisal").toInt32() == m_recordId)
+        const qint32 appraisal = group.get("Appraisal").toInt32();
+        if (appraisal == m_recordId)
             continue;
         new QTreeWidgetItem(m_available, {group.get("Title").toString(), QString::number(group.get("Source").toInt32()),
                                           QString::number(group.get("Id").toInt32()),
-                                          u'(' + group.get("AppraisalText").toString() + u')'});
+                                          u'(' + templateTitle(group, appraisal) + u')'});
     }
+}
+
+QString TTemplateForm::templateTitle(const Object &group, qint32 appraisal) const
+{
+    // The program holds every template: their titles are here without a
+    // query per offered group. A template made after the load is asked by
+    // the line.
+    if (appraisal > 0) {
+        const automation::Variant found = m_lists.appraisalList.call("ItemWithId", {appraisal});
+        if (!found.isNothing())
+            return Object(found).get("Title").toString();
+    }
+    return group.get("AppraisalText").toString();
 }
 
 void TTemplateForm::RefreshGroupLists()

@@ -78,6 +78,9 @@ public:
 private:
     void create(const CommandLine &line);
     automation::Object lines() const;
+    // The title of the template an offered group belongs to, as the list
+    // shows it in brackets ("Unattached" for none).
+    QString templateTitle(const automation::Object &group, qint32 appraisal) const;
     // The hidden line id of a list's selected row; 0 when none is selected.
     static qint32 selectedLine(const QTreeWidget *list, int column);
 

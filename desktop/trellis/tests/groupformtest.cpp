@@ -276,6 +276,12 @@ TEST_F(GroupFormTest, EditWritesOnlyOnOkAndNewStartsEmpty)
         });
         question([&](TQuestionForm &dialog) {
             EXPECT_EQ(dialog.questionBox()->text(), Shares) << "Cancel kept nothing";
+            // An emptied question is refused as a new one is.
+            dialog.questionBox()->clear();
+            m_boxes.clear();
+            dialog.okButton()->click();
+            EXPECT_EQ(m_boxes.texts(), QStringList{TQuestionForm::NoQuestion});
+            EXPECT_TRUE(dialog.isVisible());
             change(dialog);
             dialog.okButton()->click();
         });

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -194,28 +195,40 @@ void TTemplateForm::RefreshAvailableGroups()
     m_available->clear();
     const Object &pool = m_lists.sectionPool;
     const qint32 count = pool.get("Count").toInt32();
+    // Rows go into the list at once: one insertion, not one per group.
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(count);
+    QHash<qint32, QString> titles;
     for (qint16 i = 1; i <= count; ++i) {
         const Object group(pool.call("ItemWithIndex", {i}));
         const qint32 appraisal = group.get("Appraisal").toInt32();
         if (appraisal == m_recordId)
             continue;
-        new QTreeWidgetItem(m_available, {group.get("Title").toString(), QString::number(group.get("Source").toInt32()),
-                                          QString::number(group.get("Id").toInt32()),
-                                          u'(' + templateTitle(group, appraisal) + u')'});
+        rows << new QTreeWidgetItem(QStringList{group.get("Title").toString(),
+                                                QString::number(group.get("Source").toInt32()),
+                                                QString::number(group.get("Id").toInt32()),
+                                                u'(' + templateTitle(group, appraisal, titles) + u')'});
     }
+    m_available->addTopLevelItems(rows);
 }
 
-QString TTemplateForm::templateTitle(const Object &group, qint32 appraisal) const
+QString TTemplateForm::templateTitle(const Object &group, qint32 appraisal, QHash<qint32, QString> &titles) const
 {
+    const auto known = titles.constFind(appraisal);
+    if (known != titles.constEnd())
+        return *known;
     // The program holds every template: their titles are here without a
     // query per offered group. A template made after the load is asked by
     // the line.
-    if (appraisal > 0) {
-        const automation::Variant found = m_lists.appraisalList.call("ItemWithId", {appraisal});
-        if (!found.isNothing())
-            return Object(found).get("Title").toString();
-    }
-    return group.get("AppraisalText").toString();
+    QString title;
+    const automation::Variant found = appraisal > 0 ? m_lists.appraisalList.call("ItemWithId", {appraisal})
+                                                    : automation::Variant();
+    if (appraisal > 0 && !found.isNothing())
+        title = Object(found).get("Title").toString();
+    else
+        title = group.get("AppraisalText").toString();
+    titles.insert(appraisal, title);
+    return title;
 }
 
 void TTemplateForm::RefreshGroupLists()

@@ -4,6 +4,7 @@
 #include "desktop/trellis/programlists.h"
 #include "platform/automation/object.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -79,8 +80,9 @@ private:
     void create(const CommandLine &line);
     automation::Object lines() const;
     // The title of the template an offered group belongs to, as the list
-    // shows it in brackets ("Unattached" for none).
-    QString templateTitle(const automation::Object &group, qint32 appraisal) const;
+    // shows it in brackets ("Unattached" for none), remembered for the
+    // other groups of the same template in titles.
+    QString templateTitle(const automation::Object &group, qint32 appraisal, QHash<qint32, QString> &titles) const;
     // The hidden line id of a list's selected row; 0 when none is selected.
     static qint32 selectedLine(const QTreeWidget *list, int column);
 

@@ -11,6 +11,11 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target trellis_bench
 //   build/bench/bin/trellis_bench
+// On a busy machine the times swing; the instructions of one reload and one
+// refresh inside the loop (the callers' lines of the two functions) do not:
+//   valgrind --tool=callgrind --callgrind-out-file=cg.out build/bench/bin/trellis_bench
+//       --benchmark_filter=PoolLoadsAndRefresh --benchmark_min_time=1.5   (one line)
+//   callgrind_annotate --inclusive=yes --tree=caller cg.out | grep -B3 -E '\* .*(ReloadGroupPools|RefreshGroupLists)\(\)'
 #include "desktop/trellis/commandline.h"
 #include "desktop/trellis/programlists.h"
 #include "desktop/trellis/ttemplateform.h"

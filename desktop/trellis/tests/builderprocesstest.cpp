@@ -10,15 +10,12 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
 namespace {
 
-using testsupport::xdotoolPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
 using trellistest::TrellisTest;
 
 class BuilderAsAUserRunsIt : public TrellisTest, protected testsupport::XUser
@@ -26,25 +23,16 @@ class BuilderAsAUserRunsIt : public TrellisTest, protected testsupport::XUser
 
 TEST_F(BuilderAsAUserRunsIt, AddsAQuestionThroughTheGroupWindowAndEndsWithOk)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     // A whole 100, so that "&OK" ends the program.
     execute(QStringLiteral("UPDATE AppraisalDetail SET Weighting = 100 WHERE Id = 1"));
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The registry, the data source and the temporary folder of the test
-    // reach the program through the environment it inherits.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/trellis"),
-                  {QStringLiteral("BuildTemplate"), QStringLiteral("1"), QStringLiteral("0")});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/trellis"),
+                             {QStringLiteral("BuildTemplate"), QStringLiteral("1"), QStringLiteral("0")}));
 
     // A closed window is waited for, so that the next keys go to the one
     // below it.

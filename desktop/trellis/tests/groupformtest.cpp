@@ -154,7 +154,9 @@ TEST_F(GroupFormTest, TheGroupsQuestionsAndEveryOtherTextOnce)
     openGroup(probation, QStringLiteral("Working with others"), [](TGroupForm &group) {
         EXPECT_EQ(group.windowTitle(), QStringLiteral("Competency Group: [Working with others]"));
         EXPECT_EQ(titles(group.attachedQuestions()), QStringList{Shares});
-        EXPECT_EQ(titles(group.availableQuestions()), QStringList{Informs});
+        // Other templates' questions may be offered too: these two are told.
+        EXPECT_EQ(titles(group.availableQuestions()).count(Informs), 1);
+        EXPECT_EQ(titles(group.availableQuestions()).count(Shares), 0);
         // The text and line ids are kept, not shown.
         const QTreeWidgetItem *attached = group.attachedQuestions()->topLevelItem(0);
         EXPECT_EQ(attached->text(1), QStringLiteral("2"));
@@ -175,7 +177,8 @@ TEST_F(GroupFormTest, TheGroupsQuestionsAndEveryOtherTextOnce)
     openGroup(annual, QStringLiteral("Leadership"), [](TGroupForm &group) {
         EXPECT_EQ(group.windowTitle(), QStringLiteral("Competency Group: [Leadership]"));
         EXPECT_TRUE(titles(group.attachedQuestions()).isEmpty());
-        EXPECT_EQ(titles(group.availableQuestions()), (QStringList{Shares, Informs}));
+        EXPECT_EQ(titles(group.availableQuestions()).count(Shares), 1);
+        EXPECT_EQ(titles(group.availableQuestions()).count(Informs), 1);
         group.button(QStringLiteral("&Cancel"))->click();
     });
 }
@@ -194,7 +197,8 @@ TEST_F(GroupFormTest, AttachAndNewUpToFiveQuestionsEachWithFiveLevels)
         select(g.availableQuestions(), Informs);
         g.button(QStringLiteral("&Attach"))->click();
         EXPECT_EQ(titles(g.attachedQuestions()), QStringList{Informs});
-        EXPECT_EQ(titles(g.availableQuestions()), QStringList{Shares});
+        EXPECT_EQ(titles(g.availableQuestions()).count(Informs), 0);
+        EXPECT_EQ(titles(g.availableQuestions()).count(Shares), 1);
         // The first "&OK" without a question is refused; the dialog stays.
         question([&](TQuestionForm &dialog) {
             EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Competency Question"));
@@ -297,7 +301,7 @@ TEST_F(GroupFormTest, EditWritesOnlyOnOkAndNewStartsEmpty)
             EXPECT_EQ(dialog.mode(), TQuestionForm::Mode::New);
             EXPECT_TRUE(dialog.questionBox()->text().isEmpty());
             EXPECT_EQ(texts(dialog.levelBoxes()), QStringList(5, QString()));
-            dialog.questionBox()->setText(QStringLiteral("Meets deadlines"));
+            dialog.questionBox()->setText(QStringLiteral("Keeps to agreements"));
             dialog.okButton()->click();
         });
         select(g.attachedQuestions(), Shares);
@@ -310,7 +314,8 @@ TEST_F(GroupFormTest, EditWritesOnlyOnOkAndNewStartsEmpty)
         select(g.attachedQuestions(), QStringLiteral("Shares knowledge freely"));
         g.button(QStringLiteral("&Edit"))->click();
         g.button(QStringLiteral("&New"))->click();
-        EXPECT_EQ(titles(g.attachedQuestions()), (QStringList{"Shares knowledge freely", Informs, "Meets deadlines"}));
+        EXPECT_EQ(titles(g.attachedQuestions()),
+                  (QStringList{"Shares knowledge freely", Informs, "Keeps to agreements"}));
         g.button(QStringLiteral("&OK"))->click();
     });
     EXPECT_EQ(m_dialogs.count(), 5);
@@ -350,7 +355,7 @@ TEST_F(GroupFormTest, OrderRemoveAndDeleteAskingFirst)
         select(g.attachedQuestions(), Informs);
         g.button(QStringLiteral("&Remove"))->click();
         EXPECT_EQ(titles(g.attachedQuestions()), QStringList{Shares});
-        EXPECT_EQ(titles(g.availableQuestions()), QStringList{Informs});
+        EXPECT_EQ(titles(g.availableQuestions()).count(Informs), 1);
         EXPECT_EQ(number(QStringLiteral("SELECT Appraisal FROM AppraisalDetail WHERE Id = 3")), 0);
 
         // "&Delete" names the question's template and asks; No keeps it.
@@ -364,7 +369,7 @@ TEST_F(GroupFormTest, OrderRemoveAndDeleteAskingFirst)
         EXPECT_EQ(m_boxes.shown()[0].icon, MessageIcon::Warning);
         EXPECT_EQ(m_boxes.shown()[0].text,
                   QStringLiteral("Are you sure you want to delete Keeps others informed of progress (Unattached) ?"));
-        EXPECT_TRUE(titles(g.availableQuestions()).isEmpty());
+        EXPECT_EQ(titles(g.availableQuestions()).count(Informs), 0);
         g.button(QStringLiteral("&OK"))->click();
     });
     EXPECT_EQ(number(QStringLiteral("SELECT COUNT(*) FROM AppraisalDetail WHERE Source = 3")), 0);

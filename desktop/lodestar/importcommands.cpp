@@ -3,9 +3,8 @@
 #include "desktop/frame/dialogs/standarddialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/constants.h"
-#include "desktop/frame/globals/shellrequests.h"
 #include "desktop/frame/messages/messageboxes.h"
-#include "desktop/lodestar/navigatorstate.h"
+#include "desktop/lodestar/launches.h"
 #include "desktop/lodestar/tfrmmain.h"
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfreader.h"
@@ -99,10 +98,9 @@ void ImportCommands::importTemplate()
                               &m_window);
         return;
     }
+    // The templates-changed report the import sends is for this folder.
     const QString key = m_window.KeyHolders().value(m_window.absoluteIndex(node));
-    // The templates-changed report is for this folder.
-    NavigatorState::ImportFolderKey = key;
-    frame::StartProgram(frame::ImportProgram, {QString::number(m_window.catalogue().stringToKey(key))});
+    LaunchImporter(m_window.catalogue().stringToKey(key), key);
 }
 
 } // namespace lodestar

@@ -70,19 +70,21 @@ Maintenance::Maintenance(TfrmMain &window) : QObject(&window), m_window(window)
     for (const auto &c : commands)
         connect(window.action(QString::fromLatin1(c.action)), &QAction::triggered, this,
                 ErrorHandler::handled([this, command = c.command] { (this->*command)(); }));
-    window.trvFolderList()->viewport()->installEventFilter(this);
+    m_treeViewport = window.trvFolderList()->viewport();
+    m_treeViewport->installEventFilter(this);
 }
 
 bool Maintenance::eventFilter(QObject *watched, QEvent *event)
 {
-    // Found from the viewport, not through the window: the viewport's last
-    // events come while the window is being deleted.
-    auto *tree = qobject_cast<QTreeWidget *>(watched->parent());
-    if (tree && watched == tree->viewport()) {
-        if (event->type() == QEvent::MouseButtonPress)
+    // Only these two reach the tree: the filter also sees the viewport's
+    // last events while the window is being destroyed.
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    const bool popup = event->type() == QEvent::ContextMenu;
+    if ((press || popup) && watched == m_treeViewport) {
+        QTreeWidget *tree = m_window.trvFolderList();
+        if (press)
             m_pressedNode = tree->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
-        else if (event->type() == QEvent::ContextMenu
-                 && static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse)
+        else if (static_cast<QContextMenuEvent *>(event)->reason() != QContextMenuEvent::Mouse)
             m_pressedNode = tree->currentItem();
     }
     return QObject::eventFilter(watched, event);
@@ -140,10 +142,10 @@ void Maintenance::removeProduct()
     const int current = bar->currentIndex();
     if (current < 0)
         return;
+    const QString key = currentProductKey();
     if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to remove the product ") + bar->itemText(current),
                                &m_window))
         return;
-    const QString key = currentProductKey();
     Catalogue &catalogue = m_window.catalogue();
     const Object products = catalogue.productList();
     const qint32 n = products.get("Count").toInt32();
@@ -154,7 +156,13 @@ void Maintenance::removeProduct()
             break;
         }
     }
-    m_window.removeProductGroup(current);
+    // Its group, wherever the bar has it now.
+    for (int i = 0; i < bar->count(); ++i) {
+        if (bar->widget(i)->property("key").toString() == key) {
+            m_window.removeProductGroup(i);
+            break;
+        }
+    }
 }
 
 // ---- the product bar's folders -------------------------------------------
@@ -189,9 +197,10 @@ void Maintenance::deleteBarFolder()
         return;
     const QListWidgetItem *item = group->item(pressed);
     const QString key = item->data(TfrmMain::KeyRole).toString();
+    const QString productKey = currentProductKey();
     if (!MessageBoxes::confirm(deleteQuestion(item->text()), &m_window))
         return;
-    const Object folders(m_window.catalogue().product(currentProductKey()).get("FolderList"));
+    const Object folders(m_window.catalogue().product(productKey).get("FolderList"));
     folders.call("Remove", {folders.call("ItemWithKey", {key})});
     m_window.refillGroupFolders();
 }
@@ -267,17 +276,21 @@ void Maintenance::deleteTreeNode()
     QTreeWidgetItem *node = pressedNode();
     if (!node)
         return;
-    if (!MessageBoxes::confirm(deleteQuestion(node->text(0)), &m_window))
-        return;
+    // All that is needed of the node is read before the question lets other
+    // events in (a change report rebuilds the tree).
     const int kind = TfrmMain::kindOf(node);
     const QString key = node->data(0, TfrmMain::KeyRole).toString();
+    const QString parentKey = node->parent() ? node->parent()->data(0, TfrmMain::KeyRole).toString() : QString();
+    const QString productKey = currentProductKey();
+    if (!MessageBoxes::confirm(deleteQuestion(node->text(0)), &m_window))
+        return;
+    node = nullptr;
     Catalogue &catalogue = m_window.catalogue();
     if (kind == frame::kindFolder) {
-        const Object folders(catalogue.product(currentProductKey()).get("FolderList"));
+        const Object folders(catalogue.product(productKey).get("FolderList"));
         folders.call("Remove", {folders.call("ItemWithKey", {key})});
-    } else if (kind == frame::kindTemplate && node->parent()) {
-        const Object folder = catalogue.folder(currentProductKey(),
-                                               node->parent()->data(0, TfrmMain::KeyRole).toString());
+    } else if (kind == frame::kindTemplate && !parentKey.isEmpty()) {
+        const Object folder = catalogue.folder(productKey, parentKey);
         const Object templates(folder.get("TemplateList"));
         templates.call("Remove", {templates.call("ItemWithKey", {key})});
     } else {

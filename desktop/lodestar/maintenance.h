@@ -47,6 +47,7 @@ private:
     qint32 keyId(const QString &key) const;
 
     TfrmMain &m_window;
+    QObject *m_treeViewport = nullptr;
     // Only compared with the tree's items, never followed before that.
     QTreeWidgetItem *m_pressedNode = nullptr;
 };

@@ -16,6 +16,7 @@
 #include "platform/shell/programfolder.h"
 #include "platform/shell/programname.h"
 
+#include <QAbstractButton>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCheckBox>
@@ -517,6 +518,7 @@ void TfrmMain::createPanes()
     m_productBar->setObjectName(QStringLiteral("lsbProducts"));
     m_productBar->setMinimumWidth(frame::MinPaneWidth);
     m_productBar->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_productBar->installEventFilter(this);
     connect(m_productBar, &QToolBox::customContextMenuRequested, this, [this](const QPoint &pos) {
         // The folder commands act on the item under the last press.
         const bool selected = m_pressedBarItem >= 0;
@@ -716,6 +718,9 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
         if (auto *group = qobject_cast<QListWidget *>(watched->parent()); group && group->viewport() == watched) {
             const QListWidgetItem *item = group->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
             m_pressedBarItem = item ? group->row(item) : -1;
+        } else if (watched == m_productBar || watched->parent() == m_productBar) {
+            // The bar itself or a group's title: on no folder item.
+            m_pressedBarItem = -1;
         }
     }
     return QMainWindow::eventFilter(watched, event);
@@ -777,6 +782,9 @@ QListWidget *TfrmMain::insertProductGroup(int index, const QString &key, const Q
     // A tool box title is a mnemonic text: its "&" doubled.
     m_productBar->insertItem(index, group, m_catalogue.removeUnderScores(title));
     group->setToolTip(title);
+    // A press on a group's title is on no folder item either.
+    for (QAbstractButton *button : m_productBar->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly))
+        button->installEventFilter(this);
     m_openGroup = m_productBar->currentIndex();
     m_fillingBar = filling;
     if (m_productBar->count() == 1) {
@@ -826,6 +834,10 @@ void TfrmMain::removeProductGroup(int index)
     }
     setTitle(m_productBar->widget(m_openGroup)->toolTip());
     refillGroupFolders();
+    // As when the group is opened: its product's picture.
+    setLayout(8);
+    showPicture(true);
+    loadPicture();
 }
 
 void TfrmMain::refillGroupFolders()
@@ -850,6 +862,8 @@ void TfrmMain::rebuildTree(const QString &folderKey)
     if (QListWidget *group = currentGroupList()) {
         for (int i = 0; i < group->count(); ++i) {
             if (group->item(i)->data(KeyRole).toString() == key) {
+                // The folder current again, as a click leaves it.
+                group->setCurrentItem(group->item(i));
                 folderClicked(group->item(i));
                 return;
             }

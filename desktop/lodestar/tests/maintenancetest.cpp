@@ -13,6 +13,7 @@
 #include "platform/word/rtf/rtfwriter.h"
 #include "testsupport/core/qtprinters.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -122,6 +123,7 @@ TEST_P(MaintenanceTest, AProductIsAddedEditedAndRemovedWithTheBarFollowing)
     for (const CatalogueEntry &f : w.catalogue().topFolders(open->property("key").toString()))
         expected << f.title;
     EXPECT_EQ(groupFolders(), expected);
+    EXPECT_TRUE(w.showsPicture());
     EXPECT_EQ(w.trvFolderList()->topLevelItemCount(), 0);
 }
 
@@ -229,6 +231,18 @@ TEST_P(MaintenanceTest, TheBarsFolderCommandsActOnTheItemUnderTheLastPress)
     EXPECT_FALSE(properties->isEnabled());
     EXPECT_FALSE(del->isEnabled());
     EXPECT_TRUE(w.action("pmnuProductsCreateFolder")->isEnabled());
+    // Nor on a group's title.
+    pressBar(folderItem("Contacts"));
+    ASSERT_TRUE(del->isEnabled());
+    auto *title = w.lsbProducts()->findChildren<QAbstractButton *>(Qt::FindDirectChildrenOnly).value(0);
+    ASSERT_NE(title, nullptr);
+    QTest::mousePress(title, Qt::RightButton, {}, title->rect().center());
+    QTest::mouseRelease(title, Qt::RightButton, {}, title->rect().center());
+    QContextMenuEvent menu(QContextMenuEvent::Mouse, title->rect().center(), title->mapToGlobal(title->rect().center()));
+    QApplication::sendEvent(title, &menu);
+    w.pmnuProducts()->hide();
+    EXPECT_FALSE(properties->isEnabled());
+    EXPECT_FALSE(del->isEnabled());
 
     // Properties renames the folder pressed, and moves it; its type stays.
     pressBar(folderItem("Contacts"));
@@ -295,6 +309,8 @@ TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)
     trigger("pmnuTreeProperties");
     EXPECT_EQ(topNodes(), (QStringList{"Attic", "Letters"}));
     EXPECT_EQ(w.lblCurrentItemTitle()->text(), "  Documents");
+    ASSERT_NE(group()->currentItem(), nullptr) << "the folder current again, as clicked";
+    EXPECT_EQ(group()->currentItem()->text(), "Documents");
     EXPECT_EQ(value("SELECT {Type} FROM {Folder} WHERE {Id} = 207").toInt32(), frame::FolderTypeDocuments);
 
     // Delete: a template leaves its folder, a folder its product; each
@@ -329,6 +345,23 @@ TEST_P(MaintenanceTest, TheTreesPopupEditsAndDeletesItsNodes)
               (QStringList{"Are you sure you want to delete \"Open Tasks\" ?", "The of node this is not known"}));
     EXPECT_EQ(count("{Folder} WHERE {Id} = 104"), 1);
     EXPECT_EQ(topNodes(), QStringList{"Open Tasks"});
+}
+
+TEST_P(MaintenanceTest, ATreeBuiltAgainWhileTheDeleteQuestionShowsDeletesTheNodeAskedAbout)
+{
+    TfrmMain &w = open();
+    clickFolder("Documents");
+    pressTree("Welcome Letter");
+    // A change report comes in while the box is up: the tree's nodes are
+    // made anew.
+    env.boxes.onShow([&](const frame::MessageRequest &) {
+        w.rebuildTree();
+        return MessageButton::Yes;
+    });
+    trigger("pmnuTreeDelete");
+    EXPECT_EQ(count("{Document} WHERE {Id} = 1"), 0);
+    EXPECT_EQ(count("{Folder} WHERE {Id} = 2"), 1);
+    EXPECT_EQ(node("Letters")->childCount(), 0);
 }
 
 TEST_P(MaintenanceTest, ADialogThatCannotBeMadeEndsTheCommandWithItsBox)

@@ -2,6 +2,7 @@
 // blank document, and the import of documents and templates.
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/widgets/spinedit.h"
+#include "desktop/lodestar/launches.h"
 #include "desktop/lodestar/tests/maintenancefixture.h"
 #include "desktop/lodestar/tfrmproperties.h"
 #include "testsupport/core/qtprinters.h"
@@ -281,7 +282,7 @@ TEST_P(PropertiesTest, ImportTemplateStartsIntakeForADocumentFolderOnly)
     trigger("mnuFileImportTemplate");
     EXPECT_EQ(env.boxes.count(), 0);
     EXPECT_EQ(env.launches.texts(), QStringList{"Intake.exe 2"});
-    EXPECT_EQ(NavigatorState::ImportFolderKey, "FOID=00000002");
+    EXPECT_EQ(LastImportFolder(), "FOID=00000002") << "the folder the templates-changed report reloads";
 }
 
 TARVEL_INSTANTIATE_ENGINES(PropertiesTest);

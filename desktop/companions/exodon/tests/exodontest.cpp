@@ -16,6 +16,7 @@ void ExodonTest::SetUp()
     ByIdTest::SetUp();
     if (IsSkipped() || HasFatalFailure())
         return;
+    m_temporaryFolder.emplace("TMPDIR", folder().path());
     automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + QStringLiteral("/libauxlink.so"));
 }
 

@@ -6,11 +6,13 @@
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "services/common/tests/byidtest.h"
 #include "services/common/tests/servicetest.h"
+#include "testsupport/core/scopedenv.h"
 #include "testsupport/widgets/screenshot.h"
 
 #include <QJsonObject>
 
 #include <memory>
+#include <optional>
 
 namespace exodon::testing {
 
@@ -18,7 +20,9 @@ inline constexpr char quarryLibrary[] = "libquarry.so";
 
 // The exporter's cases: a data source of their own holding the suite's
 // sample data, the data service and the transfer library registered, every
-// box and dialog answered.
+// box and dialog answered, and the case's own folder as the temporary
+// folder (the cases look for working files left behind there, and run
+// beside each other).
 class ExodonTest : public service::testing::ByIdTest<service::testing::ServiceTest, quarryLibrary>
 {
 protected:
@@ -36,6 +40,9 @@ protected:
     frametest::ScriptedMessageBox boxes;
     frametest::ScriptedDialogs dialogs; // the results window
     frametest::ScriptedAnswers answers; // the save dialog and the author's name
+
+private:
+    std::optional<testsupport::ScopedEnv> m_temporaryFolder;
 };
 
 // What python3-olefile reads from the file: "entries", each element's path

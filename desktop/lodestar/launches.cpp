@@ -14,6 +14,12 @@ QString number(qint32 value)
     return QString::number(value);
 }
 
+QString &importFolder()
+{
+    static QString key;
+    return key;
+}
+
 } // namespace
 
 void LaunchViewer(bool isTemplate, qint32 itemId, qint32 parentId)
@@ -50,19 +56,19 @@ void LaunchReportBuilder()
 
 void LaunchImporter(qint32 folderId, const QString &folderKey)
 {
-    NavigatorState::ImportFolderKey = folderKey;
+    importFolder() = folderKey;
     // Started from the programs' folder, as every program of the suite is.
     frame::StartProgram(frame::ImportProgram, {number(folderId)});
 }
 
 QString LastImportFolder()
 {
-    return NavigatorState::ImportFolderKey;
+    return importFolder();
 }
 
 void ForgetImportFolder()
 {
-    NavigatorState::ImportFolderKey.clear();
+    importFolder().clear();
 }
 
 qint32 PartyOfAppraisal(qint32 appraisalId)

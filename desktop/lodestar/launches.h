@@ -22,9 +22,8 @@ void LaunchAppraisalEditor(const QString &verb, qint32 first, qint32 second);
 void LaunchContactEditor(const QString &verb, qint32 partyId);
 // The report builder, without arguments.
 void LaunchReportBuilder();
-// The import program for a document folder. The folder is remembered (as
-// NavigatorState::ImportFolderKey): the templates-changed report that the
-// import sends reloads that folder.
+// The import program for a document folder. The folder is remembered: the
+// templates-changed report that the import sends reloads that folder.
 void LaunchImporter(qint32 folderId, const QString &folderKey);
 // The document folder the import program was last started for (empty: none).
 QString LastImportFolder();

@@ -172,7 +172,9 @@ void ItemCommands::bind()
 
 bool ItemCommands::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_window->lsvDocuments() && event->type() == QEvent::KeyPress
+    // The event's type first: the list's last events come while the window
+    // is being destroyed, when it is no TfrmMain any more.
+    if (event->type() == QEvent::KeyPress && watched == m_window->lsvDocuments()
         && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete
         && static_cast<QKeyEvent *>(event)->modifiers() == Qt::NoModifier) {
         if (isIdle())

@@ -133,7 +133,8 @@ void Recordset::load()
     m_position = nextLive(0);
     moved();
 
-    if (prepared.keep) {
+    // A kept statement goes back; a new one is kept when its text was opened before.
+    if (prepared.keep && (prepared.reused || m_session->statements().admits(m_sql))) {
         const QString preparedText = statement.preparedText();
         if (const SQLHSTMT handle = statement.release(); handle != SQL_NULL_HSTMT)
             m_session->statements().keep(PreparedQuery{m_sql, handle, preparedText, m_columns, m_visible,
@@ -155,6 +156,7 @@ Recordset::Prepared Recordset::reuse(PreparedQuery kept)
     if (prepared.plan)
         m_table = std::make_unique<KeyedTable>(m_session, prepared.table, *prepared.plan, &m_columns, &m_rows);
     prepared.keep = true;
+    prepared.reused = true;
     return prepared;
 }
 

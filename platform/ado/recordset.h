@@ -109,7 +109,8 @@ private:
         std::shared_ptr<const TableInfo> table;
         std::optional<KeyedTable::Plan> plan;
         bool rowByRow = false;
-        bool keep = false; // the connection keeps the statement for the next open of the text
+        bool keep = false;   // the statement may be kept for the next open of the text
+        bool reused = false; // the statement was kept from an earlier open
     };
     Prepared reuse(PreparedQuery kept);
     Prepared prepareAnew();

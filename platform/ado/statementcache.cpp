@@ -4,6 +4,8 @@
 
 #include <sqlext.h>
 
+#include <QHashFunctions>
+
 #include <algorithm>
 
 namespace ado {
@@ -22,6 +24,24 @@ std::optional<PreparedQuery> StatementCache::take(const QString &sql)
     PreparedQuery query = std::move(*it);
     m_entries.erase(it);
     return query;
+}
+
+bool StatementCache::admits(const QString &sql)
+{
+    // A hash that two texts share at most keeps a statement once too early.
+    const size_t hash = qHash(sql);
+    const auto it = std::find(m_opened.begin(), m_opened.end(), hash);
+    if (it != m_opened.end()) {
+        *it = 0;
+        return true;
+    }
+    if (m_opened.size() < kRemembered) {
+        m_opened.push_back(hash);
+    } else {
+        m_opened[m_nextOpened] = hash;
+        m_nextOpened = (m_nextOpened + 1) % kRemembered;
+    }
+    return false;
 }
 
 void StatementCache::keep(PreparedQuery query)
@@ -46,6 +66,8 @@ void StatementCache::clear()
     for (const PreparedQuery &q : m_entries)
         free(q.handle);
     m_entries.clear();
+    m_opened.clear();
+    m_nextOpened = 0;
 }
 
 void StatementCache::free(SQLHSTMT handle)

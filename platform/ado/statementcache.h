@@ -37,11 +37,17 @@ struct PreparedQuery
 // keep puts it back once its rows are read. Every handle is freed by clear,
 // which the session calls before it disconnects and whenever the schema may
 // have changed, as a description kept from before could then be wrong.
+//
+// Only a text opened before is kept: many of the suite's texts carry their
+// owner's id and are opened once, and keeping each of those (pushing out
+// and freeing long-kept statements) made every such open slower.
 class StatementCache
 {
 public:
     // At most this many queries are kept; the one used longest ago goes first.
     static constexpr size_t kCapacity = 32;
+    // The texts not kept that are remembered as opened.
+    static constexpr size_t kRemembered = 64;
 
     StatementCache() = default;
     ~StatementCache();
@@ -50,6 +56,9 @@ public:
     StatementCache &operator=(const StatementCache &) = delete;
 
     std::optional<PreparedQuery> take(const QString &sql);
+    // Whether a text just opened is worth keeping: true when it was opened
+    // before since it was last kept; otherwise it is remembered as opened.
+    bool admits(const QString &sql);
     // The handle's cursor must be closed and its columns and parameters unbound.
     void keep(PreparedQuery query);
     void clear();
@@ -59,6 +68,8 @@ private:
     static void free(SQLHSTMT handle);
 
     std::vector<PreparedQuery> m_entries; // the most recently kept last
+    std::vector<size_t> m_opened;         // hashes of texts opened and not kept, kRemembered at most
+    size_t m_nextOpened = 0;              // where the next one goes once m_opened is full
 };
 
 } // namespace ado

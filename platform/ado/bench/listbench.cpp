@@ -5,6 +5,11 @@
 // lists' mode (keyset, optimistic), every field of every row read; sqlite3
 // prepares, steps and reads each column into the same Qt types.
 //
+// openList opens the same text every time, as a list opens again for the
+// same owner (the connection then runs the statement it kept prepared);
+// openNewList a text not opened before on the connection every time, as a
+// list opens for each new owner whose id is written into the text.
+//
 // Each benchmark runs both sides back to back in every iteration, so that a
 // busy machine slows them alike; "ratio" is the median time of the row set
 // over the median time of sqlite3.
@@ -51,9 +56,11 @@ BenchDatabase &database()
     return db;
 }
 
-QString query(int rows)
+// The text of a list of rows; each different owner gives a different text
+// for the same rows.
+QString query(int rows, qint64 owner = 0)
 {
-    return QStringLiteral("SELECT * FROM Item WHERE Id <= %1 ORDER BY Id").arg(rows);
+    return QStringLiteral("SELECT * FROM Item WHERE Id <= %1 AND PartyId <> %2 ORDER BY Id").arg(rows).arg(-owner);
 }
 
 // Every field of every row, as a list's Load reads them.
@@ -122,11 +129,11 @@ double median(std::vector<double> v)
     return v[v.size() / 2];
 }
 
-void openList(benchmark::State &state)
+void openLists(benchmark::State &state, bool newText)
 {
     const int rows = int(state.range(0));
-    const QString sql = query(rows);
-    const QByteArray nativeSql = sql.toUtf8();
+    QString sql = query(rows);
+    QByteArray nativeSql = sql.toUtf8();
     auto connection = ado::Connection::create();
     connection->Open(database().connectionString());
     sqlite3 *db = database().openNative();
@@ -136,7 +143,12 @@ void openList(benchmark::State &state)
 
     std::vector<double> adoTimes;
     std::vector<double> nativeTimes;
+    qint64 owner = 0;
     for (auto _ : state) {
+        if (newText) {
+            sql = query(rows, ++owner);
+            nativeSql = sql.toUtf8();
+        }
         const auto t0 = std::chrono::steady_clock::now();
         const qint64 native = timedNative(db, nativeSql);
         const auto t1 = std::chrono::steady_clock::now();
@@ -154,7 +166,17 @@ void openList(benchmark::State &state)
     state.counters["sqlite3_us"] = nativeMedian;
     state.counters["ratio"] = adoMedian / nativeMedian;
 }
+void openList(benchmark::State &state)
+{
+    openLists(state, false);
+}
 BENCHMARK(openList)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+void openNewList(benchmark::State &state)
+{
+    openLists(state, true);
+}
+BENCHMARK(openNewList)->Arg(10)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -46,17 +46,19 @@ protected:
 TEST_P(StatementCacheTest, AKeptStatementRunsWithEachOpensOwnParametersAndWrites)
 {
     const QString sql = QStringLiteral("SELECT Id, Title, Notes FROM Term WHERE Id >= ? ORDER BY Id");
+    // A text is kept from its second open on, and then run from the third.
     const struct
     {
         int from;
         QList<int> ids;
-    } cases[] = {{2, {2, 3}}, {1, {1, 2, 3}}, {3, {3}}, {4, {}}};
+        size_t kept;
+    } cases[] = {{2, {2, 3}, 0}, {1, {1, 2, 3}, 1}, {3, {3}, 1}, {4, {}, 1}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.from);
         auto rs = ado::Recordset::create();
         rs->Open(sql, connection(), ado::adOpenKeyset, ado::adLockOptimistic, -1, {Variant(qint32(c.from))});
         EXPECT_EQ(ids(rs), c.ids);
-        EXPECT_EQ(kept(), 1u);
+        EXPECT_EQ(kept(), c.kept);
     }
 
     auto rs = ado::Recordset::create();
@@ -77,6 +79,9 @@ TEST_P(StatementCacheTest, AKeptStatementRunsWithEachOpensOwnParametersAndWrites
 TEST_P(StatementCacheTest, TwoOpenRowSetsOfOneTextDoNotShareAHandle)
 {
     const QString sql = QStringLiteral("SELECT * FROM Term ORDER BY Id");
+    openRecordset(sql, connection());
+    openRecordset(sql, connection());
+    ASSERT_EQ(kept(), 1u);
     auto first = openRecordset(sql, connection());
     auto second = openRecordset(sql, connection());
     first->Fields(QStringLiteral("Title")).setValue(Variant(QStringLiteral("uno")));
@@ -119,7 +124,8 @@ TEST_P(StatementCacheTest, AChangedSchemaIsNotServedFromBefore)
          [&](const ado::ConnectionPtr &c) {
              c->BeginTrans();
              c->Execute(addColumn);
-             EXPECT_EQ(fieldNames(openRecordset(sql, c)).size(), 4);
+             for (int i = 0; i < 2; ++i)
+                 EXPECT_EQ(fieldNames(openRecordset(sql, c)).size(), 4);
              c->RollbackTrans();
          },
          {"id", "title", "notes"}},
@@ -127,7 +133,9 @@ TEST_P(StatementCacheTest, AChangedSchemaIsNotServedFromBefore)
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
         auto connection = source().open();
-        EXPECT_EQ(fieldNames(openRecordset(sql, connection)), QStringList({"id", "title", "notes"}));
+        for (int i = 0; i < 2; ++i)
+            EXPECT_EQ(fieldNames(openRecordset(sql, connection)), QStringList({"id", "title", "notes"}));
+        ASSERT_EQ(connection->session()->statements().size(), 1u);
         c.change(connection);
         auto rs = openRecordset(sql, connection);
         EXPECT_EQ(fieldNames(rs), c.fields);
@@ -149,7 +157,8 @@ TEST_P(StatementCacheTest, AChangedSchemaIsNotServedFromBefore)
 TEST_P(StatementCacheTest, KeptStatementsEndWithTheirConnectionAndMakeRoom)
 {
     const QString sql = QStringLiteral("SELECT Title FROM Term WHERE Id = 1");
-    EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
     EXPECT_EQ(kept(), 1u);
     {
         // Each handle is freed while its connection is there to free it.
@@ -161,13 +170,16 @@ TEST_P(StatementCacheTest, KeptStatementsEndWithTheirConnectionAndMakeRoom)
     EXPECT_EQ(kept(), 0u);
     EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
 
+    // Texts opened once each are not kept; opened twice, as many as there is room for.
     const size_t capacity = ado::StatementCache::kCapacity;
-    for (size_t i = 0; i <= capacity; ++i) {
-        auto rs = openRecordset(QStringLiteral("SELECT Id FROM Term WHERE Id <= %1 ORDER BY Id").arg(i), connection());
-        EXPECT_EQ(rs->RecordCount(), qMin<qint64>(qint64(i), 3));
+    const auto text = [](size_t i) { return QStringLiteral("SELECT Id FROM Term WHERE Id <= %1 ORDER BY Id").arg(i); };
+    for (int round = 0; round < 2; ++round) {
+        for (size_t i = 0; i <= capacity; ++i)
+            EXPECT_EQ(openRecordset(text(i), connection())->RecordCount(), qMin<qint64>(qint64(i), 3));
+        EXPECT_EQ(kept(), round == 0 ? 0u : capacity);
     }
-    EXPECT_EQ(kept(), capacity);
     EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
+    EXPECT_EQ(openRecordset(text(0), connection())->RecordCount(), 0);
 }
 
 TARVEL_INSTANTIATE_ENGINES(StatementCacheTest);
@@ -182,7 +194,8 @@ TEST(StatementCacheLocks, AKeptStatementLetsOthersWriteAndAFailedOneIsDropped)
     auto reader = ado::Connection::create();
     reader->Open(source.connectionString() + QStringLiteral(";Timeout=600"));
     const QString sql = QStringLiteral("SELECT N FROM Counter WHERE Id = 1");
-    EXPECT_EQ(value(openRecordset(sql, reader), QStringLiteral("N")), Variant(qint32(0)));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(value(openRecordset(sql, reader), QStringLiteral("N")), Variant(qint32(0)));
     ASSERT_EQ(reader->session()->statements().size(), 1u);
 
     auto writer = ado::Connection::create();

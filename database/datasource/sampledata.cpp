@@ -1,9 +1,12 @@
 #include "database/datasource/sampledata.h"
 
+#include "database/schema/seed.h"
+
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfwriter.h"
 
+#include <QColor>
 #include <QDate>
 #include <QHash>
 #include <QRegularExpression>
@@ -55,12 +58,26 @@ enum : qint32 {
 
 // The bookmark of a field, named as the viewer generates them: "b00" and
 // ten digits (its field maintenance cuts the digits out). The form field at
-// the bookmark has the same name, by which the viewer's update finds it.
+// the bookmark has the same name, by which the viewer's update finds it. A
+// copy of a field, written "Name_1", has "b01" and the field's digits.
 QString fieldBookmark(const QString &field)
 {
-    static const QStringList fields{"Addressee", "Company", "Supplier", "ReplyBy", "Employee", "FromDate", "ToDate"};
-    const qsizetype index = fields.indexOf(field);
-    return index < 0 ? field : QStringLiteral("b00%1").arg(index + 1, 10, 10, QLatin1Char('0'));
+    static const QStringList fields{"Addressee",  "Company",   "Supplier", "ReplyBy",        "Employee",
+                                    "FromDate",   "ToDate",    "Contact",  "ContactAddress", "Title",
+                                    "ContractNo", "StartDate", "Price"};
+    const qsizetype copyMark = field.indexOf(u'_');
+    const QString name = copyMark < 0 ? field : field.left(copyMark);
+    const qsizetype index = fields.indexOf(name);
+    if (index < 0)
+        return field;
+    const int copy = copyMark < 0 ? 0 : field.mid(copyMark + 1).toInt();
+    return QStringLiteral("b%1%2").arg(copy, 2, 10, QLatin1Char('0')).arg(index + 1, 10, 10, QLatin1Char('0'));
+}
+
+// The field a form field's name stands for (a copy's "_1" dropped).
+QString fieldOf(const QString &name)
+{
+    return name.section(u'_', 0, 0);
 }
 
 // A word-processor document as the word engine writes it: a heading, then
@@ -96,8 +113,8 @@ QByteArray wordDocument(const QString &heading, const QStringList &paragraphs,
             sel.insertText(text.mid(at, m.capturedStart() - at));
             word::FormField field;
             field.name = fieldBookmark(m.captured(1));
-            field.defaultText = m.captured(1);
-            sel.insertFormField(field, values.value(m.captured(1), m.captured(1)));
+            field.defaultText = fieldOf(m.captured(1));
+            sel.insertFormField(field, values.value(field.defaultText, field.defaultText));
             at = m.capturedEnd();
         }
         sel.insertText(text.mid(at));
@@ -121,7 +138,7 @@ const QString enquiryTitle = QStringLiteral("Order Enquiry");
 const QStringList enquiryText{
     QStringLiteral("To {Supplier},"),
     QStringLiteral("Please let us know by {ReplyBy} whether you can deliver the goods listed below."),
-    QStringLiteral("Payment follows our usual terms."),
+    QStringLiteral("[Delivery]Payment follows our usual terms."),
 };
 const QString leaveTitle = QStringLiteral("Leave Request");
 const QStringList leaveText{
@@ -255,6 +272,50 @@ Rows glossaryAndCrossReferences()
         {"DocGlossary", {"Id", "Document"}, {2, 3}},
         {"DocXRef", {"Id", "Document"}, {1, 2}},
         {"DocXRef", {"Id", "Document"}, {2, 6}},
+    };
+}
+
+// A glossary definition with formatting: the term in bold, the meaning in
+// italics, its key words in a colour of their own (as glossaryText, the RTF
+// a character to a byte).
+QString formattedDefinition(const QString &term, const QString &meaning, const QString &keyWords)
+{
+    word::Document doc;
+    word::Selection sel(doc);
+    sel.setFontName(QStringLiteral("Arial"));
+    sel.setBold(true);
+    sel.insertText(term + QStringLiteral(": "));
+    sel.setBold(false);
+    sel.setItalic(true);
+    sel.insertText(meaning + u' ');
+    sel.setItalic(false);
+    sel.setColor(QColor(0x00, 0x00, 0x80));
+    sel.setUnderline(true);
+    sel.insertText(keyWords);
+    sel.insertParagraph();
+    return QString::fromLatin1(word::RtfWriter::write(doc));
+}
+
+// What the letter to Ann Lee (document 4) uses: two terms of its text with
+// formatted definitions, and cross references into its own template's
+// "Terms" and into the order enquiry's "Delivery". Ids from 201, clear of
+// the others.
+Rows letterGlossaryAndReferences()
+{
+    const QStringList glossary{"Id", "Title", "Content"};
+    return {
+        {"Glossary",
+         glossary,
+         {201, "Invoice",
+          formattedDefinition("Invoice", "A bill for goods or services supplied.", "Payable in 30 days.")}},
+        {"Glossary",
+         glossary,
+         {202, "Customer", formattedDefinition("Customer", "Someone who buys from us.", "Listed in Contacts.")}},
+        {"XRef", {"Id", "Title", "Document", "Bookmark"}, {201, "How we pay suppliers", 2, "Delivery"}},
+        {"DocGlossary", {"Id", "Document"}, {201, 4}},
+        {"DocGlossary", {"Id", "Document"}, {202, 4}},
+        {"DocXRef", {"Id", "Document"}, {1, 4}},
+        {"DocXRef", {"Id", "Document"}, {201, 4}},
     };
 }
 
@@ -435,12 +496,217 @@ Rows viewerRows()
     return rows;
 }
 
+// The entry id of a table group's column, as the seed numbers them.
+qint32 columnEntry(qint32 tableGroup, const char *column)
+{
+    for (const Seed::TypeRow &r : Seed::typeRows()) {
+        if (r.grp == tableGroup && r.id != r.grp && r.title == QLatin1String(column))
+            return r.id;
+    }
+    return 0;
+}
+
+// A supply contract for the viewer's fields of every kind: a contact chosen
+// from the database (a master) whose address of several lines follows the
+// choice, a title from the master list of titles (group 1001, which the
+// seed leaves empty), a contract number that stands twice in the text (a
+// field and its copy), a date and an amount. The template in the
+// suppliers' folder, and a contract made from it for Ann Lee.
+Rows contractRows()
+{
+    enum : qint32 { Template = 8, Contract = 9, PartyTable = 2012, AddressTable = 2001, TitleGroup = 1001 };
+    const QString title = QStringLiteral("Supply Contract");
+    const QStringList text{
+        QStringLiteral("Contract {ContractNo}"),
+        QStringLiteral("Between Sample Trading and {Title} {Contact} of"),
+        QStringLiteral("{ContactAddress}"),
+        QStringLiteral("The supply starts on {StartDate} at a price of {Price} a month."),
+        QStringLiteral("Please quote contract {ContractNo_1} in every letter."),
+    };
+    const QString address = QStringLiteral("1 High Street\r\nSampleton,AB1 2CD");
+    // The address as the viewer's update writes it: a paragraph per line.
+    const QString addressShown = QStringLiteral("1 High Street,\rSampleton,\rAB1 2CD");
+    const QHash<QString, QString> values{{"ContractNo", "SC-2024-01"}, {"Title", "Ms"},
+                                         {"Contact", "Ann Lee"},       {"ContactAddress", addressShown},
+                                         {"StartDate", "01/04/2024"},  {"Price", QStringLiteral("\u00a300001250.00")}};
+    const auto definition = [](qint32 id, qint32 type, qint32 source, qint32 table, const QString &columns,
+                               const char *display, const char *comment) {
+        return SampleData::Row{"AvailableField",
+                               definitionColumns,
+                               {id, type, source, table, ",", columns, 100, display, comment}};
+    };
+    const QString addressColumns =
+        QStringLiteral("%1,%2").arg(columnEntry(AddressTable, "AddressText")).arg(columnEntry(AddressTable, "PostCode"));
+    Rows rows{
+        definition(8, 1, 2, PartyTable, QString::number(columnEntry(PartyTable, "Name")), "Contact",
+                   "Whom the contract is with"),
+        definition(9, 7, 2, AddressTable, addressColumns, "Contact address", "Where the contact is"),
+        definition(10, 1, 4, TitleGroup, QString(), "Title", "How the contact is addressed"),
+        definition(11, 1, 1, 0, QString(), "Contract number", "The number letters quote"),
+        definition(12, 4, 1, 0, QString(), "Start date", "The first day of supply"),
+        definition(13, 5, 1, 0, QString(), "Monthly price", "What the supply costs a month"),
+    };
+    const QStringList titles{"Mrs", "Ms", "Dr", "Prof"};
+    for (qsizetype i = 0; i < titles.size(); ++i)
+        rows.push_back({"Type", {"Id", "Grp", "Title", "Code"}, {qint32(i + 1), TitleGroup, titles[i], QString()}});
+
+    struct Use
+    {
+        qint32 definition;
+        const char *bookmark;
+        const char *prompt;
+        bool master;
+        bool multiLine;
+        qint32 parent;
+        qint32 record; // the chosen record of a master and its dependant
+        qint32 party;
+        QString value;
+    };
+    const std::vector<Use> uses{
+        {8, "Contact", "Contact", true, false, 0, Ann, Ann, "Ann Lee"},
+        {9, "ContactAddress", "Contact address", false, true, 1, 1, Ann, address},
+        {10, "Title", "Title", false, false, 0, 0, 0, "Ms"},
+        {11, "ContractNo", "Contract number", false, false, 0, 0, 0, "SC-2024-01"},
+        {12, "StartDate", "Start date", false, false, 0, 0, 0, "01/04/2024"},
+        {13, "Price", "Monthly price", false, false, 0, 0, 0, values.value("Price")},
+    };
+    // The template shows each field's prompt.
+    QHash<QString, QString> prompts;
+    for (const Use &u : uses)
+        prompts.insert(QString::fromLatin1(u.bookmark), QString::fromLatin1(u.prompt));
+    rows.push_back(
+        {"Document", documentColumns, {Template, title, 1, 1, 1, John, John, 3, wordDocument(title, text, prompts)}});
+    rows.push_back(
+        {"Document",
+         documentColumns,
+         {Contract, "Supply Contract with Ann Lee", 0, 1, 1, John, John, Template, wordDocument(title, text, values)}});
+    for (const qint32 document : {Template, Contract}) {
+        const bool filled = document == Contract;
+        for (size_t i = 0; i < uses.size(); ++i) {
+            const Use &u = uses[i];
+            const QString name = QString::fromLatin1(u.bookmark);
+            QString bookmark = fieldBookmark(name);
+            if (name == QLatin1String("ContractNo"))
+                bookmark += u'#' + fieldBookmark(name + QStringLiteral("_1"));
+            rows.push_back({"Field",
+                            fieldColumns,
+                            {qint32(i + 1), document, u.definition, u.master, u.multiLine, filled ? u.record : 0,
+                             filled ? u.party : 0, u.prompt, "", bookmark, filled ? u.value : QString(), u.parent}});
+        }
+    }
+    return rows;
+}
+
+// For the appraisal editor: a template of three competency groups weighted
+// 30, 30 and 40, each question with five level texts written with the
+// narrative's tokens (#n the first name, #h he/she, #g his/her, #p him/her),
+// and an appraisal of the employee made from it and put on hold, with Mary
+// Jones, an employee, as its appraiser. Ids from 201 (lines), 211 (texts).
+Rows appraisalEditorRows()
+{
+    struct Question
+    {
+        const char *title;
+        const char *phrase;
+        qint32 rating;
+    };
+    struct Group
+    {
+        const char *title;
+        qint32 weighting;
+        std::vector<Question> questions;
+    };
+    const std::vector<Group> groups{
+        {"Communication", 30, {{"Listens to others", "listens to others", 4}, {"Writes clearly", "writes clearly", 3}}},
+        {"Planning",
+         30,
+         {{"Plans work ahead", "plans work ahead", 5},
+          {"Meets deadlines", "meets deadlines", 2},
+          {"Uses time well", "uses time well", 0}}},
+        {"Customer care",
+         40,
+         {{"Answers enquiries promptly", "answers enquiries promptly", 3},
+          {"Resolves complaints", "resolves complaints", 4}}},
+    };
+    const char *const levels[] = {
+        "#n rarely %1",
+        "#n %1 only when reminded",
+        "#n usually %1",
+        "#n %1 well and #h helps colleagues do the same",
+        "#n always %1; others follow #g example and ask #p for advice",
+    };
+    enum : qint32 { StaffTemplate = 4, StaffAppraisal = 9 };
+    Rows rows{
+        {"Appraisal",
+         appraisalColumns,
+         {StaffTemplate, "Staff Appraisal", 1, false, 5, -1, John, 1, 0, Variant::fromDate(QDate(2026, 1, 1)),
+          Variant::fromDate(QDate(2026, 12, 31)), John}},
+        {"Appraisal",
+         appraisalColumns,
+         {StaffAppraisal, "Staff Appraisal 2026", 0, false, StaffTemplate, John, Mary, 1, 1,
+          Variant::fromDate(QDate(2026, 1, 1)), Variant::fromDate(QDate(2026, 12, 31)), Mary}},
+    };
+    qint32 nextText = 211;
+    const auto text = [&](qint32 type, const QString &content) {
+        rows.push_back({"AppraisalSource", {"Id", "Type", "ReadOnly", "Content"}, {nextText, type, false, content}});
+        return nextText++;
+    };
+    // The template's lines, then the appraisal's copy of them with the
+    // ratings given so far as the questions' scores.
+    std::vector<qint32> groupTexts, questionTexts, levelTexts;
+    for (const Group &g : groups) {
+        groupTexts.push_back(text(1, QString::fromLatin1(g.title)));
+        for (const Question &q : g.questions) {
+            questionTexts.push_back(text(2, QString::fromLatin1(q.title)));
+            for (const char *level : levels)
+                levelTexts.push_back(text(3, QString::fromLatin1(level).arg(QString::fromLatin1(q.phrase))));
+        }
+    }
+    qint32 nextLine = 201;
+    for (const qint32 appraisal : {qint32(StaffTemplate), qint32(StaffAppraisal)}) {
+        std::size_t question = 0;
+        for (std::size_t gi = 0; gi < groups.size(); ++gi) {
+            const Group &g = groups[gi];
+            const qint32 section = nextLine++;
+            rows.push_back({"AppraisalDetail",
+                            appraisalLineColumns,
+                            {section, appraisal, groupTexts[gi], 0, qint32(gi + 1), g.weighting, 0, ""}});
+            for (std::size_t qi = 0; qi < g.questions.size(); ++qi, ++question) {
+                const qint32 line = nextLine++;
+                const qint32 score = appraisal == StaffAppraisal ? g.questions[qi].rating : 0;
+                rows.push_back({"AppraisalDetail",
+                                appraisalLineColumns,
+                                {line, appraisal, questionTexts[question], section, qint32(qi + 1), 0, score, ""}});
+                for (qint32 k = 1; k <= 5; ++k)
+                    rows.push_back(
+                        {"AppraisalDetail",
+                         appraisalLineColumns,
+                         {nextLine++, appraisal, levelTexts[question * 5 + std::size_t(k - 1)], line, k, 0, 0, ""}});
+            }
+        }
+    }
+    return rows;
+}
+
+// For the navigator's product dialog: the kinds of product (master-list
+// group 1010, which the seed leaves empty); the dialog gives a new product
+// the first.
+Rows productTypes()
+{
+    const QStringList typeColumns{"Id", "Grp", "Title", "Code"};
+    return {
+        {"Type", typeColumns, {1, 1010, "Handbook", ""}},
+        {"Type", typeColumns, {2, 1010, "Reference", ""}},
+    };
+}
+
 Rows makeRows()
 {
     Rows all;
     for (Rows (*part)() :
-         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
-          contactEditorLists, contactTypes, employment, tasks, navigatorRows, viewerRows}) {
+         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
+          letterGlossaryAndReferences, appraisals, contacts, contactEditorLists, contactTypes, employment, tasks,
+          navigatorRows, viewerRows, productTypes, contractRows, appraisalEditorRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

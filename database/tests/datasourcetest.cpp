@@ -161,15 +161,15 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
                   2)
             << group;
     // The navigator shows every kind of node: in the first product a
-    // top-level folder of every type with a sub-folder of its type; and an
-    // appraisal of the employee.
+    // top-level folder of every type with a sub-folder of its type; and the
+    // employee's two appraisals (the navigator's and the appraisal editor's).
     EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Folder WHERE Product = 1 AND Parent = 0"), 7);
     EXPECT_EQ(count("SELECT count(DISTINCT f.Type) FROM Folder f WHERE Product = 1 AND Parent = 0 AND EXISTS "
                     "(SELECT 1 FROM Folder s WHERE s.Parent = f.Id AND s.Type = f.Type)"),
               7);
     EXPECT_EQ(count("SELECT count(*) FROM Appraisal WHERE Type = 0 AND PartyId IN (SELECT Id FROM Party WHERE Type = "
                     "3)"),
-              1);
+              2);
 
     // Every template and document is a word-processor document whose form
     // fields are the bookmarks of its fields, showing their values.
@@ -181,20 +181,29 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
         const auto doc = reader.read(documents->Fields("Content").Value().toBytes());
         ASSERT_NE(doc, nullptr) << reader.errorString().toStdString();
         const auto fields = c->Execute(
-            QStringLiteral("SELECT Bookmark, Prompt, Value FROM Field WHERE DocumentId = %1").arg(id));
+            QStringLiteral("SELECT Bookmark, Prompt, Value, IsMultiLine FROM Field WHERE DocumentId = %1").arg(id));
         int fieldCount = 0;
+        int formFieldCount = 0;
         for (; !fields->Eof(); fields->MoveNext(), ++fieldCount) {
-            const QString bookmark = fields->Fields("Bookmark").Value().toString();
-            const int formField = doc->formFieldByName(bookmark);
-            ASSERT_GE(formField, 0) << bookmark.toStdString();
-            EXPECT_TRUE(doc->bookmark(bookmark).has_value());
-            const QString value = fields->Fields("Value").Value().toString();
-            // A template's empty field shows its prompt.
-            EXPECT_EQ(doc->fieldResult(formField),
-                      value.isEmpty() ? fields->Fields("Prompt").Value().toString() : value);
+            // The field's own bookmark and those of its copies, joined by "#".
+            for (const QString &bookmark : fields->Fields("Bookmark").Value().toString().split(u'#')) {
+                ++formFieldCount;
+                const int formField = doc->formFieldByName(bookmark);
+                ASSERT_GE(formField, 0) << bookmark.toStdString();
+                EXPECT_TRUE(doc->bookmark(bookmark).has_value());
+                QString value = fields->Fields("Value").Value().toString();
+                QString shown = doc->fieldResult(formField);
+                // A value of several lines shows a paragraph per line.
+                if (fields->Fields("IsMultiLine").Value().toBool()) {
+                    value.replace(QStringLiteral("\r\n"), QStringLiteral(","));
+                    shown.remove(u'\r');
+                }
+                // A template's empty field shows its prompt.
+                EXPECT_EQ(shown, value.isEmpty() ? fields->Fields("Prompt").Value().toString() : value);
+            }
         }
         EXPECT_GE(fieldCount, 2);
-        EXPECT_EQ(int(doc->formFields().size()), fieldCount);
+        EXPECT_EQ(int(doc->formFields().size()), formFieldCount);
     }
     // A cross reference points at a bookmark of its document.
     const auto references = c->Execute("SELECT r.Bookmark, d.Content FROM XRef r, Document d WHERE d.Id = r.Document");

@@ -75,9 +75,12 @@ bool ProgramStart::start(const QStringList &words)
         m_lists = std::make_unique<ProgramLists>();
         m_lists->LoadTemplateLists(m_line);
     }
-    // The employee window is what runs for these verbs; without it there
-    // is nothing to show and the run ends here.
-    return false;
+    m_employee = std::make_unique<TMainForm>(m_line, m_lists.get(), m_versionName);
+    if (!m_employee->create(m_recordId, m_partyId)) {
+        m_employee.reset();
+        return false;
+    }
+    return true;
 }
 
 } // namespace trellis

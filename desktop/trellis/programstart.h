@@ -2,6 +2,7 @@
 
 #include "desktop/trellis/commandline.h"
 #include "desktop/trellis/programlists.h"
+#include "desktop/trellis/tmainform.h"
 #include "desktop/trellis/ttemplateform.h"
 
 #include <QString>
@@ -35,8 +36,12 @@ public:
     const CommandLine &commandLine() const { return m_line; }
     ProgramLists *lists() const { return m_lists.get(); }
     // The main window made for the verb, or none.
-    QWidget *mainWindow() const { return m_template.get(); }
+    QWidget *mainWindow() const
+    {
+        return m_template ? static_cast<QWidget *>(m_template.get()) : static_cast<QWidget *>(m_employee.get());
+    }
     TTemplateForm *templateForm() const { return m_template.get(); }
+    TMainForm *employeeForm() const { return m_employee.get(); }
     qint32 recordId() const { return m_recordId; }
     qint32 partyId() const { return m_partyId; }
     QString versionName() const { return m_versionName; }
@@ -51,6 +56,7 @@ private:
     std::unique_ptr<ProgramLists> m_lists;
     // Made after the lists it shows, freed before them.
     std::unique_ptr<TTemplateForm> m_template;
+    std::unique_ptr<TMainForm> m_employee;
     qint32 m_recordId = 0;
     qint32 m_partyId = 0;
     QString m_versionName;

@@ -2,6 +2,7 @@
 
 #include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
+#include "desktop/trellis/pooltext.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -34,7 +35,7 @@ TGrpOrderForm::TGrpOrderForm(QWidget *parent)
     resize(400, 260);
 }
 
-int TGrpOrderForm::showFor(const Object &lines, const QString &caption, const QString &label)
+int TGrpOrderForm::showFor(const Object &lines, const QString &caption, const QString &label, const Object &texts)
 {
     m_lines = lines;
     setWindowTitle(caption);
@@ -43,7 +44,7 @@ int TGrpOrderForm::showFor(const Object &lines, const QString &caption, const QS
     const qint32 count = lines.get("Count").toInt32();
     for (qint16 i = 1; i <= count; ++i) {
         const Object line(lines.call("ItemWithIndex", {i}));
-        auto *item = new QListWidgetItem(line.get("Title").toString(), m_list);
+        auto *item = new QListWidgetItem(poolText(texts, line), m_list);
         item->setData(Qt::UserRole, line.get("Id").toInt32());
     }
     return frame::ModalDialogs::exec(*this);

@@ -19,7 +19,10 @@ class TGrpOrderForm : public QDialog
 public:
     explicit TGrpOrderForm(QWidget *parent = nullptr);
 
-    int showFor(const automation::Object &lines, const QString &caption, const QString &label);
+    // Lines whose texts may have been edited in this run show the text
+    // pool's text when the pool is given.
+    int showFor(const automation::Object &lines, const QString &caption, const QString &label,
+                const automation::Object &texts = {});
 
     void moveUp();
     void moveDown();

@@ -4,6 +4,8 @@
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/trellis/pooltext.h"
+#include "desktop/trellis/tgroupform.h"
 #include "desktop/trellis/tgrporderform.h"
 #include "desktop/trellis/tnewtemplateform.h"
 #include "desktop/trellis/tweightingsform.h"
@@ -12,6 +14,7 @@
 #include <QApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -68,7 +71,8 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
                              QStringLiteral("Appraisal")},
                             {AvailableSource, AvailableLine}, this)),
       m_totalLabel(new QLabel(this)), m_panelTitle(new QLabel(this)), m_nameDialog(new TNewTemplateForm(this)),
-      m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this))
+      m_weightingsDialog(new TWeightingsForm(this)), m_orderDialog(new TGrpOrderForm(this)),
+      m_groupDialog(new TGroupForm(lists, this))
 {
     setObjectName(QStringLiteral("TemplateForm"));
     auto *layout = new QGridLayout(this);
@@ -105,6 +109,7 @@ TTemplateForm::TTemplateForm(const CommandLine &line, ProgramLists &lists, QWidg
     on("&Delete", [this] { deleteGroup(); });
     on("&Weightings", [this] { editWeightings(); });
     on("&Set Order", [this] { setOrder(); });
+    on("&Questions", [this] { editQuestions(); });
     connect(m_attached, &QTreeWidget::itemClicked, this, ErrorHandler::handled([this] {
                 const qint32 id = selectedLine(m_attached, AttachedLine);
                 if (id != 0 && !m_appraisal.isNothing())
@@ -190,14 +195,40 @@ void TTemplateForm::RefreshAvailableGroups()
     m_available->clear();
     const Object &pool = m_lists.sectionPool;
     const qint32 count = pool.get("Count").toInt32();
+    // Rows go into the list at once: one insertion, not one per group.
+    QList<QTreeWidgetItem *> rows;
+    rows.reserve(count);
+    QHash<qint32, QString> titles;
     for (qint16 i = 1; i <= count; ++i) {
         const Object group(pool.call("ItemWithIndex", {i}));
-        if (group.get("Appraisal").toInt32() == m_recordId)
+        const qint32 appraisal = group.get("Appraisal").toInt32();
+        if (appraisal == m_recordId)
             continue;
-        new QTreeWidgetItem(m_available, {group.get("Title").toString(), QString::number(group.get("Source").toInt32()),
-                                          QString::number(group.get("Id").toInt32()),
-                                          u'(' + group.get("AppraisalText").toString() + u')'});
+        rows << new QTreeWidgetItem(QStringList{group.get("Title").toString(),
+                                                QString::number(group.get("Source").toInt32()),
+                                                QString::number(group.get("Id").toInt32()),
+                                                u'(' + templateTitle(group, appraisal, titles) + u')'});
     }
+    m_available->addTopLevelItems(rows);
+}
+
+QString TTemplateForm::templateTitle(const Object &group, qint32 appraisal, QHash<qint32, QString> &titles) const
+{
+    const auto known = titles.constFind(appraisal);
+    if (known != titles.constEnd())
+        return *known;
+    // The program holds every template: their titles are here without a
+    // query per offered group. A template made after the load is asked by
+    // the line.
+    QString title;
+    const automation::Variant found = appraisal > 0 ? m_lists.appraisalList.call("ItemWithId", {appraisal})
+                                                    : automation::Variant();
+    if (appraisal > 0 && !found.isNothing())
+        title = Object(found).get("Title").toString();
+    else
+        title = group.get("AppraisalText").toString();
+    titles.insert(appraisal, title);
+    return title;
 }
 
 void TTemplateForm::RefreshGroupLists()
@@ -304,6 +335,14 @@ void TTemplateForm::setOrder()
     RefreshAttachedGroups();
 }
 
+void TTemplateForm::editQuestions()
+{
+    const qint32 id = selectedLine(m_attached, AttachedLine);
+    if (id == 0 || m_appraisal.isNothing())
+        return;
+    m_groupDialog->showFor(lines(), id, m_recordId);
+}
+
 void TTemplateForm::showGroup(const Object &group)
 {
     m_panelTitle->clear();
@@ -315,7 +354,7 @@ void TTemplateForm::showGroup(const Object &group)
     const Object questions(group.get("AppraisalDetailList"));
     const qint32 count = std::min<qint32>(questions.get("Count").toInt32(), qint32(m_panelQuestions.size()));
     for (qint16 i = 1; i <= count; ++i)
-        m_panelQuestions[i - 1]->setText(Object(questions.call("ItemWithIndex", {i})).get("Title").toString());
+        m_panelQuestions[i - 1]->setText(poolText(m_lists.textPools[1], Object(questions.call("ItemWithIndex", {i}))));
 }
 
 void TTemplateForm::okClicked()

@@ -4,6 +4,7 @@
 #include "desktop/trellis/programlists.h"
 #include "platform/automation/object.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +17,7 @@ namespace trellis {
 class TNewTemplateForm;
 class TWeightingsForm;
 class TGrpOrderForm;
+class TGroupForm;
 
 // The template builder's main window: the template's competency groups and
 // the groups it could attach, with the total of their weightings. Every
@@ -51,6 +53,8 @@ public:
     void editWeightings();
     // "&Set Order": the ordering dialog over the template's groups.
     void setOrder();
+    // "&Questions": the group window of the selected group.
+    void editQuestions();
     // A clicked group's title and its first five questions in the panel.
     void showGroup(const automation::Object &group);
 
@@ -69,11 +73,16 @@ public:
     TNewTemplateForm *nameDialog() const { return m_nameDialog; }
     TWeightingsForm *weightingsDialog() const { return m_weightingsDialog; }
     TGrpOrderForm *orderDialog() const { return m_orderDialog; }
+    TGroupForm *groupDialog() const { return m_groupDialog; }
     QPushButton *button(const QString &caption) const;
 
 private:
     void create(const CommandLine &line);
     automation::Object lines() const;
+    // The title of the template an offered group belongs to, as the list
+    // shows it in brackets ("Unattached" for none), remembered for the
+    // other groups of the same template in titles.
+    QString templateTitle(const automation::Object &group, qint32 appraisal, QHash<qint32, QString> &titles) const;
     // The hidden line id of a list's selected row; 0 when none is selected.
     static qint32 selectedLine(const QTreeWidget *list, int column);
 
@@ -90,6 +99,7 @@ private:
     TNewTemplateForm *m_nameDialog;
     TWeightingsForm *m_weightingsDialog;
     TGrpOrderForm *m_orderDialog;
+    TGroupForm *m_groupDialog;
 };
 
 } // namespace trellis

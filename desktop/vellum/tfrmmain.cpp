@@ -13,6 +13,9 @@
 #include "desktop/frame/translation/captiontranslator.h"
 #include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
+#include "desktop/vellum/crossrefcommands.h"
+#include "desktop/vellum/fieldcommands.h"
+#include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmprogressbar.h"
 #include "desktop/wordhelpers/tempdocfile.h"
 #include "desktop/wordhelpers/textlists.h"
@@ -130,6 +133,8 @@ QString TfrmMain::captionFor(const QString &title)
 TfrmMain::TfrmMain(const QStringList &words, QWidget *parent) : QMainWindow(parent), m_words(words)
 {
     buildWindow();
+    m_glossaryCommands = new GlossaryCommands(*this);
+    m_crossRefCommands = new CrossRefCommands(*this);
     // A failed step has shown its box already; the window runs with what
     // was made so far, and no exception leaves the constructor.
     ErrorHandler::runHandled([this] { formCreate(); });
@@ -316,10 +321,11 @@ void TfrmMain::buildWindow()
         if (!openEditorWidget())
             ErrorHandler::runHandled([&] { openEditor(row, column); });
     });
-    // Delete applies to the row last selected, when it shows a field.
+    // Delete applies to the row last selected, when it shows a field, and
+    // only while viewing: it works on the stored file.
     connect(m_fieldMenu, &QMenu::aboutToShow, this, [this] {
         const QTableWidgetItem *name = m_currentRow > 0 ? m_grid->item(m_currentRow, 1) : nullptr;
-        action(QStringLiteral("mnuDelDocField"))->setEnabled(name && !name->text().isEmpty());
+        action(QStringLiteral("mnuDelDocField"))->setEnabled(!m_editing && name && !name->text().isEmpty());
     });
 
     m_status = new QLabel(this);
@@ -349,6 +355,7 @@ void TfrmMain::buildWindow()
     m_grid->installEventFilter(this);
     m_grid->viewport()->installEventFilter(this);
     connect(m_container, &word::DocumentContainer::documentChanged, this, [this] { m_documentChanged = true; });
+    m_fieldCommands = new FieldCommands(this);
 }
 
 // ---- Creation and the command line ---------------------------------------------
@@ -666,13 +673,15 @@ void TfrmMain::afterStep()
 
 void TfrmMain::fillGrid()
 {
-    frame::BusyScope busy(this);
+    // The busy state is the hourglass alone: the fill handles no events, so
+    // nothing could reach a disabled window meanwhile, and disabling and
+    // enabling it would repaint every widget of the window for nothing. The
+    // cells' changes come together in one repaint of the grid's viewport.
+    frame::ShowHourglass(true);
     m_filling = true;
-    // One repaint for the whole fill, not one per cell.
-    m_grid->setUpdatesEnabled(false);
     const auto filled = qScopeGuard([this] {
-        m_grid->setUpdatesEnabled(true);
         m_filling = false;
+        frame::ShowHourglass(false);
     });
     // Cells keep their items: replacing the current cell's item would move
     // the grid's current cell.
@@ -688,8 +697,12 @@ void TfrmMain::fillGrid()
     }
     const qint32 count = m_varDocFields.isNothing() ? 0 : m_varDocFields.get("Count").toInt32();
     const int fieldsTab = m_pages->indexOf(m_fieldsPage);
+    const auto showTab = [&](bool visible) {
+        if (m_pages->isTabVisible(fieldsTab) != visible)
+            m_pages->setTabVisible(fieldsTab, visible);
+    };
     if (count > 0) {
-        m_pages->setTabVisible(fieldsTab, true);
+        showTab(true);
         m_grid->setRowCount(count + 1);
         for (qint32 i = 1; i <= count; ++i) {
             const Object field(m_varDocFields.get("ItemWithIndex", {qint16(i)}));
@@ -699,11 +712,11 @@ void TfrmMain::fillGrid()
             setCell(i, 2, oneLine(field.get("Value").toString(), field.get("IsMultiLine").toBool()));
         }
     } else if (m_developmentMode) {
-        m_pages->setTabVisible(fieldsTab, true);
+        showTab(true);
         m_grid->setColumnCount(3);
         m_grid->setRowCount(2);
     } else {
-        m_pages->setTabVisible(fieldsTab, false);
+        showTab(false);
     }
     // The header row cannot be selected.
     for (int c = 0; c < m_grid->columnCount(); ++c) {

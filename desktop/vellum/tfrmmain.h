@@ -31,6 +31,10 @@ class ControlSite;
 
 namespace vellum {
 
+class FieldCommands;
+class GlossaryCommands;
+class CrossRefCommands;
+
 // The application's tag: EndWithoutRunning when the main window's creation
 // found nothing to show, so the program ends without running.
 inline constexpr int EndWithoutRunning = 99;
@@ -118,6 +122,13 @@ public:
     const automation::Object &currentItem() const { return m_currentItem; }
     const automation::Object &currentList() const { return m_currentList; }
     const automation::Object &docFields() const { return m_varDocFields; }
+    // The item's glossary links and cross references as its load read them,
+    // and the transfer library.
+    const automation::Object &docGlossaryList() const { return m_varDocGlossaryList; }
+    const automation::Object &xrefList() const { return m_xrefList; }
+    const automation::Object &aids() const { return m_aids; }
+    GlossaryCommands *glossaryCommands() const { return m_glossaryCommands; }
+    CrossRefCommands *crossRefCommands() const { return m_crossRefCommands; }
 
     word::DocumentContainer *olcDocument() const { return m_container; }
     QTabWidget *pages() const { return m_pages; }
@@ -156,6 +167,9 @@ public:
     // The input mask of a typed value by its field type; known is false for
     // a type the viewer has no rule for.
     static QString maskFor(qint32 fieldType, bool *known = nullptr);
+    // The development field menu's commands: new and deleted fields, field
+    // maintenance.
+    FieldCommands *fieldCommands() const { return m_fieldCommands; }
 
 signals:
     // The status bar's text changed (each step of a load names itself).
@@ -168,6 +182,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FieldCommands;
     void buildWindow();
     QAction *addAction(const QString &name, const QString &text);
     void formCreate();
@@ -254,6 +269,9 @@ private:
     bool m_filling = false;
     QPointer<frame::TAboutForm> m_aboutForm;
     QPointer<TfrmProgressBar> m_progress;
+    FieldCommands *m_fieldCommands = nullptr;
+    GlossaryCommands *m_glossaryCommands = nullptr;
+    CrossRefCommands *m_crossRefCommands = nullptr;
 };
 
 } // namespace vellum

@@ -94,13 +94,6 @@ bool isKey(const QString &key, std::initializer_list<const char *> names)
     return false;
 }
 
-bool isSchemaChange(const QString &sql)
-{
-    const QString head = sql.trimmed().left(8).toLower();
-    return head.startsWith(QLatin1String("create")) || head.startsWith(QLatin1String("alter"))
-           || head.startsWith(QLatin1String("drop"));
-}
-
 // A connection string as given, sorted by what becomes of each part: the
 // data source and the login are the layer's to place, every other
 // attribute goes to the driver.
@@ -215,9 +208,12 @@ void addEngineDefaults(ConnectionText &odbc, Engine engine)
         setDefault(QStringLiteral("Timeout"), kSQLiteTimeoutMs);
         odbc.set(QStringLiteral("Timeout"), driverTimeout(odbc.value(QStringLiteral("Timeout"))));
         setDefault(QStringLiteral("NoCreat"), QStringLiteral("1"));
-        // Rows are stepped through as they are fetched, instead of the
-        // whole result being copied into the driver first.
-        setDefault(QStringLiteral("StepAPI"), QStringLiteral("1"));
+        // The driver reads a query's rows when it runs it and keeps the
+        // statement prepared for the next run; stepping through them as they
+        // are fetched instead ends with the statement dropped, so that every
+        // run of a kept statement would be prepared anew. The layer reads
+        // every row at Open either way, and the read lock ends sooner.
+        setDefault(QStringLiteral("StepAPI"), QStringLiteral("0"));
         // Foreign keys are enforced only when asked for, per connection.
         setDefault(QStringLiteral("FKSupport"), QStringLiteral("1"));
         if (!odbc.contains(QStringLiteral("LoadExt"))) {
@@ -361,8 +357,8 @@ void Connection::CommitTrans()
 void Connection::RollbackTrans()
 {
     const std::shared_ptr<Session> session = openSession(kSource);
-    // What the catalogue read may have been undone with the schema changes.
-    session->catalog().clear();
+    // What was learnt of the schema may have been undone with the schema changes.
+    session->forgetSchema();
     endTransaction(*session, SQL_ROLLBACK);
 }
 
@@ -386,8 +382,8 @@ Engine Connection::engine() const
 RecordsetPtr Connection::Execute(const QString &sql, const QList<Variant> &params)
 {
     const std::shared_ptr<Session> session = openSession(kSource);
-    if (isSchemaChange(sql))
-        session->catalog().clear();
+    if (Session::isSchemaChange(sql))
+        session->forgetSchema();
     RecordsetPtr recordset = Recordset::create();
     recordset->execute(sql, shared_from_this(), params);
     return recordset;

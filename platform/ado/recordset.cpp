@@ -108,24 +108,78 @@ void Recordset::load()
 
     if (!m_session || !m_session->isOpen())
         throw AdoError::connectionInvalid(kSource);
+    if (Session::isSchemaChange(m_sql))
+        m_session->forgetSchema();
+
+    std::optional<PreparedQuery> kept = m_session->statements().take(m_sql);
+    Prepared prepared = kept ? reuse(std::move(*kept)) : prepareAnew();
+    if (!prepared.statement)
+        return; // a statement without rows ran, and the row set stays closed
+    Statement &statement = *prepared.statement;
+
+    run(statement);
+    m_rows.reset(ResultReader::kindsOf(m_columns));
+    if (!ResultReader::read(statement, m_columns, m_rows, prepared.rowByRow)) {
+        // A value longer than the driver said: the query again, row by row.
+        qCDebug(adoLog) << "A value was longer than its column's size: the rows are read again one by one.";
+        m_rows.reset(ResultReader::kindsOf(m_columns));
+        run(statement);
+        ResultReader::read(statement, m_columns, m_rows, true);
+    }
+    m_live = m_rows.rowCount();
+    mapFields();
+
+    m_open = true;
+    m_position = nextLive(0);
+    moved();
+
+    if (prepared.keep) {
+        const QString preparedText = statement.preparedText();
+        if (const SQLHSTMT handle = statement.release(); handle != SQL_NULL_HSTMT)
+            m_session->statements().keep(PreparedQuery{m_sql, handle, preparedText, m_columns, m_visible,
+                                                       m_lazyPlaceholders, prepared.table, prepared.plan});
+    }
+}
+
+Recordset::Prepared Recordset::reuse(PreparedQuery kept)
+{
+    // The same text opened before on this connection: as it was prepared
+    // and described then.
+    Prepared prepared;
+    prepared.statement = std::make_unique<Statement>(m_session, kSource, kept.handle, std::move(kept.preparedText));
+    m_columns = std::move(kept.columns);
+    m_visible = kept.visible;
+    m_lazyPlaceholders = kept.lazyPlaceholders;
+    prepared.table = std::move(kept.table);
+    prepared.plan = std::move(kept.plan);
+    if (prepared.plan)
+        m_table = std::make_unique<KeyedTable>(m_session, prepared.table, *prepared.plan, &m_columns, &m_rows);
+    prepared.keep = true;
+    return prepared;
+}
+
+Recordset::Prepared Recordset::prepareAnew()
+{
     const Engine engine = m_session->engine();
     const QString text = JetDialect::rewrite(m_sql, engine);
     const SelectQuery query(text);
 
     // Rows of one table carry their identity in hidden columns, so that they
     // can be written back and their long columns read later.
-    std::shared_ptr<const TableInfo> table;
-    std::optional<KeyedTable::Plan> plan;
+    Prepared prepared;
+    std::shared_ptr<const TableInfo> &table = prepared.table;
+    std::optional<KeyedTable::Plan> &plan = prepared.plan;
     if (query.isSingleTable()) {
         table = m_session->catalog().find(query.tableName(), query.tableQuoted());
         if (table)
             plan = KeyedTable::plan(*table, engine, query);
     }
 
-    auto statement = std::make_unique<Statement>(m_session, kSource);
+    prepared.statement = std::make_unique<Statement>(m_session, kSource);
+    Statement &statement = *prepared.statement;
     const int hidden = plan ? int(plan->hiddenExpressions.size()) : 0;
     try {
-        prepare(*statement, query, plan, table);
+        prepare(statement, query, plan, table);
     } catch (const automation::Error &e) {
         if (!hidden)
             throw;
@@ -133,14 +187,13 @@ void Recordset::load()
         qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
                                  << "are read-only: the query with their identity failed:" << e.description();
         plan.reset();
-        prepare(*statement, query, plan, table);
+        prepare(statement, query, plan, table);
     }
     if (m_columns.isEmpty()) {
-        // A statement without rows: run it, and the row set stays closed.
-        run(*statement);
-        statement->closeCursor();
+        run(statement);
+        statement.closeCursor();
         m_columns.clear();
-        return;
+        return {};
     }
 
     if (plan) {
@@ -149,29 +202,18 @@ void Recordset::load()
             qCInfo(adoLog).noquote() << "The rows of" << query.tableName()
                                      << "are read-only: a key column was not found among the columns read.";
             m_table.reset();
+            plan.reset();
         }
     }
     if (m_lazyPlaceholders && !m_table) {
         // Long columns were left out of the query for rows that cannot be found again.
         plan.reset();
-        prepare(*statement, query, plan, table);
+        prepare(statement, query, plan, table);
     }
-
-    run(*statement);
-    m_rows.reset(ResultReader::kindsOf(m_columns));
-    if (!ResultReader::read(*statement, m_columns, m_rows, !query.isSelect())) {
-        // A value longer than the driver said: the query again, row by row.
-        qCDebug(adoLog) << "A value was longer than its column's size: the rows are read again one by one.";
-        m_rows.reset(ResultReader::kindsOf(m_columns));
-        run(*statement);
-        ResultReader::read(*statement, m_columns, m_rows, true);
-    }
-    m_live = m_rows.rowCount();
-    mapFields();
-
-    m_open = true;
-    m_position = nextLive(0);
-    moved();
+    prepared.rowByRow = !query.isSelect();
+    // Only queries are kept: they are what lists open again and again.
+    prepared.keep = query.isSelect();
+    return prepared;
 }
 
 void Recordset::mapFields()

@@ -6,6 +6,7 @@
 #include "platform/ado/field.h"
 #include "platform/ado/keyedtable.h"
 #include "platform/ado/rowtable.h"
+#include "platform/ado/statementcache.h"
 #include "platform/automation/variant.h"
 
 #include <QHash>
@@ -101,6 +102,17 @@ private:
     void clearRows();
     // Runs the query and reads its rows; closed for a statement without rows.
     void load();
+    // The statement a load runs, with what it learnt preparing it.
+    struct Prepared
+    {
+        std::unique_ptr<Statement> statement; // none: a statement without rows, run already
+        std::shared_ptr<const TableInfo> table;
+        std::optional<KeyedTable::Plan> plan;
+        bool rowByRow = false;
+        bool keep = false; // the connection keeps the statement for the next open of the text
+    };
+    Prepared reuse(PreparedQuery kept);
+    Prepared prepareAnew();
     // The visible columns as fields, by position and by name.
     void mapFields();
     // Prepares the query (with the identity columns of plan, long columns

@@ -52,13 +52,16 @@ void Session::connect(const QString &odbcString, Engine engine, const QString &s
     }
     m_connected = true;
     m_generation = nextGeneration++;
-    m_catalog.clear();
+    forgetSchema();
 }
 
 void Session::disconnect()
 {
     if (m_handle == SQL_NULL_HDBC)
         return;
+    // Kept handles are freed while their connection is there to free them.
+    if (m_connected)
+        m_statements.clear();
     // Nothing is left to do about a failure here but to say so.
     if (m_connected && !SQL_SUCCEEDED(SQLDisconnect(m_handle)))
         qCWarning(adoLog).noquote() << "Disconnecting failed:"
@@ -69,6 +72,19 @@ void Session::disconnect()
     m_handle = SQL_NULL_HDBC;
     m_connected = false;
     m_catalog.clear();
+}
+
+void Session::forgetSchema()
+{
+    m_catalog.clear();
+    m_statements.clear();
+}
+
+bool Session::isSchemaChange(const QString &sql)
+{
+    const QStringView head = QStringView(sql).trimmed();
+    return head.startsWith(u"create", Qt::CaseInsensitive) || head.startsWith(u"alter", Qt::CaseInsensitive)
+           || head.startsWith(u"drop", Qt::CaseInsensitive);
 }
 
 automation::Error Session::error(SQLSMALLINT handleType, SQLHANDLE handle, const QString &source) const

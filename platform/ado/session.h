@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/enums.h"
+#include "platform/ado/statementcache.h"
 #include "platform/ado/tablecatalog.h"
 #include "platform/automation/error.h"
 
@@ -37,6 +38,13 @@ public:
     quint64 generation() const { return m_generation; }
     Engine engine() const { return m_engine; }
     TableCatalog &catalog() { return m_catalog; }
+    StatementCache &statements() { return m_statements; }
+    // What was learnt of the schema (the catalogue, the prepared queries) is
+    // forgotten: called before a statement that may change it runs and when
+    // a rollback may have undone such a change.
+    void forgetSchema();
+    // Whether a statement's text changes the schema.
+    static bool isSchemaChange(const QString &sql);
 
     // Memory for rows fetched in blocks, kept between reads so that the many
     // small row sets opened on a connection do not each allocate and fault
@@ -61,6 +69,7 @@ private:
     Engine m_engine = Engine::Unknown;
     QString m_secret;
     TableCatalog m_catalog;
+    StatementCache m_statements;
     FetchBuffer m_fetchBuffer;
 };
 

@@ -31,6 +31,14 @@ Statement::Statement(std::shared_ptr<Session> session, QString source)
     }
 }
 
+Statement::Statement(std::shared_ptr<Session> session, QString source, SQLHSTMT prepared, QString text)
+    : m_session(std::move(session)), m_source(std::move(source)), m_handle(prepared), m_text(std::move(text))
+{
+    if (!m_session || !m_session->isOpen())
+        throw AdoError::connectionInvalid(m_source);
+    m_generation = m_session->generation();
+}
+
 Statement::~Statement()
 {
     // Disconnecting frees a connection's statements; a handle of an earlier
@@ -119,6 +127,19 @@ void Statement::closeCursor()
             qCWarning(adoLog).noquote() << "Closing a cursor failed:" << diagnostics();
     }
     m_cursorOpen = false;
+}
+
+SQLHSTMT Statement::release()
+{
+    ensureUsable();
+    m_cursorOpen = false;
+    if (!SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_CLOSE)) || !SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_UNBIND))
+        || !SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_RESET_PARAMS)))
+        return SQL_NULL_HSTMT;
+    m_text.clear();
+    const SQLHSTMT handle = m_handle;
+    m_handle = SQL_NULL_HSTMT;
+    return handle;
 }
 
 void Statement::setRowArraySize(SQLULEN rows, SQLULEN *fetched)

@@ -19,6 +19,9 @@ class Statement
 {
 public:
     Statement(std::shared_ptr<Session> session, QString source);
+    // Takes over a handle of the session's current connection, prepared
+    // with text and given up by release.
+    Statement(std::shared_ptr<Session> session, QString source, SQLHSTMT prepared, QString text);
     ~Statement();
 
     Statement(const Statement &) = delete;
@@ -37,6 +40,10 @@ public:
     SQLLEN rowCount() const;
     void closeCursor();
     void setRowArraySize(SQLULEN rows, SQLULEN *fetched);
+    // Gives up the handle, its cursor closed and its columns and parameters
+    // unbound, for another statement to take over; null (the handle then
+    // freed with this object) when the driver cannot put it back in that state.
+    SQLHSTMT release();
 
     // Throws the diagnostics of the statement for a failed return code.
     void check(SQLRETURN rc) const;

@@ -63,6 +63,7 @@ constexpr Entry entries[] = {
     {20254, u"&Add"},
     {20255, u"&Select"},
     {20256, u"Insert an available field"},
+    {20260, u""},
     {20261, u"Glossary Management"},
     {20264, u"&New Term"},
     {20266, u"&Accept"},

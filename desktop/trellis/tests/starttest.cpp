@@ -167,11 +167,12 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
     };
     const Case cases[] = {
         // The builder starts whatever word processor is registered.
-        {"BuildTemplate 1 0", "Word.Document.12", QStringLiteral("Found: <searching...>"), 2, true, 1, 0},
-        {"NewAppraisal 3 1", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 2, false, 1, 3},
-        {"NewAppraisal 3 1", "Word.Document.6", QStringLiteral("Found: Microsoft Word 95"), 2, false, 1, 3},
-        // The appraisals, not the templates: the sample data holds one, the employee's.
-        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 1, false, 9, 3},
+        {"BuildTemplate 1 0", "Word.Document.12", QStringLiteral("Found: <searching...>"), 3, true, 1, 0},
+        // The appraisals, not the templates: the sample data holds two, the
+        // employee's (read before NewAppraisal makes a third).
+        {"EditAppraisal 9 3", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 2, false, 9, 3},
+        {"NewAppraisal 3 1", "Word.Document.8", QStringLiteral("Found: Microsoft Word 97"), 3, false, 1, 3},
+        {"NewAppraisal 3 1", "Word.Document.6", QStringLiteral("Found: Microsoft Word 95"), 3, false, 1, 3},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.line);
@@ -188,9 +189,9 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
         ASSERT_NE(start.lists(), nullptr);
         const trellis::ProgramLists &lists = *start.lists();
         EXPECT_EQ(lists.appraisalList.get("Count").toInt32(), c.listCount);
-        if (c.listCount == 2) {
-            // Templates of every folder: "Annual Review" (folder 5) and
-            // "End of Probation" (folder 13).
+        if (c.listCount == 3) {
+            // Templates of every folder: "Annual Review" and "Staff
+            // Appraisal" (folder 5) and "End of Probation" (folder 13).
             EXPECT_EQ(Object(lists.appraisalList.call("ItemWithId", {qint32(2)})).get("Title").toString(),
                       QStringLiteral("End of Probation"));
         }
@@ -206,8 +207,8 @@ TEST_F(StartTest, TheVerbLoadsItsListsFromTheSampleData)
                       QStringLiteral("Keeps others informed of progress"));
             EXPECT_TRUE(lists.textPools[0].call("ItemWithId", {qint32(3)}).isNothing());
             // Every template's sections, and every template's questions.
-            EXPECT_EQ(lists.sectionPool.get("Count").toInt32(), 2);
-            EXPECT_EQ(lists.questionPool.get("Count").toInt32(), 3);
+            EXPECT_EQ(lists.sectionPool.get("Count").toInt32(), 5);
+            EXPECT_EQ(lists.questionPool.get("Count").toInt32(), 10);
         }
     }
 }

@@ -87,8 +87,8 @@ TEST_F(TemplateTest, TheTemplateShowsItsGroupsAndTheOthersItCouldAttach)
     ASSERT_EQ(form->attachedGroups()->topLevelItemCount(), 1);
     EXPECT_EQ(row(form->attachedGroups(), 0), (QStringList{"Working with others", "1", "1", "1"}));
     EXPECT_TRUE(form->attachedGroups()->isColumnHidden(2) && form->attachedGroups()->isColumnHidden(3));
-    // The other template's group, with that template's title.
-    ASSERT_EQ(form->availableGroups()->topLevelItemCount(), 1);
+    // The other templates' groups, each with its template's title.
+    ASSERT_EQ(form->availableGroups()->topLevelItemCount(), 4);
     EXPECT_EQ(row(form->availableGroups(), 0), (QStringList{"Working with others", "1", "4", "(End of Probation)"}));
     EXPECT_EQ(form->totalLabel()->text(), QStringLiteral("Total weighting for this template: 1%"));
     for (const char *caption : {"&New", "&Remove", "&Attach", "&Weightings", "&Questions", "&Delete", "&Set Order"})

@@ -33,7 +33,7 @@ protected:
     {
         if (qEnvironmentVariableIsEmpty("TARVEL_BIN_DIR"))
             qputenv("TARVEL_BIN_DIR", TARVEL_TEST_BIN_DIR);
-        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
+        for (const char *library : {"libquarry.so", "libhearth.so", "libtessel.so", "libauxlink.so", "libwordserver.so"})
             automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
                                               + QString::fromLatin1(library));
         m_source = std::make_unique<testsupport::SchemaDataSource>();

@@ -32,6 +32,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTabWidget>
 
 #include <benchmark/benchmark.h>
 
@@ -283,11 +284,13 @@ void BM_DirectUpdate200Fields(benchmark::State &state)
 }
 BENCHMARK(BM_DirectUpdate200Fields)->Unit(benchmark::kMillisecond);
 
-// The grid's fill of the 200 fields, against the field list's load alone.
+// The grid's fill of the 200 fields, against the field list's load alone;
+// the Fields page shown, so that the fill's repaint counts.
 void BM_ViewerGridFill200Fields(benchmark::State &state)
 {
     vellum::TfrmMain w({QStringLiteral("30"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
     w.show();
+    w.pages()->setCurrentWidget(w.fieldsPage());
     QCoreApplication::processEvents();
     for (auto _ : state) {
         w.fillGrid();

@@ -2,6 +2,7 @@
 // name, bookmarks named as the viewer generates them, field types the edit
 // masks know, and two documents of the welcome letter to step between.
 #include "database/datasource/sampledata.h"
+#include "desktop/vellum/tfrmmain.h"
 #include "platform/word/model/document.h"
 #include "platform/word/model/field.h"
 #include "platform/word/model/formfield.h"
@@ -44,18 +45,28 @@ TEST(SampleDataTest, EachFieldHasItsFormFieldNamedByItsBookmark)
         for (const SampleData::Row *field : fields) {
             if (column(*field, "DocumentId").toInt32() != id)
                 continue;
-            ++own;
-            const QString bookmark = column(*field, "Bookmark").toString();
-            SCOPED_TRACE(bookmark.toStdString());
-            // "b00" and ten digits: field maintenance cuts the digits out.
-            EXPECT_TRUE(QRegularExpression(QStringLiteral("^b00[0-9]{10}$")).match(bookmark).hasMatch());
-            const int formField = doc->formFieldByName(bookmark);
-            ASSERT_GE(formField, 0);
-            EXPECT_TRUE(doc->bookmark(bookmark).has_value());
-            // A document shows the value its field holds.
-            if (column(*document, "Type").toInt32() == 0) {
-                EXPECT_EQ(doc->fieldResult(formField), column(*field, "Value").toString());
+            // The field's own bookmark, then those of its copies.
+            const QStringList names = column(*field, "Bookmark").toString().split(u'#');
+            for (const QString &bookmark : names) {
+                ++own;
+                SCOPED_TRACE(bookmark.toStdString());
+                // "b" and two digits (00 for the field itself, else the
+                // copy's number), then the field's ten: field maintenance
+                // cuts them out.
+                EXPECT_TRUE(QRegularExpression(QStringLiteral("^b[0-9]{2}[0-9]{10}$")).match(bookmark).hasMatch());
+                EXPECT_EQ(bookmark.mid(3), names.first().mid(3));
+                const int formField = doc->formFieldByName(bookmark);
+                ASSERT_GE(formField, 0);
+                EXPECT_TRUE(doc->bookmark(bookmark).has_value());
+                // A document shows its field's value as the update writes it.
+                if (column(*document, "Type").toInt32() == 0) {
+                    EXPECT_EQ(doc->fieldResult(formField),
+                              vellum::TfrmMain::documentValue(column(*field, "Value").toString(),
+                                                              column(*field, "IsMultiLine").toBool(), QString(),
+                                                              QStringLiteral(" ___________________ ")));
+                }
             }
+            EXPECT_TRUE(names.first().startsWith(QStringLiteral("b00")));
         }
         EXPECT_EQ(int(doc->formFields().size()), own);
         checked += own;

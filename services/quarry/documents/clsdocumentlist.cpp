@@ -83,6 +83,13 @@ void clsDocumentList::Add(std::shared_ptr<clsDocument> NewobjDocument)
                 rs.Fields(QStringLiteral("Parent")).setValue(d.Parent());
                 rs.Fields(QStringLiteral("Author")).setValue(d.Author());
                 rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(d.LastUpdatedBy());
+                // The dates the caller gave; left unset, the database's own
+                // default (now) stays.
+                for (const auto &[column, value] : {std::pair{QStringLiteral("Created"), d.Created()},
+                                                    std::pair{QStringLiteral("LastUpdated"), d.LastUpdated()}}) {
+                    if (!value.isNull() && !value.isEmpty() && value.toDate() != 0)
+                        rs.Fields(column).setValue(clsDocument::requiredDate(value));
+                }
             },
             [](clsDocument &d) {
                 d.setStatusText(sQELM::GetTypeTitle(envZYNDocumentStatus, d.Status()));

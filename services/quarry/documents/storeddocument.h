@@ -514,14 +514,25 @@ private:
         quietly([&] {
             if (given && given == held)
                 return;
-            if (held)
-                removeEvery(takeHeld(held));
-            held = loaded<L>();
-            if (!given)
+            // The replacement is one unit of work, committed once rather than
+            // row by row (a new document copies a template's 200 fields, and
+            // each commit waits for the disk). What a failing step leaves
+            // done commits as before.
+            const ado::ConnectionPtr connection = ThreadState::qelm().Connection();
+            if (!connection)
                 throw automation::Error::objectVariableNotSet();
-            const qint32 count = given->Count();
-            for (qint32 i = 1; i <= count; ++i)
-                add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+            connection->BeginTrans();
+            quietly([&] {
+                if (held)
+                    removeEvery(takeHeld(held));
+                held = loaded<L>();
+                if (!given)
+                    throw automation::Error::objectVariableNotSet();
+                const qint32 count = given->Count();
+                for (qint32 i = 1; i <= count; ++i)
+                    add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+            });
+            connection->CommitTrans();
         });
     }
 };

@@ -77,7 +77,7 @@ TEST_P(ExportTest, TheSampleTemplatesAsOlefileReadsThem)
 {
     insertSample();
     const auto window = start();
-    ASSERT_EQ(window->templateList()->topLevelItemCount(), 3);
+    ASSERT_EQ(window->templateList()->topLevelItemCount(), 4);
     EXPECT_FALSE(window->exportButton()->isEnabled()) << "no template chosen";
     saveScreenshot(window.get(), QStringLiteral("exodon-main"));
 

@@ -66,7 +66,7 @@ TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
     const QJsonObject file = readWithOlefile(path + QStringLiteral(".qlx"));
     ASSERT_FALSE(file.contains(u"error"_qs)) << file.value(u"error"_qs).toString().toStdString();
     const QJsonObject storages = file.value(u"storages"_qs).toObject();
-    for (const char *title : {"Leave Request", "Order Enquiry", "Welcome Letter"})
+    for (const char *title : {"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"})
         EXPECT_TRUE(storages.contains(QLatin1String(title))) << title;
     const QStringList properties =
         QString::fromLatin1(
@@ -74,7 +74,7 @@ TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
             .split(QStringLiteral("\r\n"));
     EXPECT_EQ(properties.value(0), u"Zoe Process");
     EXPECT_EQ(properties.value(2), u"Leave Request");
-    EXPECT_EQ(file.value(u"embedded"_qs).toObject().size(), 3);
+    EXPECT_EQ(file.value(u"embedded"_qs).toObject().size(), 4);
 }
 
 SERVICE_ON_SQLITE(AsAUserRunsIt);

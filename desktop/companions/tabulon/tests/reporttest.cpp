@@ -59,7 +59,8 @@ TEST_P(ReportTest, SavedOpenedPreviewedAndExported)
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     {
         const auto window = start();
-        EXPECT_EQ(texts(window->templateList()), QStringList({"Leave Request", "Order Enquiry", "Welcome Letter"}));
+        EXPECT_EQ(texts(window->templateList()),
+                  QStringList({"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"}));
         EXPECT_FALSE(window->saveAction()->isEnabled());
         newReport(*window, QStringLiteral("Leave Q3"));
         EXPECT_TRUE(window->saveAction()->isEnabled());

@@ -119,8 +119,8 @@ TEST_P(DocumentListTest, LoadSelectsTheTemplatesDocumentsByTitle)
 TEST_P(DocumentListTest, EachWriterWritesExactlyItsColumns)
 {
     const auto list = documents(Template);
-    // Add writes Type 0 whatever DocumentType holds, and leaves the dates
-    // to the database.
+    // Add writes Type 0 whatever DocumentType holds, and leaves dates the
+    // document does not set to the database.
     const auto d = document("Letter");
     d->letDocumentType(1);
     list->Add(d);
@@ -174,6 +174,15 @@ TEST_P(DocumentListTest, EachWriterWritesExactlyItsColumns)
     withFile->letContent(QByteArray("{\\rtf1 x}"));
     list->Add(withFile);
     EXPECT_EQ(storedContent(3), QByteArray("{\\rtf1 x}"));
+    // Dates the document sets are its row's (a new document from a template
+    // is made today, without a time of day).
+    const auto dated = document("Dated");
+    const QDateTime day(QDate(2026, 12, 20), QTime(0, 0));
+    dated->letCreated(day);
+    dated->letLastUpdated(day);
+    list->Add(dated);
+    for (const char *column : {"Created", "LastUpdated"})
+        EXPECT_EQ(stored("Document", column, "Id = 4")->toDateTime(), day) << column;
 
     // Before Load nothing is written; Add has the document's id by then
     // unless the requery failed first.
@@ -184,7 +193,7 @@ TEST_P(DocumentListTest, EachWriterWritesExactlyItsColumns)
         unloaded->Add(document("Never"));
         unloaded->Update(d);
     }
-    EXPECT_EQ(rows("Document"), 3);
+    EXPECT_EQ(rows("Document"), 4);
 }
 
 TEST_P(DocumentListTest, TextsAreLookedUpOnFirstReadUntilOneIsFound)

@@ -1,0 +1,202 @@
+// Row sets that open a text already opened on their connection run the
+// statement kept from then: what they read and write must be what a fresh
+// statement gives, whatever happened to the schema or the connection since.
+#include "testhelpers.h"
+
+#include "platform/ado/session.h"
+#include "testsupport/database/tempdatasource.h"
+
+#include <QElapsedTimer>
+
+#include <functional>
+
+using automation::Variant;
+
+namespace {
+
+class StatementCacheTest : public testsupport::EngineTest
+{
+protected:
+    void SetUp() override
+    {
+        EngineTest::SetUp();
+        if (IsSkipped())
+            return;
+        execute({ddl(engine(), QStringLiteral("CREATE TABLE Term (Id INTEGER NOT NULL PRIMARY KEY, "
+                                              "Title VARCHAR(50), Notes %MEMO%)")),
+                 QStringLiteral("INSERT INTO Term VALUES (1, 'one', 'first notes')"),
+                 QStringLiteral("INSERT INTO Term VALUES (2, 'two', 'second notes')"),
+                 QStringLiteral("INSERT INTO Term VALUES (3, 'three', NULL)")});
+    }
+
+    size_t kept() { return connection()->session()->statements().size(); }
+
+    // The field names of a row set, in order.
+    static QStringList fieldNames(const ado::RecordsetPtr &rs)
+    {
+        QStringList names;
+        for (int i = 0; i < rs->FieldCount(); ++i)
+            names << rs->Fields(i).Name().toLower();
+        return names;
+    }
+};
+
+// Parameters are bound afresh for every run; a long column left to be read
+// later and a write back work on a row set of a kept statement as on the first.
+TEST_P(StatementCacheTest, AKeptStatementRunsWithEachOpensOwnParametersAndWrites)
+{
+    const QString sql = QStringLiteral("SELECT Id, Title, Notes FROM Term WHERE Id >= ? ORDER BY Id");
+    const struct
+    {
+        int from;
+        QList<int> ids;
+    } cases[] = {{2, {2, 3}}, {1, {1, 2, 3}}, {3, {3}}, {4, {}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.from);
+        auto rs = ado::Recordset::create();
+        rs->Open(sql, connection(), ado::adOpenKeyset, ado::adLockOptimistic, -1, {Variant(qint32(c.from))});
+        EXPECT_EQ(ids(rs), c.ids);
+        EXPECT_EQ(kept(), 1u);
+    }
+
+    auto rs = ado::Recordset::create();
+    rs->Open(sql, connection(), ado::adOpenKeyset, ado::adLockOptimistic, -1, {Variant(qint32(2))});
+    EXPECT_EQ(value(rs, QStringLiteral("Notes")), Variant(QStringLiteral("second notes")));
+    rs->Fields(QStringLiteral("Title")).setValue(Variant(QStringLiteral("deux")));
+    rs->Update();
+    rs->Close();
+    rs->Open(sql, connection(), ado::adOpenKeyset, ado::adLockOptimistic, -1, {Variant(qint32(2))});
+    EXPECT_EQ(value(rs, QStringLiteral("Title")), Variant(QStringLiteral("deux")));
+    rs->Requery();
+    EXPECT_EQ(value(rs, QStringLiteral("Title")), Variant(QStringLiteral("deux")));
+    EXPECT_EQ(kept(), 1u);
+}
+
+// Two row sets of one text are open at once: each has its rows, and
+// writing through one leaves the other's as they were read.
+TEST_P(StatementCacheTest, TwoOpenRowSetsOfOneTextDoNotShareAHandle)
+{
+    const QString sql = QStringLiteral("SELECT * FROM Term ORDER BY Id");
+    auto first = openRecordset(sql, connection());
+    auto second = openRecordset(sql, connection());
+    first->Fields(QStringLiteral("Title")).setValue(Variant(QStringLiteral("uno")));
+    first->Update();
+    first->Requery();
+    EXPECT_EQ(value(first, QStringLiteral("Title")), Variant(QStringLiteral("uno")));
+    EXPECT_EQ(value(second, QStringLiteral("Title")), Variant(QStringLiteral("one")));
+    second->MoveLast();
+    EXPECT_EQ(value(second, QStringLiteral("Id")), Variant(qint32(3)));
+    EXPECT_EQ(ids(first), QList<int>({1, 2, 3}));
+    EXPECT_EQ(kept(), 1u);
+}
+
+// However the schema changes on the connection, the next open of a text
+// describes its columns anew.
+TEST_P(StatementCacheTest, AChangedSchemaIsNotServedFromBefore)
+{
+    const QString sql = QStringLiteral("SELECT * FROM Term ORDER BY Id");
+    const QString addColumn = QStringLiteral("ALTER TABLE Term ADD COLUMN Extra INTEGER");
+    const struct
+    {
+        const char *name;
+        std::function<void(const ado::ConnectionPtr &)> change;
+        QStringList fields;
+    } cases[] = {
+        {"ALTER TABLE through Execute",
+         [&](const ado::ConnectionPtr &c) { c->Execute(addColumn); },
+         {"id", "title", "notes", "extra"}},
+        {"ALTER TABLE through a row set's Open",
+         [&](const ado::ConnectionPtr &c) { ado::Recordset::create()->Open(addColumn, c); },
+         {"id", "title", "notes", "extra"}},
+        {"a table made anew",
+         [&](const ado::ConnectionPtr &c) {
+             c->Execute(QStringLiteral("DROP TABLE Term"));
+             c->Execute(QStringLiteral("CREATE TABLE Term (Id INTEGER NOT NULL PRIMARY KEY, Other VARCHAR(5))"));
+             c->Execute(QStringLiteral("INSERT INTO Term VALUES (1, 'x')"));
+         },
+         {"id", "other"}},
+        {"a column added in a transaction rolled back",
+         [&](const ado::ConnectionPtr &c) {
+             c->BeginTrans();
+             c->Execute(addColumn);
+             EXPECT_EQ(fieldNames(openRecordset(sql, c)).size(), 4);
+             c->RollbackTrans();
+         },
+         {"id", "title", "notes"}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        auto connection = source().open();
+        EXPECT_EQ(fieldNames(openRecordset(sql, connection)), QStringList({"id", "title", "notes"}));
+        c.change(connection);
+        auto rs = openRecordset(sql, connection);
+        EXPECT_EQ(fieldNames(rs), c.fields);
+        EXPECT_EQ(value(rs, QStringLiteral("Id")), Variant(qint32(1)));
+        // What the next open is kept from writes to the table as it is now.
+        rs->Fields(1).setValue(Variant(QStringLiteral("new")));
+        rs->Update();
+        EXPECT_EQ(value(openRecordset(sql, connection), c.fields[1]), Variant(QStringLiteral("new")));
+        connection.reset();
+        execute({QStringLiteral("DROP TABLE Term"),
+                 ddl(engine(), QStringLiteral("CREATE TABLE Term (Id INTEGER NOT NULL PRIMARY KEY, "
+                                              "Title VARCHAR(50), Notes %MEMO%)")),
+                 QStringLiteral("INSERT INTO Term VALUES (1, 'one', 'first notes')")});
+    }
+}
+
+// A connection closed and opened again, or one that reached its limit of
+// kept queries, runs every text as well as the first time.
+TEST_P(StatementCacheTest, KeptStatementsEndWithTheirConnectionAndMakeRoom)
+{
+    const QString sql = QStringLiteral("SELECT Title FROM Term WHERE Id = 1");
+    EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
+    EXPECT_EQ(kept(), 1u);
+    {
+        // Each handle is freed while its connection is there to free it.
+        const AdoLogCapture log;
+        connection()->Close();
+        connection()->Open();
+        EXPECT_EQ(log.lines(), QStringList());
+    }
+    EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
+
+    const size_t capacity = ado::StatementCache::kCapacity;
+    for (size_t i = 0; i <= capacity; ++i) {
+        auto rs = openRecordset(QStringLiteral("SELECT Id FROM Term WHERE Id <= %1 ORDER BY Id").arg(i), connection());
+        EXPECT_EQ(rs->RecordCount(), qMin<qint64>(qint64(i), 3));
+    }
+    EXPECT_EQ(kept(), capacity);
+    EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
+}
+
+TARVEL_INSTANTIATE_ENGINES(StatementCacheTest);
+
+// A kept statement holds no lock: another connection writes at once. One
+// whose run fails (here on a lock another connection holds) is not kept.
+TEST(StatementCacheLocks, AKeptStatementLetsOthersWriteAndAFailedOneIsDropped)
+{
+    testsupport::TempDataSource source(ado::Engine::SQLite);
+    source.execute({QStringLiteral("CREATE TABLE Counter (Id INTEGER NOT NULL PRIMARY KEY, N INTEGER)"),
+                    QStringLiteral("INSERT INTO Counter VALUES (1, 0)")});
+    auto reader = ado::Connection::create();
+    reader->Open(source.connectionString() + QStringLiteral(";Timeout=600"));
+    const QString sql = QStringLiteral("SELECT N FROM Counter WHERE Id = 1");
+    EXPECT_EQ(value(openRecordset(sql, reader), QStringLiteral("N")), Variant(qint32(0)));
+    ASSERT_EQ(reader->session()->statements().size(), 1u);
+
+    auto writer = ado::Connection::create();
+    writer->Open(source.connectionString() + QStringLiteral(";Timeout=600"));
+    QElapsedTimer waited;
+    waited.start();
+    writer->Execute(QStringLiteral("UPDATE Counter SET N = 1"));
+    EXPECT_LT(waited.elapsed(), 300);
+
+    writer->Execute(QStringLiteral("BEGIN EXCLUSIVE"));
+    expectError([&] { openRecordset(sql, reader); });
+    EXPECT_EQ(reader->session()->statements().size(), 0u);
+    writer->Execute(QStringLiteral("COMMIT"));
+    EXPECT_EQ(value(openRecordset(sql, reader), QStringLiteral("N")), Variant(qint32(1)));
+}
+
+} // namespace

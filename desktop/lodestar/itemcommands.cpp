@@ -197,9 +197,7 @@ QString ItemCommands::productKey() const
 
 QString ItemCommands::shownFolderKey() const
 {
-    const QListWidget *group = m_window->currentGroupList();
-    const QListWidgetItem *folder = group ? group->currentItem() : nullptr;
-    return folder ? folder->data(TfrmMain::KeyRole).toString() : QString();
+    return m_window->treeFolderKey();
 }
 
 QString ItemCommands::folderKeyOf(QTreeWidgetItem *node) const
@@ -641,12 +639,9 @@ void ItemCommands::TemplatesChanged()
         if (!folder.isNothing())
             Object(folder.get("TemplateList")).call("Load");
     }
-    const QString shown = shownFolderKey();
-    if (shown.isEmpty())
-        return;
-    m_window->showFolderTree(shown);
-    // The new tree has no node selected.
-    m_window->SetCommandState(CommandsForNode(-1));
+    // Built as a click on the folder builds it; no node is selected then.
+    if (!shownFolderKey().isEmpty())
+        m_window->rebuildTree();
 }
 
 } // namespace lodestar

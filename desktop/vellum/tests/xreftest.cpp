@@ -295,7 +295,8 @@ TEST_F(ReferenceManagementTest, ANewReferenceNeedsATemplateAndABookmarkName)
         m_windows.next([&](QDialog &d) {
             auto &n = static_cast<TfrmNewXRef &>(d);
             EXPECT_EQ(n.focusWidget(), n.edtBookmark());
-            EXPECT_EQ(titles(n.lvwTemplates()), (QStringList{"Leave Request", "Order Enquiry", "Welcome Letter"}));
+            EXPECT_EQ(titles(n.lvwTemplates()),
+                      (QStringList{"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"}));
             n.btnOK()->click();
             n.edtBookmark()->setText("Approval");
             n.btnOK()->click();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "database/datasource/sampledata.h"
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/threadslots.h"
@@ -12,6 +13,8 @@
 #include "testsupport/registry/tempregistry.h"
 
 #include <QDir>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 
@@ -81,6 +84,38 @@ protected:
                     const automation::Variant &code = QString())
     {
         execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Values (?, ?, ?, ?)"), {id, group, title, code});
+    }
+
+    using Row = QList<QPair<QString, automation::Variant>>;
+    // Inserts one row; the columns left out take their defaults. Table and
+    // column names go through the database's catalogue, so a case writes on
+    // either engine.
+    void insertRow(const QString &table, const Row &row)
+    {
+        QStringList columns;
+        QStringList markers;
+        QList<automation::Variant> values;
+        for (const auto &[column, value] : row) {
+            columns << connection()->quoteIdentifier(table, column);
+            markers << QStringLiteral("?");
+            values << value;
+        }
+        execute(QStringLiteral("Insert Into %1 (%2) Values (%3)")
+                    .arg(connection()->quoteIdentifier(table), columns.join(u','), markers.join(u',')),
+                values);
+    }
+    // The rows of the suite's sample data as the set-up seeds them: all of
+    // them, or those of the tables named.
+    void insertSample(const QStringList &tables = {})
+    {
+        for (const database::SampleData::Row &sample : database::SampleData::rows()) {
+            if (!tables.isEmpty() && !tables.contains(sample.table))
+                continue;
+            Row row;
+            for (qsizetype i = 0; i < sample.columns.size(); ++i)
+                row.append({sample.columns[i], sample.values.value(i)});
+            insertRow(sample.table, row);
+        }
     }
     // The registry file of the test, where a server library registers.
     testsupport::TempRegistry &tempRegistry() { return m_registry; }

@@ -1,7 +1,5 @@
 #include "desktop/companions/exodon/tests/exodontest.h"
 
-#include "database/datasource/sampledata.h"
-#include "database/schema/schema.h"
 #include "platform/automation/serverlibrary.h"
 #include "testsupport/core/pythonreader.h"
 
@@ -18,21 +16,6 @@ void ExodonTest::SetUp()
         return;
     m_temporaryFolder.emplace("TMPDIR", folder().path());
     automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + QStringLiteral("/libauxlink.so"));
-}
-
-void ExodonTest::insertSample()
-{
-    for (const database::SampleData::Row &row : database::SampleData::rows()) {
-        QStringList columns;
-        QStringList marks;
-        for (const QString &column : row.columns) {
-            columns << database::Schema::identifier(column, engine());
-            marks << QStringLiteral("?");
-        }
-        execute(QStringLiteral("Insert Into ") + database::Schema::identifier(row.table, engine())
-                    + QStringLiteral(" (") + columns.join(u',') + QStringLiteral(") Values (") + marks.join(u',') + u')',
-                row.values);
-    }
 }
 
 void ExodonTest::insertTemplate(qint32 id, const QString &title, const automation::Variant &content)

@@ -28,8 +28,6 @@ class ExodonTest : public service::testing::ByIdTest<service::testing::ServiceTe
 protected:
     void SetUp() override;
 
-    // The sample data's rows, as the set-up seeds them.
-    void insertSample();
     void insertTemplate(qint32 id, const QString &title, const automation::Variant &content);
     void insertField(qint32 document, qint32 id, qint32 definition, const QString &prompt, const QString &value);
 

@@ -1,7 +1,5 @@
 #include "desktop/companions/tabulon/tests/tabulontest.h"
 
-#include "database/datasource/sampledata.h"
-#include "database/schema/schema.h"
 #include "platform/shell/desktopopener.h"
 #include "testsupport/core/pythonreader.h"
 
@@ -34,21 +32,6 @@ void TabulonTest::TearDown()
     shell::DesktopOpener::setCommand({});
     QLocale::setDefault(QLocale::system());
     ByIdTest::TearDown();
-}
-
-void TabulonTest::insertSample()
-{
-    for (const database::SampleData::Row &row : database::SampleData::rows()) {
-        QStringList columns;
-        QStringList marks;
-        for (const QString &column : row.columns) {
-            columns << database::Schema::identifier(column, engine());
-            marks << QStringLiteral("?");
-        }
-        execute(QStringLiteral("Insert Into ") + database::Schema::identifier(row.table, engine())
-                    + QStringLiteral(" (") + columns.join(u',') + QStringLiteral(") Values (") + marks.join(u',') + u')',
-                row.values);
-    }
 }
 
 std::unique_ptr<TMainForm> TabulonTest::start()

@@ -29,7 +29,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    void insertSample();
     // The window as the program makes it, shown.
     std::unique_ptr<TMainForm> start();
     QString reportFile() const;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "database/datasource/sampledata.h"
 #include "platform/automation/object.h"
 #include "services/common/tests/servicetest.h"
 #include "services/hearth/core/enumerations.h"
@@ -55,18 +54,7 @@ protected:
     // The sample data's rows of the contact tables, as the set-up seeds them.
     void insertSampleContacts()
     {
-        const QStringList contactTables{"Party",    "Individual", "Organisation",     "Phone",
-                                        "CommPath", "Address",    "PartyRelationShip"};
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            if (!contactTables.contains(row.table))
-                continue;
-            QStringList marks;
-            for (qsizetype i = 0; i < row.columns.size(); ++i)
-                marks << QStringLiteral("?");
-            execute(QStringLiteral("Insert Into ") + row.table + QStringLiteral(" (") + row.columns.join(u',')
-                        + QStringLiteral(") Values (") + marks.join(u',') + u')',
-                    row.values);
-        }
+        insertSample({"Party", "Individual", "Organisation", "Phone", "CommPath", "Address", "PartyRelationShip"});
     }
     void insertRelationship(qint32 first, qint32 second, qint32 relationship)
     {

@@ -26,22 +26,6 @@ namespace quarry::testing {
 class AppraisalTest : public ServiceTest
 {
 protected:
-    using Row = QList<QPair<QString, automation::Variant>>;
-
-    void insertRow(const QString &table, const Row &row)
-    {
-        QStringList columns;
-        QStringList markers;
-        QList<automation::Variant> values;
-        for (const auto &[column, value] : row) {
-            columns << connection()->quoteIdentifier(table, column);
-            markers << QStringLiteral("?");
-            values << value;
-        }
-        execute(QStringLiteral("Insert Into %1 (%2) Values (%3)")
-                    .arg(connection()->quoteIdentifier(table), columns.join(u','), markers.join(u',')),
-                values);
-    }
     // One column of the row with that Id: its text, "<null>" or "<no row>".
     QString text(const QString &table, const QString &column, qint32 id)
     {

@@ -20,23 +20,6 @@ namespace quarry::testing {
 class DocumentModelTest : public ServiceTest
 {
 protected:
-    using Row = QList<QPair<QString, automation::Variant>>;
-
-    // Inserts one row; the columns left out take their defaults.
-    void insertRow(const QString &table, const Row &row)
-    {
-        QStringList columns;
-        QStringList markers;
-        QList<automation::Variant> values;
-        for (const auto &[column, value] : row) {
-            columns << connection()->quoteIdentifier(table, column);
-            markers << QStringLiteral("?");
-            values << value;
-        }
-        execute(QStringLiteral("Insert Into %1 (%2) Values (%3)")
-                    .arg(connection()->quoteIdentifier(table), columns.join(u','), markers.join(u',')),
-                values);
-    }
     // The value of one column of the first row that where selects, or
     // nothing without a row.
     std::optional<automation::Variant> stored(const QString &table, const QString &column, const QString &where,

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -19,9 +18,7 @@
 namespace vellumtest {
 namespace {
 
-using testsupport::xdotoolPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
 
 class XRefProcessTest : public ViewerTest, protected testsupport::XUser
 {
@@ -46,14 +43,13 @@ protected:
 
 TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    useDisplay(server);
+    // As in the viewer's other process test: LeakSanitizer's exit check has
+    // crashed a good run of this program.
     m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
     // Where "References" is on the window as designed, at the size it shows,
@@ -79,10 +75,7 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
 
     const QByteArray before = scalar("SELECT Content FROM Document WHERE Id = 4").toBytes();
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/vellum"), words);
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/vellum"), words));
     // The caption's beginning: its brackets would be a pattern's.
     const QString caption = QStringLiteral("Tarvel Vellum - ");
     QString mainWindow = waitFor(caption);
@@ -113,10 +106,10 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
     key(QStringLiteral("x"));
     EXPECT_TRUE(gone(reference)) << "the reference viewer stayed";
     // The list closed as a window manager closes it.
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), list});
+    run(testsupport::pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), list});
     EXPECT_TRUE(gone(QStringLiteral("References"))) << "the reference list stayed";
 
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    run(testsupport::pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
     ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

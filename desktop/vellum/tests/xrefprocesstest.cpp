@@ -1,6 +1,6 @@
 // The viewer as a user runs it: its own process on a real X server (Xvfb),
 // the Notice put away, the letter's references listed from the toolbar, one
-// opened with a double-click and left with File, Exit, the list closed and
+// chosen with a click and opened with Enter, left with File, Exit, the list closed and
 // the program ended by closing its window.
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/vellum/crossrefcommands.h"
@@ -92,10 +92,11 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
              QString::number(references.y()), QStringLiteral("click"), QStringLiteral("1")});
     const QString list = waitFor(QStringLiteral("References"));
     ASSERT_FALSE(list.isEmpty()) << "no reference list: " << shownCaptions().toStdString();
-    // A double-click on the first entry: the template at its bookmark.
+    // A click on the first entry, then Enter: the template at its bookmark.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), list, QString::number(firstEntry.x()),
-             QString::number(firstEntry.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+             QString::number(firstEntry.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    key(QStringLiteral("Return"));
     const QString reference = QStringLiteral("Document Reference: Our payment terms.");
     const QString viewer = waitFor(reference);
     ASSERT_FALSE(viewer.isEmpty()) << "no reference viewer: " << shownCaptions().toStdString();

@@ -93,9 +93,15 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, const
             lastFormat = fmt;
         }
         if (ch >= 0x20 && ch != marks::Object) {
+            // Most of a paragraph is plain characters: one at a time, without
+            // the views that put takes.
             if (!hidden) {
-                const QChar one(ch);
-                put(i, fmt, QStringView(&one, 1));
+                if (fmt != runFormat) {
+                    c.runs.emplace_back(int(c.text.size()), fmt);
+                    runFormat = fmt;
+                }
+                c.text += QChar(ch);
+                c.layoutToStory.push_back(i - start);
             }
             continue;
         }

@@ -1,6 +1,6 @@
 // The viewer as a user runs it: its own process on a real X server (Xvfb),
 // the Notice put away, the letter's references listed from the toolbar, one
-// opened with a double-click and left with File, Exit, the list closed and
+// chosen with a click and opened with Enter, left with File, Exit, the list closed and
 // the program ended by closing its window.
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/vellum/crossrefcommands.h"
@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 #include <QToolButton>
@@ -19,9 +18,7 @@
 namespace vellumtest {
 namespace {
 
-using testsupport::xdotoolPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
 
 class XRefProcessTest : public ViewerTest, protected testsupport::XUser
 {
@@ -46,14 +43,13 @@ protected:
 
 TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    useDisplay(server);
+    // As in the viewer's other process test: LeakSanitizer's exit check has
+    // crashed a good run of this program.
     m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
     // Where "References" is on the window as designed, at the size it shows,
@@ -79,10 +75,7 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
 
     const QByteArray before = scalar("SELECT Content FROM Document WHERE Id = 4").toBytes();
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/vellum"), words);
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/vellum"), words));
     // The caption's beginning: its brackets would be a pattern's.
     const QString caption = QStringLiteral("Tarvel Vellum - ");
     QString mainWindow = waitFor(caption);
@@ -99,10 +92,11 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
              QString::number(references.y()), QStringLiteral("click"), QStringLiteral("1")});
     const QString list = waitFor(QStringLiteral("References"));
     ASSERT_FALSE(list.isEmpty()) << "no reference list: " << shownCaptions().toStdString();
-    // A double-click on the first entry: the template at its bookmark.
+    // A click on the first entry, then Enter: the template at its bookmark.
     xdotool({QStringLiteral("mousemove"), QStringLiteral("--window"), list, QString::number(firstEntry.x()),
-             QString::number(firstEntry.y()), QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
-             QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+             QString::number(firstEntry.y()), QStringLiteral("click"), QStringLiteral("1")});
+    QTest::qWait(300);
+    key(QStringLiteral("Return"));
     const QString reference = QStringLiteral("Document Reference: Our payment terms.");
     const QString viewer = waitFor(reference);
     ASSERT_FALSE(viewer.isEmpty()) << "no reference viewer: " << shownCaptions().toStdString();
@@ -113,10 +107,10 @@ TEST_F(XRefProcessTest, TheLettersReferencesAreListedAndEveryWindowCloses)
     key(QStringLiteral("x"));
     EXPECT_TRUE(gone(reference)) << "the reference viewer stayed";
     // The list closed as a window manager closes it.
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), list});
+    run(testsupport::pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), list});
     EXPECT_TRUE(gone(QStringLiteral("References"))) << "the reference list stayed";
 
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    run(testsupport::pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
     ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

@@ -6,6 +6,7 @@
 #include "platform/word/view/editing/editsession.h"
 #include "platform/word/view/embedding/containerautomation.h"
 #include "platform/word/view/embedding/documentwindow.h"
+#include "platform/word/view/layout/paragraphlayout.h"
 #include "platform/word/view/printing/documentprinter.h"
 #include "platform/word/view/widgets/documentview.h"
 
@@ -95,6 +96,8 @@ bool DocumentContainer::createObjectFromFile(const QString &fileName)
                                 .arg(fileName, reader.errorString()));
     }
     m_session = std::make_shared<EditSession>(std::move(doc));
+    m_session->layout().offerParagraphs(std::move(m_recentLayouts));
+    m_recentLayouts.clear();
     connect(m_session.get(), &EditSession::changed, this, &DocumentContainer::documentChanged);
     m_sourceFile = fileName;
     m_view->setSession(m_session.get());
@@ -113,6 +116,8 @@ void DocumentContainer::destroyObject()
     m_view->setHatched(false);
     m_view->setSession(nullptr);
     m_automation.reset();
+    if (m_session)
+        m_recentLayouts = m_session->layout().takeParagraphs();
     m_session.reset();
     m_sourceFile.clear();
     setState(State::Empty);

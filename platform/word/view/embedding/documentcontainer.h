@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QIODevice;
 class QPrinter;
@@ -16,6 +17,7 @@ namespace word {
 class Document;
 class DocumentView;
 class EditSession;
+class ParagraphLayout;
 class Selection;
 
 // The container a program embeds a word-processor document in: it shows
@@ -106,6 +108,9 @@ private:
     QString m_sourceFile;
     QString m_error;
     automation::ObjectRef m_automation;
+    // The last document's paragraph layouts: programs reload a file they
+    // changed in a few places, and what did not change keeps its lines.
+    std::vector<std::unique_ptr<ParagraphLayout>> m_recentLayouts;
 };
 
 } // namespace word

@@ -135,18 +135,18 @@ ParagraphLayout &DocumentLayout::layoutParagraph(int index, qreal width) const
 {
     const Structure::Paragraph &p = m_doc.structure().paragraphs[size_t(index)];
     auto &slot = m_paragraphs[size_t(index)];
-    ParagraphLayout::Content content = ParagraphLayout::Content::of(m_doc, p.start, p.end, width);
+    ParagraphLayout::Content content = ParagraphLayout::Content::of(m_doc, *m_formats, p.start, p.end, width);
     const auto [first, last] = m_reuse.equal_range(content.hash());
     for (auto it = first; it != last; ++it) {
-        if (it->second->content() == content) {
+        if (it->second->content().showsAs(content)) {
             slot = std::move(it->second);
             m_reuse.erase(it);
-            slot->moveTo(p.start);
+            slot->reuseFor(std::move(content), p.start);
             break;
         }
     }
     if (!slot)
-        slot = std::make_unique<ParagraphLayout>(m_doc, *m_formats, std::move(content), p.start);
+        slot = std::make_unique<ParagraphLayout>(std::move(content), p.start);
     m_placements[size_t(index)].assign(size_t(slot->lineCount()), {-1, -1});
     return *slot;
 }
@@ -290,19 +290,16 @@ void DocumentLayout::relayout() const
 {
     m_formats = std::make_unique<FormatMapper>(m_doc);
     const Structure &s = m_doc.structure();
-    // Paragraphs that show the same as before keep their lines, unless the
-    // fonts or colours they refer to by number changed.
+    // Paragraphs that show the same as before (in this document or in the
+    // one offered) keep their lines.
     m_reuse.clear();
-    if (m_fonts == m_doc.fonts() && m_colors == m_doc.colors() && m_defaultFont == m_doc.defaultFont()) {
-        for (auto &p : m_paragraphs)
+    for (auto *from : {&m_paragraphs, &m_offered})
+        for (auto &p : *from)
             if (p) {
                 const size_t h = p->content().hash();
                 m_reuse.emplace(h, std::move(p));
             }
-    }
-    m_fonts = m_doc.fonts();
-    m_colors = m_doc.colors();
-    m_defaultFont = m_doc.defaultFont();
+    m_offered.clear();
     m_paragraphs.clear();
     m_paragraphs.resize(s.paragraphs.size());
     m_placements.assign(s.paragraphs.size(), {});
@@ -408,6 +405,25 @@ void DocumentLayout::relayout() const
     if (forceBreak)
         startPage(false);
     m_reuse.clear();
+}
+
+std::vector<std::unique_ptr<ParagraphLayout>> DocumentLayout::takeParagraphs() const
+{
+    std::vector<std::unique_ptr<ParagraphLayout>> taken;
+    taken.reserve(m_paragraphs.size());
+    for (auto &p : m_paragraphs)
+        if (p)
+            taken.push_back(std::move(p)); // leaves the slot empty until the next pass
+    m_placements.clear();
+    m_pages.clear();
+    m_revision = ~quint64(0);
+    return taken;
+}
+
+void DocumentLayout::offerParagraphs(std::vector<std::unique_ptr<ParagraphLayout>> layouts) const
+{
+    m_offered = std::move(layouts);
+    m_revision = ~quint64(0);
 }
 
 const DocumentLayout::PlacedLine *DocumentLayout::placed(int paragraph, int line, int *page) const

@@ -101,6 +101,13 @@ public:
     // The page a story position shows on (-1 when it does not show).
     int pageOf(int pos) const { return caret(pos).page; }
 
+    // Reading a document again into the same view: the old layout hands over
+    // its paragraphs' lines (and lays itself out anew if asked again), the new
+    // one takes those whose paragraphs show the same at its next pass and
+    // lays out only the others.
+    std::vector<std::unique_ptr<ParagraphLayout>> takeParagraphs() const;
+    void offerParagraphs(std::vector<std::unique_ptr<ParagraphLayout>> layouts) const;
+
 private:
     struct Flow;
     struct Geometry;
@@ -124,9 +131,8 @@ private:
     // Paragraph layouts of the last pass, by their content's hash, for the
     // next pass to take again where nothing changed.
     mutable std::unordered_multimap<size_t, std::unique_ptr<ParagraphLayout>> m_reuse;
-    mutable FontTable m_fonts;
-    mutable ColorTable m_colors;
-    mutable int m_defaultFont = -1;
+    // Another document's paragraph layouts, for the next pass.
+    mutable std::vector<std::unique_ptr<ParagraphLayout>> m_offered;
 };
 
 } // namespace word

@@ -50,7 +50,8 @@ QString ParagraphLayout::checkBoxText(bool checked)
     return checked ? QStringLiteral("\u2612") : QStringLiteral("\u2610");
 }
 
-ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, int start, int mark, qreal width)
+ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, const FormatMapper &formats, int start,
+                                                      int mark, qreal width)
 {
     mark = std::max(start, mark);
     Content c;
@@ -92,9 +93,15 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, int s
             lastFormat = fmt;
         }
         if (ch >= 0x20 && ch != marks::Object) {
+            // Most of a paragraph is plain characters: one at a time, without
+            // the views that put takes.
             if (!hidden) {
-                const QChar one(ch);
-                put(i, fmt, QStringView(&one, 1));
+                if (fmt != runFormat) {
+                    c.runs.emplace_back(int(c.text.size()), fmt);
+                    runFormat = fmt;
+                }
+                c.text += QChar(ch);
+                c.layoutToStory.push_back(i - start);
             }
             continue;
         }
@@ -158,19 +165,43 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, int s
     for (const OpenField &o : open) // the field goes on in the next paragraph
         c.fields.push_back(FieldRun{o.id, o.type, o.layoutStart, int(c.text.size()), o.beginOffset, -1});
     std::sort(c.fields.begin(), c.fields.end(), [](const FieldRun &a, const FieldRun &b) { return a.start < b.start; });
+    // Paragraphs mostly share a few formats: each is mapped once.
+    std::vector<std::pair<quint32, QTextCharFormat>> mapped;
+    c.shown.reserve(c.runs.size());
+    for (const auto &run : c.runs) {
+        auto it = std::find_if(mapped.begin(), mapped.end(), [&](const auto &m) { return m.first == run.second; });
+        if (it == mapped.end()) {
+            mapped.emplace_back(run.second, formats.textFormat(doc.charFormat(run.second)));
+            it = std::prev(mapped.end());
+        }
+        c.shown.push_back(it->second);
+    }
+    c.markFont = formats.font(doc.charFormat(c.markFormat));
     return c;
+}
+
+bool ParagraphLayout::Content::showsAs(const Content &o) const
+{
+    if (text != o.text || width != o.width || runs.size() != o.runs.size() || shown != o.shown || markFont != o.markFont
+        || format != o.format || storyToLayout != o.storyToLayout || layoutToStory != o.layoutToStory
+        || fields != o.fields || breaks != o.breaks)
+        return false;
+    for (size_t r = 0; r < runs.size(); ++r)
+        if (runs[r].first != o.runs[r].first)
+            return false;
+    return true;
 }
 
 size_t ParagraphLayout::Content::hash() const
 {
     size_t h = qHash(text);
-    h = qHashMulti(h, width, markFormat, runs.size(), storyToLayout.size());
-    for (const auto &[at, fmt] : runs)
-        h = qHashMulti(h, at, fmt);
+    h = qHashMulti(h, width, runs.size(), storyToLayout.size());
+    for (const auto &run : runs)
+        h = qHashMulti(h, run.first);
     return h;
 }
 
-ParagraphLayout::ParagraphLayout(const Document &doc, const FormatMapper &formats, Content content, int start)
+ParagraphLayout::ParagraphLayout(Content content, int start)
     : m_content(std::move(content)), m_start(start), m_layout(std::make_unique<QTextLayout>())
 {
     const Content &c = m_content;
@@ -179,7 +210,7 @@ ParagraphLayout::ParagraphLayout(const Document &doc, const FormatMapper &format
         QTextLayout::FormatRange range;
         range.start = c.runs[r].first;
         range.length = (r + 1 < c.runs.size() ? c.runs[r + 1].first : int(c.text.size())) - range.start;
-        range.format = formats.textFormat(doc.charFormat(c.runs[r].second));
+        range.format = c.shown[r];
         if (range.length > 0)
             ranges.push_back(range);
     }
@@ -189,7 +220,7 @@ ParagraphLayout::ParagraphLayout(const Document &doc, const FormatMapper &format
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     option.setTabStopDistance(kDefaultTabStop);
     m_layout->setText(c.text);
-    m_layout->setFont(formats.font(doc.charFormat(c.markFormat)));
+    m_layout->setFont(c.markFont);
     m_layout->setTextOption(option);
     m_layout->setFormats(ranges);
     m_layout->setCacheEnabled(true);
@@ -223,6 +254,13 @@ ParagraphLayout::ParagraphLayout(const Document &doc, const FormatMapper &format
     m_endsWithPageBreak = !c.breaks.empty() && c.breaks.back() == int(c.text.size()) - 1
                           && !m_lines.back().pageBreakBefore;
     m_height = y + pf.spaceAfter;
+}
+
+void ParagraphLayout::reuseFor(Content content, int start)
+{
+    // Field ids and format numbers are the new document's; the lines stay.
+    m_content = std::move(content);
+    m_start = start;
 }
 
 int ParagraphLayout::toLayout(int storyPos) const

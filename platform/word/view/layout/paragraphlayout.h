@@ -3,6 +3,8 @@
 #include "platform/word/model/formfield.h"
 #include "platform/word/model/paraformat.h"
 
+#include <QFont>
+#include <QTextCharFormat>
 #include <QTextLayout>
 
 #include <memory>
@@ -19,8 +21,8 @@ class FormatMapper;
 // shows its box, a drop-down its chosen entry, breaks end a line.
 //
 // What a paragraph shows is its Content; a paragraph whose content and width
-// did not change keeps its lines when the document changes elsewhere (see
-// DocumentLayout), moved to where the paragraph now starts.
+// did not change keeps its lines when the document changes elsewhere or is
+// read again (see DocumentLayout), moved to where the paragraph now starts.
 class ParagraphLayout
 {
 public:
@@ -45,30 +47,39 @@ public:
         bool pageBreakBefore = false; // a page or column break ends the line above
     };
     // Everything the lines depend on, with positions from the paragraph's start.
+    // Formats are kept both by their number in the document and as they show
+    // (font, colours): the numbers change when a document is read again or
+    // gains a format, what shows only when the paragraph's look does.
     struct Content
     {
         QString text;
         std::vector<std::pair<int, quint32>> runs; // laid-out index where a char format begins
-        std::vector<int> storyToLayout;            // per story offset [0, length]
-        std::vector<int> layoutToStory;            // per laid-out index [0, text length]
+        std::vector<QTextCharFormat> shown;        // per run, as it shows
+        QFont markFont;
+        std::vector<int> storyToLayout; // per story offset [0, length]
+        std::vector<int> layoutToStory; // per laid-out index [0, text length]
         std::vector<FieldRun> fields;
         std::vector<int> breaks; // laid-out indices of separators that are page breaks
         quint32 markFormat = 0;
         ParaFormat format;
         qreal width = 0;
         bool operator==(const Content &) const = default;
+        // Lays out into the same lines, whatever the formats' numbers.
+        bool showsAs(const Content &other) const;
 
-        static Content of(const Document &doc, int start, int mark, qreal width);
+        static Content of(const Document &doc, const FormatMapper &formats, int start, int mark, qreal width);
+        // Equal for contents that show alike.
         size_t hash() const;
     };
 
-    ParagraphLayout(const Document &doc, const FormatMapper &formats, Content content, int start);
+    ParagraphLayout(Content content, int start);
     ParagraphLayout(const ParagraphLayout &) = delete;
     ParagraphLayout &operator=(const ParagraphLayout &) = delete;
 
     const Content &content() const { return m_content; }
-    // The paragraph now starts at start (its content is the same).
-    void moveTo(int start) { m_start = start; }
+    // The paragraph now starts at start with content that shows as this
+    // one's does (the same paragraph changed elsewhere or read again).
+    void reuseFor(Content content, int start);
 
     int start() const { return m_start; }
     int mark() const { return m_start + int(m_content.storyToLayout.size()) - 1; }

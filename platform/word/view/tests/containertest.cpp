@@ -1,7 +1,8 @@
 // The container programs embed documents in: create from file, activate and
 // edit with simulated keys and clicks, save as document and to a stream,
-// close, the open verb's own window, destroy, failed loads, the document's
-// automation object, and a picture of the view for a person to look at.
+// close, the open verb's own window, destroy, reload, failed loads, the
+// document's automation object, and a picture of the view for a person to
+// look at.
 
 #include "viewtestsupport.h"
 
@@ -13,6 +14,8 @@
 #include "platform/word/view/embedding/containerautomation.h"
 #include "platform/word/view/embedding/documentcontainer.h"
 #include "platform/word/view/embedding/documentwindow.h"
+#include "platform/word/view/layout/documentlayout.h"
+#include "platform/word/view/layout/paragraphlayout.h"
 #include "platform/word/view/widgets/documentview.h"
 
 #include <QApplication>
@@ -23,6 +26,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace word;
 using namespace word::test;
@@ -469,6 +474,30 @@ TEST_F(ContainerTest, DestroyObjectEmptiesTheContainer)
     // Reloading after destroying is the viewer's reload.
     ASSERT_TRUE(load());
     EXPECT_EQ(container.state(), DocumentContainer::State::Loaded);
+}
+
+TEST_F(ContainerTest, ReloadingTheFileKeepsTheLinesOfWhatShowsTheSame)
+{
+    ASSERT_TRUE(load());
+    // The old session lives on, so that a paragraph laid out anew could not
+    // take the place of one of its layouts.
+    const std::shared_ptr<EditSession> old = container.sharedSession();
+    const int paragraphs = int(doc().structure().paragraphs.size());
+    std::set<const ParagraphLayout *> before;
+    for (int i = 0; i < paragraphs; ++i)
+        before.insert(old->layout().paragraph(i));
+    before.erase(nullptr);
+    ASSERT_GT(before.size(), 5u);
+    ASSERT_TRUE(load());
+    ASSERT_NE(container.session(), old.get());
+    const DocumentLayout &now = container.session()->layout();
+    int kept = 0;
+    for (int i = 0; i < paragraphs; ++i)
+        kept += int(before.count(now.paragraph(i)));
+    EXPECT_EQ(kept, int(before.size()));
+    // What the old session shows is laid out again, on its own.
+    EXPECT_EQ(old->layout().pageCount(), now.pageCount());
+    EXPECT_NE(old->layout().paragraph(0), now.paragraph(0));
 }
 
 TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)

@@ -1,6 +1,7 @@
 // The page layout: page size and margins from the document, pagination by
-// lines, page and section breaks, table cells side by side, and positions
-// that map to places on the page and back.
+// lines, page and section breaks, table cells side by side, positions that
+// map to places on the page and back, and changes and reloads that lay out
+// again only what shows differently.
 
 #include "viewtestsupport.h"
 
@@ -11,6 +12,9 @@
 #include "platform/word/view/layout/paragraphlayout.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
 
 using namespace word;
 using namespace word::test;
@@ -267,4 +271,126 @@ TEST(DocumentLayout, MalformedTablesStillLayOut)
         if (c.isValid())
             layout.hitTest(c.page, c.rect.center());
     }
+}
+
+namespace {
+
+// Forty paragraphs; one of them highlighted when asked.
+QByteArray reviewDocument(const QByteArray &header, int highlighted = -1)
+{
+    QByteArray rtf = "{\\rtf1\\ansi\\deff0" + header;
+    for (int i = 0; i < 40; ++i)
+        rtf += "\\pard\\plain\\fs24 Paragraph number " + QByteArray::number(i) + " records "
+               + (i == highlighted ? "{\\highlight1 keyterm}" : "keyterm")
+               + " among the objectives of the period under review, long enough to wrap.\\par\n";
+    return rtf + "}";
+}
+
+const QByteArray timesFonts = "{\\fonttbl{\\f0 Times New Roman;}}";
+const QByteArray yellow = "{\\colortbl;\\red255\\green255\\blue0;}";
+
+// A layout that took lines from elsewhere shows exactly what one made afresh
+// shows: the same pages, lines in the same places, the same contents.
+void expectLaidOutAsAfresh(const DocumentLayout &layout)
+{
+    const DocumentLayout fresh(layout.document());
+    ASSERT_EQ(layout.pageCount(), fresh.pageCount());
+    for (int p = 0; p < fresh.pageCount(); ++p) {
+        const DocumentLayout::Page &a = layout.page(p);
+        const DocumentLayout::Page &b = fresh.page(p);
+        EXPECT_EQ(a.size, b.size);
+        EXPECT_EQ(a.textArea, b.textArea);
+        ASSERT_EQ(a.lines.size(), b.lines.size()) << "page " << p;
+        for (size_t k = 0; k < b.lines.size(); ++k) {
+            EXPECT_EQ(a.lines[k].paragraph, b.lines[k].paragraph);
+            EXPECT_EQ(a.lines[k].line, b.lines[k].line);
+            EXPECT_EQ(a.lines[k].origin, b.lines[k].origin);
+            EXPECT_EQ(a.lines[k].box, b.lines[k].box);
+        }
+    }
+    const Document &doc = layout.document();
+    for (int i = 0; i < int(doc.structure().paragraphs.size()); ++i) {
+        const ParagraphLayout *a = layout.paragraph(i);
+        const ParagraphLayout *b = fresh.paragraph(i);
+        ASSERT_EQ(a == nullptr, b == nullptr);
+        if (!b)
+            continue;
+        EXPECT_EQ(a->start(), b->start());
+        EXPECT_TRUE(a->content() == b->content()) << "paragraph " << i;
+        EXPECT_EQ(a->lineCount(), b->lineCount());
+    }
+}
+
+struct ReloadCase
+{
+    const char *name;
+    QByteArray reloaded;
+    int keptLines; // paragraphs whose lines the reloaded layout takes again
+};
+
+void PrintTo(const ReloadCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class Reloads : public ::testing::TestWithParam<ReloadCase>
+{};
+
+} // namespace
+
+TEST_P(Reloads, KeepTheLinesOfParagraphsThatShowTheSame)
+{
+    auto before = readRtf(reviewDocument(timesFonts));
+    ASSERT_TRUE(before);
+    DocumentLayout first(*before);
+    ASSERT_GT(first.pageCount(), 1);
+    auto taken = first.takeParagraphs();
+    ASSERT_EQ(taken.size(), 40u);
+    std::set<const ParagraphLayout *> old;
+    for (const auto &p : taken)
+        old.insert(p.get());
+
+    auto after = readRtf(GetParam().reloaded);
+    ASSERT_TRUE(after);
+    DocumentLayout second(*after);
+    second.offerParagraphs(std::move(taken));
+    int kept = 0;
+    for (int i = 0; i < int(after->structure().paragraphs.size()); ++i)
+        kept += int(old.count(second.paragraph(i)));
+    EXPECT_EQ(kept, GetParam().keptLines);
+    expectLaidOutAsAfresh(second);
+    // The layout that gave its lines away lays itself out again when asked.
+    expectLaidOutAsAfresh(first);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Reloads,
+    ::testing::Values(ReloadCase{"TheSameFile", reviewDocument(timesFonts), 40},
+                      ReloadCase{"OneTermHighlightedWithANewColour", reviewDocument(timesFonts + yellow, 7), 39},
+                      ReloadCase{"AnotherFontUnderTheSameNumber", reviewDocument("{\\fonttbl{\\f0 Courier New;}}"), 0},
+                      ReloadCase{"ANarrowerPage", reviewDocument(timesFonts + "\\paperw8000"), 0}),
+    [](const ::testing::TestParamInfo<ReloadCase> &info) { return std::string(info.param.name); });
+
+TEST(DocumentLayout, AColourAddedForOneParagraphKeepsTheOthersLines)
+{
+    auto doc = readRtf(reviewDocument(timesFonts));
+    ASSERT_TRUE(doc);
+    DocumentLayout layout(*doc);
+    ASSERT_GT(layout.pageCount(), 1);
+    std::vector<const ParagraphLayout *> before;
+    for (int i = 0; i < 40; ++i)
+        before.push_back(layout.paragraph(i));
+    Selection sel(*doc);
+    ASSERT_TRUE(sel.find(QStringLiteral("keyterm")));
+    const int marked = doc->structure().paragraphAt(sel.position());
+    const int colour = doc->ensureColor(QColor(Qt::yellow));
+    sel.applyCharFormat([&](CharFormat &f) { f.highlight = colour; });
+    for (int i = 0; i < 40; ++i)
+        EXPECT_EQ(layout.paragraph(i) == before[size_t(i)], i != marked) << "paragraph " << i;
+    // The marked paragraph shows its highlight.
+    const auto ranges = layout.paragraph(marked)->textLayout().formats();
+    EXPECT_TRUE(std::any_of(ranges.begin(), ranges.end(), [](const QTextLayout::FormatRange &r) {
+        return r.format.background().color() == Qt::yellow;
+    }));
+    expectLaidOutAsAfresh(layout);
 }

@@ -324,6 +324,28 @@ Rows contactEditorLists()
     };
 }
 
+// For the contact editor's drop-downs that the seed leaves empty: the kinds
+// of telephone number (master-list group 1000) and of communication path
+// (1021), nationalities (1003) and job titles (1034).
+Rows contactTypes()
+{
+    Rows rows;
+    const struct
+    {
+        qint32 group;
+        QStringList titles;
+    } groups[] = {
+        {1000, {"Office", "Home", "Mobile", "Fax"}},
+        {1021, {"Email", "Web Site", "Instant Messaging"}},
+        {1003, {"British", "Irish", "French"}},
+        {1034, {"Sales Manager", "Sales Assistant", "Accountant"}},
+    };
+    for (const auto &g : groups)
+        for (qsizetype i = 0; i < g.titles.size(); ++i)
+            rows.push_back({"Type", {"Id", "Grp", "Title", "Code"}, {qint32(i + 1), g.group, g.titles[i], ""}});
+    return rows;
+}
+
 Rows employment()
 {
     const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
@@ -504,12 +526,24 @@ Rows appraisalEditorRows()
     return rows;
 }
 
+// For the navigator's product dialog: the kinds of product (master-list
+// group 1010, which the seed leaves empty); the dialog gives a new product
+// the first.
+Rows productTypes()
+{
+    const QStringList typeColumns{"Id", "Grp", "Title", "Code"};
+    return {
+        {"Type", typeColumns, {1, 1010, "Handbook", ""}},
+        {"Type", typeColumns, {2, 1010, "Reference", ""}},
+    };
+}
+
 Rows makeRows()
 {
     Rows all;
-    for (Rows (*part)() :
-         {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences, appraisals, contacts,
-          contactEditorLists, employment, tasks, navigatorRows, viewerRows, appraisalEditorRows}) {
+    for (Rows (*part)() : {products, folders, documents, fieldDefinitions, fields, glossaryAndCrossReferences,
+                           appraisals, contacts, contactEditorLists, contactTypes, employment, tasks, navigatorRows,
+                           viewerRows, productTypes, appraisalEditorRows}) {
         Rows rows = part();
         std::move(rows.begin(), rows.end(), std::back_inserter(all));
     }

@@ -150,6 +150,16 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
               2);
     EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Party WHERE Status <> 3"), 3);
     EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
+    // Every master list the contact editor offers in a drop-down has entries
+    // (phone and communication path types, nationalities, credit terms,
+    // skill groups, licences, pay frequencies, genders, job titles).
+    for (const int group : {1000, 1003, 1004, 1012, 1013, 1021, 1024, 1029, 1034})
+        EXPECT_GE(c->Execute(QStringLiteral("SELECT count(*) FROM Type WHERE Grp = %1").arg(group))
+                      ->Fields(0)
+                      .Value()
+                      .toInt32(),
+                  2)
+            << group;
     // The navigator shows every kind of node: in the first product a
     // top-level folder of every type with a sub-folder of its type; and the
     // employee's two appraisals (the navigator's and the appraisal editor's).

@@ -8,7 +8,6 @@
 #include "controls/tessel/partylist/_ctlpartylist.h"
 #include "controls/tessel/skilllist/_ctlskilllist.h"
 #include "controls/tessel/telephone/_ctltelephone.h"
-#include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/globals/shellrequests.h"
@@ -810,10 +809,7 @@ void FrmMain::showIndex()
 
 void FrmMain::showAbout()
 {
-    frame::TAboutForm about(this);
-    about.setWindowTitle(translate("About Tarvel Contact Manager"));
-    about.setTitle(QStringLiteral("Addrex"));
-    frame::ModalDialogs::exec(about);
+    frame::ShowAbout(this, translate("About Tarvel Contact Manager"), QStringLiteral("Addrex"));
 }
 
 void FrmMain::endNow()

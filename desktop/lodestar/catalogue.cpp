@@ -297,9 +297,6 @@ QList<TreeNode> Catalogue::folderTree(const QString &productKey, const QString &
     if (p.isNothing())
         return nodes;
     const Object folders(p.get("FolderList"));
-    const Object top(folders.call("ItemWithKey", {folderKey}));
-    if (top.isNothing())
-        return nodes;
 
     // The product's folders read once, in list order, each under its
     // parent: the tree asks every folder for its children.
@@ -319,6 +316,11 @@ QList<TreeNode> Catalogue::folderTree(const QString &productKey, const QString &
         all.append({f, f.get("Id").toInt32(), text(f, "Title"), f.get("FolderType").toInt32()});
         children[f.get("Parent").toInt32()].append(int(all.size()) - 1);
     }
+    // Looked up after the reading by position, which loads a list that a
+    // change made stale afresh (and lets the folders it held go).
+    const Object top(folders.call("ItemWithKey", {folderKey}));
+    if (top.isNothing())
+        return nodes;
 
     const auto build = [&](auto &self, int parent, const Object &folder, qint32 id, int type) -> void {
         if (type == frame::FolderTypeDocuments) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace lodestar {
 
 // The navigator's program-wide flags.
@@ -10,6 +12,9 @@ struct NavigatorState
     static inline bool DeveloperMode = false;
     // View > Show Deleted: the lists include deleted rows.
     static inline bool ShowDeleted = false;
+    // The document folder Import Template last started the import program
+    // for: the folder whose templates the templates-changed report reloads.
+    static inline QString ImportFolderKey;
 };
 
 } // namespace lodestar

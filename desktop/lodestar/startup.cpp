@@ -5,6 +5,7 @@
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/windows/taboutform.h"
+#include "desktop/lodestar/itemcommands.h"
 #include "desktop/lodestar/navigatorstate.h"
 #include "desktop/lodestar/tfrmlogin.h"
 #include "desktop/lodestar/tfrmmain.h"
@@ -61,6 +62,7 @@ std::unique_ptr<TfrmMain> StartNavigator()
     QApplication::setApplicationDisplayName(QStringLiteral("Tarvel Lodestar"));
 
     auto window = std::make_unique<TfrmMain>();
+    new ItemCommands(window.get());
     splash.reset();
     window->show();
     return window;

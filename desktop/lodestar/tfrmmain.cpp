@@ -9,6 +9,8 @@
 #include "desktop/frame/translation/captiontranslator.h"
 #include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
+#include "desktop/lodestar/importcommands.h"
+#include "desktop/lodestar/maintenance.h"
 #include "desktop/lodestar/navigatorstate.h"
 #include "desktop/lodestar/webdialogs.h"
 #include "platform/shell/programfolder.h"
@@ -38,6 +40,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
 
 namespace lodestar {
@@ -234,6 +237,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
     m_receiver->setHandler([this](const shell::WindowMessage &message) -> qint64 {
         switch (message.message) {
         case frame::WM_TEMPLATES_CHANGED:
+            emit templatesChangedReported();
+            break;
         case frame::WM_CONTACTS_CHANGED:
         case frame::WM_APPRAISALS_CHANGED:
         case frame::WM_TASKS_CHANGED:
@@ -244,6 +249,8 @@ TfrmMain::TfrmMain(QWidget *parent) : QMainWindow(parent)
         }
         return 0;
     });
+    new Maintenance(*this);
+    new ImportCommands(*this);
 }
 
 TfrmMain::~TfrmMain()
@@ -511,7 +518,8 @@ void TfrmMain::createPanes()
     m_productBar->setMinimumWidth(frame::MinPaneWidth);
     m_productBar->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_productBar, &QToolBox::customContextMenuRequested, this, [this](const QPoint &pos) {
-        const bool selected = currentGroupList() && currentGroupList()->currentItem();
+        // The folder commands act on the item under the last press.
+        const bool selected = m_pressedBarItem >= 0;
         action("pmnuProductsProperties")->setEnabled(selected);
         action("pmnuProductsDelete")->setEnabled(selected);
         action("pmnuProductsCreateFolder")->setEnabled(true);
@@ -704,6 +712,12 @@ bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_list && event->type() == QEvent::Resize)
         sizeColumns();
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (auto *group = qobject_cast<QListWidget *>(watched->parent()); group && group->viewport() == watched) {
+            const QListWidgetItem *item = group->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            m_pressedBarItem = item ? group->row(item) : -1;
+        }
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
@@ -730,26 +744,8 @@ void TfrmMain::fillProductBar()
 {
     m_fillingBar = true;
     const QList<CatalogueEntry> products = m_catalogue.products();
-    for (const CatalogueEntry &p : products) {
-        auto *group = new QListWidget(m_productBar);
-        group->setProperty("key", p.key);
-        group->setObjectName(p.key);
-        group->setViewMode(QListView::IconMode);
-        group->setIconSize(QSize(32, 32));
-        group->setMovement(QListView::Static);
-        group->setResizeMode(QListView::Adjust);
-        group->setWordWrap(true);
-        group->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(group, &QListWidget::customContextMenuRequested, m_productBar, [this, group](const QPoint &pos) {
-            emit m_productBar->customContextMenuRequested(
-                m_productBar->mapFromGlobal(group->viewport()->mapToGlobal(pos)));
-        });
-        connect(group, &QListWidget::itemClicked, this,
-                ErrorHandler::handled([this](QListWidgetItem *item) { folderClicked(item); }));
-        // A tool box title is a mnemonic text: its "&" doubled.
-        m_productBar->addItem(group, m_catalogue.removeUnderScores(p.title));
-        group->setToolTip(p.title);
-    }
+    for (const CatalogueEntry &p : products)
+        insertProductGroup(m_productBar->count(), p.key, p.title);
     m_fillingBar = false;
     if (m_productBar->count() == 0)
         return;
@@ -757,6 +753,114 @@ void TfrmMain::fillProductBar()
     m_openGroup = 0;
     setTitle(products.first().title);
     fillGroupFolders(0);
+}
+
+QListWidget *TfrmMain::insertProductGroup(int index, const QString &key, const QString &title)
+{
+    const bool filling = m_fillingBar;
+    m_fillingBar = true;
+    auto *group = new QListWidget(m_productBar);
+    group->setProperty("key", key);
+    group->setObjectName(key);
+    group->setViewMode(QListView::IconMode);
+    group->setIconSize(QSize(32, 32));
+    group->setMovement(QListView::Static);
+    group->setResizeMode(QListView::Adjust);
+    group->setWordWrap(true);
+    group->setContextMenuPolicy(Qt::CustomContextMenu);
+    group->viewport()->installEventFilter(this);
+    connect(group, &QListWidget::customContextMenuRequested, m_productBar, [this, group](const QPoint &pos) {
+        emit m_productBar->customContextMenuRequested(m_productBar->mapFromGlobal(group->viewport()->mapToGlobal(pos)));
+    });
+    connect(group, &QListWidget::itemClicked, this,
+            ErrorHandler::handled([this](QListWidgetItem *item) { folderClicked(item); }));
+    // A tool box title is a mnemonic text: its "&" doubled.
+    m_productBar->insertItem(index, group, m_catalogue.removeUnderScores(title));
+    group->setToolTip(title);
+    m_openGroup = m_productBar->currentIndex();
+    m_fillingBar = filling;
+    if (m_productBar->count() == 1) {
+        // The first product of a catalogue that had none: its group is open.
+        m_noProducts = false;
+        setTitle(title);
+    }
+    return group;
+}
+
+void TfrmMain::moveProductGroup(int from, int to, const QString &title)
+{
+    QWidget *group = m_productBar->widget(from);
+    if (!group)
+        return;
+    const bool open = from == m_productBar->currentIndex();
+    m_fillingBar = true;
+    m_productBar->removeItem(from);
+    to = std::clamp(to, 0, m_productBar->count());
+    m_productBar->insertItem(to, group, m_catalogue.removeUnderScores(title));
+    group->setToolTip(title);
+    if (open)
+        m_productBar->setCurrentIndex(to);
+    m_openGroup = m_productBar->currentIndex();
+    m_fillingBar = false;
+}
+
+void TfrmMain::removeProductGroup(int index)
+{
+    QWidget *group = m_productBar->widget(index);
+    if (!group)
+        return;
+    m_fillingBar = true;
+    m_productBar->removeItem(index);
+    group->deleteLater();
+    m_openGroup = m_productBar->currentIndex();
+    m_fillingBar = false;
+    m_pressedBarItem = -1;
+    if (m_openGroup < 0) {
+        m_selectionTimer.stop();
+        m_list->clear();
+        m_tree->clear();
+        m_keyHolders.clear();
+        m_treeFolderKey.clear();
+        setTitle(QString());
+        return;
+    }
+    setTitle(m_productBar->widget(m_openGroup)->toolTip());
+    refillGroupFolders();
+}
+
+void TfrmMain::refillGroupFolders()
+{
+    BusyForm busy(this);
+    m_selectionTimer.stop();
+    m_list->clear();
+    m_tree->clear();
+    m_keyHolders.clear();
+    m_treeFolderKey.clear();
+    if (QListWidget *group = currentGroupList())
+        group->clear();
+    m_pressedBarItem = -1;
+    fillGroupFolders(m_openGroup);
+    SetCommandState(CommandsForNode(-1));
+}
+
+void TfrmMain::rebuildTree(const QString &folderKey)
+{
+    // Clicked again: the folder of the open group whose tree is shown.
+    const QString key = folderKey.isEmpty() ? m_treeFolderKey : folderKey;
+    if (QListWidget *group = currentGroupList()) {
+        for (int i = 0; i < group->count(); ++i) {
+            if (group->item(i)->data(KeyRole).toString() == key) {
+                folderClicked(group->item(i));
+                return;
+            }
+        }
+    }
+    m_selectionTimer.stop();
+    m_list->clear();
+    m_tree->clear();
+    m_keyHolders.clear();
+    m_treeFolderKey.clear();
+    SetCommandState(CommandsForNode(-1));
 }
 
 void TfrmMain::fillGroupFolders(int index)
@@ -778,6 +882,7 @@ void TfrmMain::groupChanged(int index)
     auto *previous = qobject_cast<QListWidget *>(m_productBar->widget(m_openGroup));
     auto *group = qobject_cast<QListWidget *>(m_productBar->widget(index));
     m_openGroup = index;
+    m_pressedBarItem = -1;
     setLayout(8);
     showPicture(true);
     loadPicture();
@@ -793,6 +898,7 @@ void TfrmMain::groupChanged(int index)
         m_list->clear();
         m_tree->clear();
         m_keyHolders.clear();
+        m_treeFolderKey.clear();
         setTitle(m_productBar->widget(index)->toolTip());
         fillGroupFolders(index);
     }
@@ -881,6 +987,7 @@ void TfrmMain::showFolderTree(const QString &folderKey)
     m_list->clear();
     m_tree->clear();
     m_keyHolders.clear();
+    m_treeFolderKey = folderKey;
     const QList<TreeNode> nodes = m_catalogue.folderTree(groupKey(m_openGroup), folderKey);
     QList<QTreeWidgetItem *> items;
     QList<QTreeWidgetItem *> top;
@@ -938,7 +1045,8 @@ void TfrmMain::setTreeMaintenanceState(QTreeWidgetItem *node)
     action("pmnuTreeProperties")->setEnabled(node != nullptr);
     action("pmnuTreeDelete")->setEnabled(node != nullptr);
     if (!node) {
-        subfolder->setEnabled(currentGroupList() && currentGroupList()->currentItem());
+        // Below the top of the tree: under the folder whose tree it is.
+        subfolder->setEnabled(!m_treeFolderKey.isEmpty());
         templ->setEnabled(false);
         return;
     }

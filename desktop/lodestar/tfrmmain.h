@@ -83,6 +83,22 @@ public:
     QListWidget *currentGroupList() const;
     // Whether the list shows the picture (the list a strip at its top).
     bool showsPicture() const { return m_showsPicture; }
+    // The product bar's groups, for the product commands: a group added at a
+    // place (0 first), moved with its new caption, or removed (the next
+    // group then open, its folders filled).
+    QListWidget *insertProductGroup(int index, const QString &key, const QString &title);
+    void moveProductGroup(int from, int to, const QString &title);
+    void removeProductGroup(int index);
+    // The position in the open group of the folder item under the last press
+    // on the product bar; -1 when that press was not on an item.
+    int pressedBarItem() const { return m_pressedBarItem; }
+    // The open group's folders filled again, the tree and the list cleared.
+    void refillGroupFolders();
+    // The key of the product-bar folder whose tree is shown, and the tree of
+    // a folder of the open group built as a click on the folder builds it
+    // (by default the one shown; none there: the tree cleared).
+    QString treeFolderKey() const { return m_treeFolderKey; }
+    void rebuildTree(const QString &folderKey = QString());
     // The action of a menu, popup or toolbar entry, by its object name
     // ("mnuFileNew", "pmnuListOpen", "tbNew" ...).
     QAction *action(const QString &name) const;
@@ -93,6 +109,8 @@ signals:
     // node (a double click).
     void openRequested(int kind, const QString &id, int nodeIndex);
     void newRequested(int kind, const QString &key, int nodeIndex);
+    // The templates-changed report (0x905) came in.
+    void templatesChangedReported();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -141,6 +159,8 @@ private:
     QStringList m_keyHolders;
     int m_layout = -1;
     int m_openGroup = -1;
+    int m_pressedBarItem = -1;
+    QString m_treeFolderKey;
     bool m_fillingBar = false;
     bool m_filling = false;
     bool m_refillPending = false;

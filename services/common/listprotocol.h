@@ -8,6 +8,7 @@
 #include "platform/automation/variant.h"
 #include "services/common/clslist.h"
 #include "services/common/column.h"
+#include "services/common/findid.h"
 
 #include <QString>
 
@@ -239,15 +240,12 @@ protected:
         return id;
     }
 
-    // Positions the row set on the item's row: MoveFirst, then Find of its
-    // Id. Past the last row every field access fails, so a write to a row
-    // that is not found writes nothing.
+    // Positions the row set on the item's row (findId of its Id).
     void findRow(Item &item)
     {
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        m_recordset->MoveFirst();
-        m_recordset->Find(QStringLiteral("Id = ") + QString::number(item.Id()));
+        findId(*m_recordset, item.Id());
     }
 
     // Update: write(item, recordset) sets the list's columns on the item's row.

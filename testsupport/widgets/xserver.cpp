@@ -1,6 +1,8 @@
 #include "testsupport/widgets/xserver.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QFileInfo>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -32,24 +34,55 @@ QString runTool(const QProcessEnvironment &environment, const QString &tool, con
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(tool, arguments);
-    if (!process.waitForFinished(timeoutMs)) {
+    // Waited for in the event loop: a program the tool drives may be waiting
+    // for the test's own windows meanwhile (a navigator answering a report).
+    const QDeadlineTimer deadline(timeoutMs);
+    while (!process.waitForFinished(10) && process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        QCoreApplication::processEvents();
+    if (process.state() != QProcess::NotRunning) {
         process.kill();
         process.waitForFinished();
         ADD_FAILURE() << tool.toStdString() << " " << arguments.join(u' ').toStdString() << " did not end";
+    } else if (process.error() == QProcess::FailedToStart) {
+        ADD_FAILURE() << tool.toStdString() << " did not start";
     }
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-QStringList XUser::windowsNamed(const QString &caption) const
+QString XUser::missingTool()
 {
-    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), u'^' + caption})
+    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
+        if (!QFileInfo(tool).isExecutable())
+            return tool + QStringLiteral(" is not installed (xvfb, xdotool, python3)");
+    return {};
+}
+
+void XUser::useDisplay(const XServer &server)
+{
+    m_environment = QProcessEnvironment::systemEnvironment();
+    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
+    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+}
+
+bool XUser::startProgram(QProcess &program, const QString &path, const QStringList &arguments) const
+{
+    program.setProcessEnvironment(m_environment);
+    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    program.start(path, arguments);
+    return program.waitForStarted(10000);
+}
+
+QStringList XUser::windowsNamed(const QString &caption, Caption match) const
+{
+    const QString pattern = u'^' + caption + (match == Caption::Whole ? QStringLiteral("$") : QString());
+    return xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"), pattern})
         .split(u'\n', Qt::SkipEmptyParts);
 }
 
-QString XUser::waitFor(const QString &caption, const QStringList &besides) const
+QString XUser::waitFor(const QString &caption, const QStringList &besides, Caption match) const
 {
     for (const QDeadlineTimer deadline(20000); !deadline.hasExpired(); QTest::qWait(200)) {
-        QStringList windows = windowsNamed(caption);
+        QStringList windows = windowsNamed(caption, match);
         for (const QString &other : besides)
             windows.removeAll(other);
         if (!windows.isEmpty()) {

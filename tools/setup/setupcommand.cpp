@@ -9,10 +9,13 @@
 #include "platform/automation/error.h"
 #include "platform/automation/serverlibrary.h"
 #include "platform/registry/registry.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfwriter.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLinearGradient>
@@ -211,6 +214,25 @@ void writeSamplePictures(QTextStream &out)
     }
 }
 
+// The blank word-processor document "Blank.doc" in the data folder, from
+// which the navigator is started: a new template starts as a copy of it. One
+// already there (the user's own) stays.
+void writeBlankDocument(QTextStream &out)
+{
+    const QDir folder = QFileInfo(DataSource::defaultDatabaseFile()).absoluteDir();
+    const QString file = folder.filePath(QStringLiteral("Blank.doc"));
+    if (QFileInfo::exists(file))
+        return;
+    // The embedded database's set-up made the folder; a shared server's did not.
+    if (!folder.exists() && QDir().mkpath(folder.path()))
+        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QString error;
+    if (word::RtfWriter::writeFile(word::Document(), file, &error))
+        out << "Wrote the blank document " << file << ".\n";
+    else
+        out << "Could not write the blank document " << file << ": " << error << "\n";
+}
+
 QString errorText(const std::exception &e)
 {
     if (const auto *a = dynamic_cast<const automation::Error *>(&e))
@@ -315,6 +337,7 @@ int SetupCommand::datasource(const QStringList &arguments)
         m_out << line << "\n";
         m_out.flush();
     });
+    writeBlankDocument(m_out);
     if (options.sample)
         writeSamplePictures(m_out);
     return 0;

@@ -8,13 +8,15 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
+#include <QTest>
 
 namespace addrex::testing {
 namespace {
 
-using ProcessTest = AddrexTest;
+// The window's caption is matched whole.
+class ProcessTest : public AddrexTest, protected testsupport::XUser
+{};
 
 TEST_P(ProcessTest, TheProgramEndsWithItsMessageWhenThereIsNothingToEdit)
 {
@@ -45,49 +47,28 @@ TEST_P(ProcessTest, TheProgramEndsWithItsMessageWhenThereIsNothingToEdit)
     EXPECT_TRUE(m_reports.isEmpty());
 }
 
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
-const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
 TEST_P(ProcessTest, ANewContactTypedAndClosedIsStoredAndReported)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), server.display());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    // The tools run while the test's navigator answers the report, so they
-    // are waited for in the event loop.
-    const auto run = [&](const QString &tool, const QStringList &arguments) {
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(tool, arguments);
-        for (const QDeadlineTimer deadline(20000); process.state() != QProcess::NotRunning && !deadline.hasExpired();)
-            QTest::qWait(20);
-        return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
-    };
+    // The tools run while the test's navigator answers the report: they are
+    // waited for in the event loop.
+    useDisplay(server);
 
     const qint32 before = rows(QStringLiteral("Party"));
     QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/addrex"), {QStringLiteral("NewContact"), QStringLiteral("0")});
-    ASSERT_TRUE(program.waitForStarted(10000));
-    QString window;
-    for (const QDeadlineTimer deadline(20000); window.isEmpty() && !deadline.hasExpired(); QTest::qWait(200))
-        window = run(xdotoolPath, {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                                   QStringLiteral("^Tarvel Contact Manager$")})
-                     .section(u'\n', 0, 0);
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/addrex"),
+                             {QStringLiteral("NewContact"), QStringLiteral("0")}));
+    const QString window = waitFor(QStringLiteral("Tarvel Contact Manager"), {}, Whole);
     ASSERT_FALSE(window.isEmpty()) << "the window did not show";
     // The new contact is there from the start, its name still empty.
     EXPECT_EQ(rows(QStringLiteral("Party")), before + 1);
-    run(xdotoolPath, {QStringLiteral("windowfocus"), QStringLiteral("--sync"), window});
-    run(xdotoolPath,
-        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("Pia Quinn")});
+    type(QStringLiteral("Pia Quinn"));
     run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), window});
     for (const QDeadlineTimer deadline(20000); program.state() != QProcess::NotRunning && !deadline.hasExpired();)
         QTest::qWait(50);

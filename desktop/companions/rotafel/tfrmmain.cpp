@@ -2,7 +2,6 @@
 
 #include "controls/tessel/hosting/controlsite.h"
 #include "controls/tessel/masterlist/_ctlmasterlist.h"
-#include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/globals/shellrequests.h"
@@ -569,10 +568,7 @@ void TfrmMain::PrintTask()
 
 void TfrmMain::showAbout()
 {
-    frame::TAboutForm about(this);
-    about.setWindowTitle(QStringLiteral("About Rotafel"));
-    about.setTitle(QStringLiteral("Rotafel"));
-    frame::ModalDialogs::exec(about);
+    frame::ShowAbout(this, QStringLiteral("About Rotafel"), QStringLiteral("Rotafel"));
 }
 
 void TfrmMain::closeEvent(QCloseEvent *event)

@@ -334,11 +334,8 @@ void TMainForm::buildActions()
     connect(help, &QAction::triggered, this, [this] { frame::ShowHelp(this); });
     connect(index, &QAction::triggered, this, [this] { frame::ShowHelp(this); });
     connect(about, &QAction::triggered, this, [this] {
-        frame::TAboutForm form(this);
-        form.setWindowTitle(QStringLiteral("About Tarvel Report Builder"));
-        form.setTitle(QStringLiteral("Report Builder"));
-        form.lblProductVersion()->setText(QStringLiteral("1.0"));
-        frame::ModalDialogs::exec(form);
+        frame::ShowAbout(this, QStringLiteral("About Tarvel Report Builder"), QStringLiteral("Report Builder"),
+                         QStringLiteral("1.0"));
     });
 }
 

@@ -1,4 +1,5 @@
 #include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "desktop/frame/widgets/clicklabel.h"
 #include "desktop/frame/windows/taboutform.h"
@@ -92,6 +93,44 @@ TEST_F(AboutFormTest, TheAddressesOpenMailAndWebAndCloseEndsTheBox)
     QTest::mouseClick(about.Button1(), Qt::LeftButton);
     EXPECT_FALSE(about.isVisible());
     EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+TEST_F(AboutFormTest, ShowAboutShowsTheProgramsBoxModallyOverItsWindow)
+{
+    struct Case
+    {
+        QString caption;
+        QString title;
+        QString version;
+        QString shownVersion;
+    };
+    const Case cases[] = {
+        {QStringLiteral("About Rotafel"), QStringLiteral("Rotafel"), QString(), QStringLiteral("Version: 2.0")},
+        {QStringLiteral("About Tarvel Report Builder"), QStringLiteral("Report Builder"), QStringLiteral("1.0"),
+         QStringLiteral("1.0")},
+    };
+    WriteRegistryValue(QStringLiteral("Company"), QStringLiteral("Acme Ltd"));
+    QWidget window;
+    frametest::ScriptedDialogs dialogs;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.caption.toStdString());
+        bool seen = false;
+        dialogs.next([&](QDialog &dialog) {
+            auto *about = qobject_cast<TAboutForm *>(&dialog);
+            ASSERT_NE(about, nullptr);
+            seen = true;
+            EXPECT_TRUE(about->isModal());
+            EXPECT_EQ(about->parentWidget(), &window);
+            EXPECT_EQ(about->lblProductTitle()->text(), c.title);
+            EXPECT_EQ(about->lblProductVersion()->text(), c.shownVersion);
+            EXPECT_EQ(about->lblCompany()->text(), QStringLiteral("Acme Ltd"));
+            QTest::mouseClick(about->Button1(), Qt::LeftButton);
+        });
+        ShowAbout(&window, c.caption, c.title, c.version);
+        EXPECT_TRUE(seen);
+        EXPECT_EQ(dialogs.captions().last(), c.caption);
+    }
+    EXPECT_EQ(boxes.count(), 0);
 }
 
 class InfoFormTest : public ::testing::Test

@@ -1,5 +1,6 @@
 #include "desktop/frame/windows/taboutform.h"
 
+#include "desktop/frame/dialogs/modaldialogs.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/shellrequests.h"
 #include "desktop/frame/settings/settingsstore.h"
@@ -135,6 +136,16 @@ void TAboutForm::showEvent(QShowEvent *event)
         m_company->setText(ReadRegistryValue(QStringLiteral("Company")));
     });
     QDialog::showEvent(event);
+}
+
+void ShowAbout(QWidget *parent, const QString &caption, const QString &title, const QString &version)
+{
+    TAboutForm about(parent);
+    about.setWindowTitle(caption);
+    about.setTitle(title);
+    if (!version.isEmpty())
+        about.lblProductVersion()->setText(version);
+    ModalDialogs::exec(about);
 }
 
 } // namespace frame

@@ -50,4 +50,9 @@ private:
     QPushButton *m_close;
 };
 
+// A program's About box from its Help menu, shown modally (through
+// ModalDialogs, which tests drive) over the parent: the caption, the
+// program's title and, when one is given, the version label's text.
+void ShowAbout(QWidget *parent, const QString &caption, const QString &title, const QString &version = QString());
+
 } // namespace frame

@@ -44,7 +44,7 @@ bool clsSkillList::IsEmpty()
 void clsSkillList::Load()
 {
     const automation::CallScope call(*this, u"Load");
-    m_loadTitles.emplace();
+    m_loadTitles.emplace(&gHearth::GetTypeTitle);
     Base::Load();
     m_loadTitles.reset();
 }
@@ -59,13 +59,7 @@ QString clsSkillList::title(qint32 group, qint32 id)
 {
     if (!m_loadTitles)
         return gHearth::GetTypeTitle(group, id);
-    const qint64 key = (qint64(group) << 32) | quint32(id);
-    const auto found = m_loadTitles->constFind(key);
-    if (found != m_loadTitles->constEnd())
-        return *found;
-    const QString text = gHearth::GetTypeTitle(group, id);
-    m_loadTitles->insert(key, text);
-    return text;
+    return m_loadTitles->title(group, id);
 }
 
 QString clsSkillList::listText(qint32 group, const QString &list)

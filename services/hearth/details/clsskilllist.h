@@ -1,9 +1,8 @@
 #pragma once
 
+#include "services/common/titlememo.h"
 #include "services/hearth/core/partylist.h"
 #include "services/hearth/details/clsskill.h"
-
-#include <QHash>
 
 #include <optional>
 
@@ -46,8 +45,8 @@ private:
     QString title(qint32 group, qint32 id);
     QString listText(qint32 group, const QString &list);
 
-    // The titles met during a Load (group and id as one key), none outside it.
-    std::optional<QHash<qint64, QString>> m_loadTitles;
+    // The titles met during a Load, none outside it.
+    std::optional<service::TitleMemo> m_loadTitles;
 };
 
 } // namespace hearth

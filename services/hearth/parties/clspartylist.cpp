@@ -3,6 +3,7 @@
 #include "platform/automation/error.h"
 #include "platform/automation/members.h"
 #include "services/common/column.h"
+#include "services/common/findid.h"
 #include "services/common/listmembers.h"
 #include "services/common/membertable.h"
 #include "services/hearth/core/enumerations.h"
@@ -210,12 +211,6 @@ std::shared_ptr<clsParty> clsPartyList::own(const std::shared_ptr<_clsParty> &pa
     return p;
 }
 
-void clsPartyList::findId(ado::Recordset &rs, qint32 id)
-{
-    rs.MoveFirst();
-    rs.Find(QStringLiteral("Id = ") + num(id));
-}
-
 clsPartyList::SubRowReader::SubRowReader(const std::vector<ColumnBinding<clsParty>> &columns)
     : bindings(columns), id(QStringLiteral("Id"))
 {
@@ -237,7 +232,7 @@ void clsPartyList::readSubRow(clsParty &party, ado::Recordset &rs, SubRowReader 
             if (!rs.Eof())
                 rs.MoveNext();
             if (!onParty())
-                findId(rs, party.m_id);
+                service::findId(rs, party.m_id);
         }
         for (size_t i = 0; i < reader.bindings.size(); ++i)
             reader.bindings[i].read(party, reader.columns[i].value(rs));
@@ -289,7 +284,7 @@ void clsPartyList::Remove(std::shared_ptr<_clsParty> objParty)
         const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, party->Id());
+        service::findId(*m_recordset, party->Id());
         if (m_recordset->Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
@@ -300,7 +295,7 @@ void clsPartyList::Remove(std::shared_ptr<_clsParty> objParty)
                                   == envZYNOrganisationType;
         m_recordset->Delete();
         ado::Recordset &sub = organisation ? *m_organisations : *m_individuals;
-        findId(sub, party->Id());
+        service::findId(sub, party->Id());
         if (sub.Eof())
             throw automation::Error(automation::Error::Failed, QStringLiteral("Hearth"),
                                     QStringLiteral(
@@ -318,7 +313,7 @@ void clsPartyList::SoftDelete(std::shared_ptr<_clsParty> objParty)
         const std::shared_ptr<clsParty> party = own(objParty);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        findId(*m_recordset, party->Id());
+        service::findId(*m_recordset, party->Id());
         m_recordset->Fields(QStringLiteral("Status")).setValue(Deleted);
         m_recordset->Update();
         if (!m_showDeleted)
@@ -366,8 +361,7 @@ void writeRow(ado::Recordset *rs, qint32 id, Write &&write)
     if (!rs)
         throw automation::Error::objectVariableNotSet();
     rs->Requery(-1);
-    rs->MoveFirst();
-    rs->Find(QStringLiteral("Id = ") + num(id));
+    service::findId(*rs, id);
     write(*rs);
     rs->Update();
 }

@@ -127,7 +127,6 @@ private:
     };
     void readSubRow(clsParty &party, ado::Recordset &rs, SubRowReader &reader);
     void closeSubTables();
-    static void findId(ado::Recordset &rs, qint32 id);
     // The list's own party of an interface pointer: nothing is a missing
     // object, an object of another class a type mismatch.
     static std::shared_ptr<clsParty> own(const std::shared_ptr<_clsParty> &party);

@@ -1,6 +1,7 @@
 #include "services/quarry/appraisals/clsappraisallist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/findid.h"
 #include "services/common/listmembers.h"
 #include "services/common/longcolumn.h"
 #include "services/quarry/appraisals/clsappraisalsourcelist.h"
@@ -286,8 +287,7 @@ Variant clsAppraisalList::ReadContent(qint32 id)
         }
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        m_recordset->MoveFirst();
-        m_recordset->Find(QStringLiteral("Id = ") + num(id));
+        service::findId(*m_recordset, id);
         result = service::longcolumn::readBytes(m_recordset->Fields(kContent));
     });
 }
@@ -308,8 +308,7 @@ void clsAppraisalList::WriteContent(qint32 id)
             return;
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        m_recordset->MoveFirst();
-        m_recordset->Find(QStringLiteral("Id = ") + num(id));
+        service::findId(*m_recordset, id);
         service::longcolumn::writeBytes(m_recordset->Fields(kContent), bytes);
         m_recordset->Update();
     });

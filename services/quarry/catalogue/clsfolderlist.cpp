@@ -2,6 +2,7 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/titlememo.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
@@ -308,15 +309,7 @@ bool clsFolderList::readSubFolders(Tree &tree)
 void clsFolderList::buildItems(Tree &tree)
 {
     const std::shared_ptr<clsFolderList> list = self();
-    QHash<qint32, QString> typeTitles;
-    const auto typeTitle = [&](qint32 type) {
-        const auto found = typeTitles.constFind(type);
-        if (found != typeTitles.cend())
-            return found.value();
-        const QString title = sQELM::GetTypeTitle(envZYNFolderType, type);
-        typeTitles.insert(type, title);
-        return title;
-    };
+    service::TitleMemo typeTitles(&sQELM::GetTypeTitle);
     const auto make = [&](const Tree::Node &n, qint16 index, qint16 parentIndex) {
         const auto folder = std::make_shared<clsFolder>();
         folder->Create();
@@ -330,7 +323,7 @@ void clsFolderList::buildItems(Tree &tree)
         folder->letOrdering(n.ordering);
         folder->letParentIndex(parentIndex);
         folder->letIndex(index);
-        folder->setFolderTypeText(typeTitle(n.type));
+        folder->setFolderTypeText(typeTitles.title(envZYNFolderType, n.type));
         folder->setIsParent(!n.children.empty());
         folder->setInList(true);
         m_items.Add(folder, keyOf(n.id));

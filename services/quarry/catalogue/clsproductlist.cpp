@@ -2,12 +2,11 @@
 
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
+#include "services/common/titlememo.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/quarrytypelibrary.h"
-
-#include <QHash>
 
 namespace quarry {
 
@@ -31,36 +30,12 @@ const automation::ClassInfo &clsProductList::automationClass()
     return info;
 }
 
-void clsProductList::Create()
-{
-    quietly([&] {
-        // The first holder starts an empty list; the others share it.
-        if (m_users < 1) {
-            m_items.Create();
-            m_users = 0;
-        }
-        ++m_users;
-    });
-}
-
-void clsProductList::Destroy()
-{
-    quietly([&] {
-        if (m_users < 2) {
-            m_loaded = false;
-            m_users = 1;
-            destroySteps();
-        }
-        --m_users;
-    });
-}
-
 void clsProductList::Load()
 {
     quietly([&] {
         if (m_loaded)
             return;
-        QHash<qint32, QString> typeTitles;
+        service::TitleMemo typeTitles(&sQELM::GetTypeTitle);
         Column title(QStringLiteral("Title"));
         Column type(QStringLiteral("Type"));
         Column ordering(QStringLiteral("Ordering"));
@@ -72,9 +47,7 @@ void clsProductList::Load()
                      const qint32 productType = type.number(rs);
                      p.letProductType(productType);
                      p.letOrdering(position);
-                     if (!typeTitles.contains(productType))
-                         typeTitles.insert(productType, sQELM::GetTypeTitle(envZYNProductType, productType));
-                     p.setProductTypeText(typeTitles.value(productType));
+                     p.setProductTypeText(typeTitles.title(envZYNProductType, productType));
                      // The move to the next row saves a changed position.
                      const automation::Variant stored = ordering.value(rs);
                      if (stored.isNull() || stored.toInt32() != position)

@@ -3,12 +3,11 @@
 #include "platform/automation/members.h"
 #include "services/common/listmembers.h"
 #include "services/common/longcolumn.h"
+#include "services/common/titlememo.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/sqelm.h"
 #include "services/quarry/quarrytypelibrary.h"
-
-#include <QHash>
 
 namespace quarry {
 
@@ -46,36 +45,12 @@ const automation::ClassInfo &clsTaskList::automationClass()
     return info;
 }
 
-void clsTaskList::Create()
-{
-    quietly([&] {
-        // The first holder starts an empty list; the others share it.
-        if (m_users < 1) {
-            m_items.Create();
-            m_users = 0;
-        }
-        ++m_users;
-    });
-}
-
-void clsTaskList::Destroy()
-{
-    quietly([&] {
-        if (m_users < 2) {
-            m_loaded = false;
-            m_users = 1;
-            destroySteps();
-        }
-        --m_users;
-    });
-}
-
 void clsTaskList::Load()
 {
     quietly([&] {
         if (m_loaded)
             return;
-        QHash<qint32, QString> typeTitles;
+        service::TitleMemo typeTitles(&sQELM::GetTypeTitle);
         Column party(QStringLiteral("PartyId"));
         Column type(QStringLiteral("Type"));
         Column status(QStringLiteral("Status"));
@@ -101,9 +76,7 @@ void clsTaskList::Load()
                      t.letStart(start.value(rs).toDateTime());
                      t.letDue(due.value(rs).toDateTime());
                      t.letCompleted(completed.value(rs).toDateTime());
-                     if (!typeTitles.contains(taskType))
-                         typeTitles.insert(taskType, sQELM::GetTypeTitle(envZYNTaskType, taskType));
-                     t.setTaskTypeText(typeTitles.value(taskType));
+                     t.setTaskTypeText(typeTitles.title(envZYNTaskType, taskType));
                  });
         sQELM::ReleaseCommand();
         m_loaded = true;

@@ -1,16 +1,15 @@
 #pragma once
 
 #include "services/quarry/catalogue/clstask.h"
-#include "services/quarry/core/listprotocol.h"
+#include "services/quarry/catalogue/sharedlist.h"
 
 namespace quarry {
 
-// Every task of table Task, by start date. Several holders on one thread may
-// share one list: each calls Create and Destroy once, the list loads once,
-// and only the Destroy that matches the first Create empties it. There is no
+// Every task of table Task, by start date, shared by several holders on one
+// thread (SharedList). There is no
 // public Update: a task's lets write its row through UpdateRow. Party only
 // stores: the list selects every task whatever it holds.
-class clsTaskList : public ListProtocol<clsTaskList, clsTask>
+class clsTaskList : public SharedList<clsTaskList, clsTask>
 {
 public:
     static constexpr KeyFunction keyFunction = &gQELM::TaskKeyToString;
@@ -19,10 +18,9 @@ public:
 
     static const automation::ClassInfo &automationClass();
 
-    // Interface members, in interface order (Count, ItemWithIndex, ItemWithId,
-    // ItemWithKey, IsEmpty and NewEnum are the protocol's).
-    void Create();
-    void Destroy();
+    // Interface members, in interface order (Create and Destroy are
+    // SharedList's; Count, ItemWithIndex, ItemWithId, ItemWithKey, IsEmpty
+    // and NewEnum the protocol's).
     qint32 Party() const { return m_party; }
     void letParty(qint32 value) { m_party = value; }
     void Add(std::shared_ptr<clsTask> NewobjTask);
@@ -41,14 +39,8 @@ public:
     // The protocol's hook: Destroy leaves Party as it was.
     void setDefaults() {}
 
-    // For the service's tests: how many holders share the list.
-    qint32 users() const { return m_users; }
-    bool loaded() const { return m_loaded; }
-
 private:
     qint32 m_party = 0;
-    bool m_loaded = false;
-    qint32 m_users = 0;
 };
 
 } // namespace quarry

@@ -3,6 +3,7 @@
 #include "platform/ado/command.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/error.h"
+#include "services/common/findid.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/core/threadstate.h"
@@ -186,8 +187,7 @@ QString sQELM::GetTypeTitles(qint32 group, const QString &ids)
             result = rs->Fields(QStringLiteral("Title")).Value().toString();
         } else {
             for (const qint16 id : listed) {
-                rs->MoveFirst();
-                rs->Find(QStringLiteral("Id = ") + num(id));
+                service::findId(*rs, id);
                 const QString title = rs->Fields(QStringLiteral("Title")).Value().toString();
                 if (!result.isEmpty())
                     result += u',' + title;

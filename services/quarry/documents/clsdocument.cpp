@@ -73,41 +73,14 @@ void clsDocument::CreateStandAlone(qint32 &lngDocumentId)
     const qint32 id = lngDocumentId;
     quietly([&] {
         openOwnRow(id);
-        ado::Recordset &rs = ownRow();
         if (id != 0) {
-            // The owning list stays; the in-list flag goes with the reset.
-            setValues();
-            if (!rs.Eof()) {
-                m_alone = true;
-                m_id = rs.Fields(QStringLiteral("Id")).Value().toInt32();
-                m_title = rs.Fields(QStringLiteral("Title")).Value().toString();
-                m_type = rs.Fields(QStringLiteral("Type")).Value().toInt32();
-                m_status = rs.Fields(QStringLiteral("Status")).Value().toInt32();
-                m_version = rs.Fields(QStringLiteral("Version")).Value().toInt32();
-                m_author = rs.Fields(QStringLiteral("Author")).Value().toInt32();
-                m_created = requiredDate(rs.Fields(QStringLiteral("Created")).Value());
-                m_lastUpdated = requiredDate(rs.Fields(QStringLiteral("LastUpdated")).Value());
-                m_lastUpdatedBy = rs.Fields(QStringLiteral("LastUpdatedBy")).Value().toInt32();
-                m_parent = rs.Fields(QStringLiteral("Parent")).Value().toInt32();
-            }
+            takeOwnRow(OwningList::Kept);
         } else {
-            // What the caller set before is what the new row receives.
-            rs.AddNew();
-            const qint32 newId = ThreadState::qelm().GetNextId(QStringLiteral("Document"), 0);
-            if (newId == 0)
-                throw automation::Error::objectVariableNotSet();
-            m_id = newId;
-            rs.Fields(QStringLiteral("Id")).setValue(m_id);
-            rs.Fields(QStringLiteral("Title")).setValue(m_title);
-            rs.Fields(QStringLiteral("Type")).setValue(m_type);
-            rs.Fields(QStringLiteral("Status")).setValue(m_status);
-            rs.Fields(QStringLiteral("Author")).setValue(m_author);
-            rs.Fields(QStringLiteral("Version")).setValue(m_version);
-            rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(m_lastUpdatedBy);
-            rs.Fields(QStringLiteral("Parent")).setValue(m_parent);
-            rs.Update();
-            m_alone = true;
-            m_contentClean = false;
+            // A document's new row takes its Status and Version as set too.
+            insertOwnRow([&](ado::Recordset &rs) {
+                rs.Fields(QStringLiteral("Status")).setValue(m_status);
+                rs.Fields(QStringLiteral("Version")).setValue(m_version);
+            });
         }
         if (m_alone) {
             m_authorText = sQELM::GetPartyName(m_author);
@@ -122,30 +95,6 @@ void clsDocument::CreateStandAlone(qint32 &lngDocumentId)
 void clsDocument::RemoveDependents()
 {
     removeFieldsAndLinks();
-}
-
-void clsDocument::Remove()
-{
-    quietly([&] {
-        RemoveDependents();
-        if (m_alone)
-            ownRow().Delete();
-    });
-}
-
-void clsDocument::takeLoaded(const QString &title, qint32 type, qint32 status, qint32 version, qint32 author,
-                             const automation::Variant &created, const automation::Variant &lastUpdated,
-                             qint32 lastUpdatedBy, qint32 parent)
-{
-    m_title = title;
-    m_type = type;
-    m_status = status;
-    m_version = version;
-    m_author = author;
-    m_created = created;
-    m_lastUpdated = lastUpdated;
-    m_lastUpdatedBy = lastUpdatedBy;
-    m_parent = parent;
 }
 
 } // namespace quarry

@@ -24,18 +24,14 @@ public:
     // argument is only read (the new id is read from Id).
     void CreateStandAlone(qint32 &lngDocumentId);
     void Destroy();
-    // Removes the fields and links; opened alone, the row too.
-    void Remove();
+    // Remove (StoredDocument's) removes the fields and links; opened alone,
+    // the row too.
     qint32 DocumentType() const { return m_type; }
     void letDocumentType(qint32 value) { letColumn(m_type, value, QStringLiteral("Type")); }
 
     // Component-internal: the document's fields and links, deleted with
     // their rows (its own row is not touched).
     void RemoveDependents();
-    // The values of a row the list loads, stored without writing.
-    void takeLoaded(const QString &title, qint32 type, qint32 status, qint32 version, qint32 author,
-                    const automation::Variant &created, const automation::Variant &lastUpdated, qint32 lastUpdatedBy,
-                    qint32 parent);
     void setStatusQuietly(qint32 status) { m_status = status; }
 };
 

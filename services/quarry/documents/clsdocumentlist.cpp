@@ -54,22 +54,10 @@ void clsDocumentList::Load()
         if (!m_loadDeleted)
             sql += QStringLiteral(" AND Status <> 3");
         sql += QStringLiteral(" ORDER by Title");
-        Column title(QStringLiteral("Title"));
-        Column type(QStringLiteral("Type"));
-        Column status(QStringLiteral("Status"));
-        Column version(QStringLiteral("Version"));
-        Column author(QStringLiteral("Author"));
-        Column created(QStringLiteral("Created"));
-        Column lastUpdated(QStringLiteral("LastUpdated"));
-        Column lastUpdatedBy(QStringLiteral("LastUpdatedBy"));
-        Column parent(QStringLiteral("Parent"));
         // Every column must hold a value: a Null ends the load at its row.
         // The stored file and the texts are read on first use.
-        loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) {
-            d.takeLoaded(title.value(rs).toString(), type.number(rs), status.number(rs), version.number(rs),
-                         author.number(rs), clsDocument::requiredDate(created.value(rs)),
-                         clsDocument::requiredDate(lastUpdated.value(rs)), lastUpdatedBy.number(rs), parent.number(rs));
-        });
+        clsDocument::RowColumns columns;
+        loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) { d.takeLoaded(columns, rs); });
     });
 }
 
@@ -95,6 +83,13 @@ void clsDocumentList::Add(std::shared_ptr<clsDocument> NewobjDocument)
                 rs.Fields(QStringLiteral("Parent")).setValue(d.Parent());
                 rs.Fields(QStringLiteral("Author")).setValue(d.Author());
                 rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(d.LastUpdatedBy());
+                // The dates the caller gave; left unset, the database's own
+                // default (now) stays.
+                for (const auto &[column, value] : {std::pair{QStringLiteral("Created"), d.Created()},
+                                                    std::pair{QStringLiteral("LastUpdated"), d.LastUpdated()}}) {
+                    if (!value.isNull() && !value.isEmpty() && value.toDate() != 0)
+                        rs.Fields(column).setValue(clsDocument::requiredDate(value));
+                }
             },
             [](clsDocument &d) {
                 d.setStatusText(sQELM::GetTypeTitle(envZYNDocumentStatus, d.Status()));

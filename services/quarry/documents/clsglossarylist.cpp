@@ -1,6 +1,7 @@
 #include "services/quarry/documents/clsglossarylist.h"
 
 #include "platform/automation/members.h"
+#include "services/common/findid.h"
 #include "services/common/listmembers.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/documents/longcolumn.h"
@@ -72,7 +73,7 @@ void clsGlossaryList::ReadContent(clsGlossary &entry)
     quietly([&] {
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
-        LongColumn::findId(*m_recordset, entry.Id());
+        service::findId(*m_recordset, entry.Id());
         entry.setStoredContent(LongColumn::read(*m_recordset, QStringLiteral("Content")));
     });
 }
@@ -89,7 +90,7 @@ void clsGlossaryList::WriteContent(clsGlossary &entry)
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
         ado::Recordset &rs = *m_recordset;
-        LongColumn::findId(rs, entry.Id());
+        service::findId(rs, entry.Id());
         rs.Fields(QStringLiteral("Content")).AppendChunk(automation::Variant::null());
         LongColumn::append(rs, QStringLiteral("Content"), text);
         rs.Update();

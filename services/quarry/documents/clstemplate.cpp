@@ -91,41 +91,13 @@ void clsTemplate::CreateStandAlone(qint32 lngTemplateId)
 {
     quietly([&] {
         openOwnRow(lngTemplateId);
-        ado::Recordset &rs = ownRow();
         if (lngTemplateId != 0) {
-            setValues();
             m_showDeleted = false;
-            if (!rs.Eof()) {
-                m_alone = true;
-                detach();
-                m_id = rs.Fields(QStringLiteral("Id")).Value().toInt32();
-                m_title = rs.Fields(QStringLiteral("Title")).Value().toString();
-                m_type = rs.Fields(QStringLiteral("Type")).Value().toInt32();
-                m_author = rs.Fields(QStringLiteral("Author")).Value().toInt32();
-                m_version = rs.Fields(QStringLiteral("Version")).Value().toInt32();
-                m_status = rs.Fields(QStringLiteral("Status")).Value().toInt32();
-                m_created = requiredDate(rs.Fields(QStringLiteral("Created")).Value());
-                m_lastUpdated = requiredDate(rs.Fields(QStringLiteral("LastUpdated")).Value());
-                m_lastUpdatedBy = rs.Fields(QStringLiteral("LastUpdatedBy")).Value().toInt32();
-                m_parent = rs.Fields(QStringLiteral("Parent")).Value().toInt32();
-            }
+            takeOwnRow(OwningList::LetGo);
         } else {
-            // What the caller set after Create is what the row receives.
-            rs.AddNew();
-            const qint32 newId = ThreadState::qelm().GetNextId(QStringLiteral("Document"), 0);
-            if (newId == 0)
-                throw automation::Error::objectVariableNotSet();
-            rs.Fields(QStringLiteral("Id")).setValue(newId);
-            m_id = rs.Fields(QStringLiteral("Id")).Value().toInt32();
-            rs.Fields(QStringLiteral("Title")).setValue(m_title);
-            rs.Fields(QStringLiteral("Type")).setValue(m_type);
-            rs.Fields(QStringLiteral("Author")).setValue(m_author);
-            rs.Fields(QStringLiteral("Version")).setValue(NewTemplateVersion);
-            rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(m_lastUpdatedBy);
-            rs.Fields(QStringLiteral("Parent")).setValue(m_parent);
-            rs.Update();
-            m_alone = true;
-            m_contentClean = false;
+            // A template's new row starts at its first version; its Status
+            // is the column's default.
+            insertOwnRow([](ado::Recordset &rs) { rs.Fields(QStringLiteral("Version")).setValue(NewTemplateVersion); });
         }
         // Let go, not destroyed.
         m_documents.reset();
@@ -176,30 +148,6 @@ void clsTemplate::RemoveDependents()
     }
     removeEvery(documents);
     removeFieldsAndLinks();
-}
-
-void clsTemplate::Remove()
-{
-    quietly([&] {
-        RemoveDependents();
-        if (m_alone)
-            ownRow().Delete();
-    });
-}
-
-void clsTemplate::takeLoaded(const QString &title, qint32 type, qint32 author, qint32 version, qint32 status,
-                             const automation::Variant &created, const automation::Variant &lastUpdated,
-                             qint32 lastUpdatedBy, qint32 parent)
-{
-    m_title = title;
-    m_type = type;
-    m_author = author;
-    m_version = version;
-    m_status = status;
-    m_created = created;
-    m_lastUpdated = lastUpdated;
-    m_lastUpdatedBy = lastUpdatedBy;
-    m_parent = parent;
 }
 
 } // namespace quarry

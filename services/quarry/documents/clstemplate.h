@@ -27,8 +27,8 @@ public:
     // Version 100); the new id is read from Id.
     void CreateStandAlone(qint32 lngTemplateId);
     void Destroy();
-    // Removes the documents, fields and links; opened alone, the row too.
-    void Remove();
+    // Remove (StoredDocument's) removes the documents, fields and links;
+    // opened alone, the row too.
     bool ShowDeleted() const { return m_showDeleted; }
     void letShowDeleted(bool value);
     qint32 TemplateType() const { return m_type; }
@@ -39,10 +39,6 @@ public:
     // links, deleted with their rows; the template's own row is not
     // touched. A template never stored (Id -1) has none.
     void RemoveDependents();
-    // The values of a row the list loads, stored without writing.
-    void takeLoaded(const QString &title, qint32 type, qint32 author, qint32 version, qint32 status,
-                    const automation::Variant &created, const automation::Variant &lastUpdated, qint32 lastUpdatedBy,
-                    qint32 parent);
 
 private:
     bool m_showDeleted = false;

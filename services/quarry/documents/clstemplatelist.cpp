@@ -76,15 +76,7 @@ void clsTemplateList::Load()
         m_recordset->Open(sql, m_connection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
         ado::Recordset &rs = *m_recordset;
         Column id(QStringLiteral("Id"));
-        Column title(QStringLiteral("Title"));
-        Column type(QStringLiteral("Type"));
-        Column author(QStringLiteral("Author"));
-        Column version(QStringLiteral("Version"));
-        Column status(QStringLiteral("Status"));
-        Column created(QStringLiteral("Created"));
-        Column lastUpdated(QStringLiteral("LastUpdated"));
-        Column lastUpdatedBy(QStringLiteral("LastUpdatedBy"));
-        Column parent(QStringLiteral("Parent"));
+        clsTemplate::RowColumns columns;
         for (; !rs.Eof(); rs.MoveNext()) {
             // The rows left out stay in the row set, where the writes find them.
             const qint32 templateId = id.number(rs);
@@ -96,10 +88,7 @@ void clsTemplateList::Load()
             t->setId(templateId);
             // Every column must hold a value: a Null ends the load at its
             // row. The stored file and the texts are read on first use.
-            t->takeLoaded(title.value(rs).toString(), type.number(rs), author.number(rs), version.number(rs),
-                          status.number(rs), clsTemplate::requiredDate(created.value(rs)),
-                          clsTemplate::requiredDate(lastUpdated.value(rs)), lastUpdatedBy.number(rs),
-                          parent.number(rs));
+            t->takeLoaded(columns, rs);
             t->setInList(true);
             m_items.Add(t, keyOf(templateId));
         }

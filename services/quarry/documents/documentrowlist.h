@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/common/findid.h"
 #include "services/quarry/core/listprotocol.h"
 #include "services/quarry/core/quiet.h"
 #include "services/quarry/documents/longcolumn.h"
@@ -27,7 +28,7 @@ public:
         if (id == -1)
             return automation::Variant::null();
         ado::Recordset &rs = rows();
-        LongColumn::findId(rs, id);
+        service::findId(rs, id);
         return LongColumn::read(rs, QStringLiteral("Content"));
     }
 
@@ -48,7 +49,7 @@ public:
         if (!length || *length < 1)
             return;
         ado::Recordset &rs = rows();
-        LongColumn::findId(rs, id);
+        service::findId(rs, id);
         LongColumn::append(rs, QStringLiteral("Content"), content);
         rs.Update();
         item->setContentClean(true);

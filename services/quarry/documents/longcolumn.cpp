@@ -61,10 +61,4 @@ void LongColumn::append(ado::Recordset &rs, const QString &column, const Variant
         field.AppendChunk(Variant(bytes.mid(qsizetype(count), qsizetype(PieceSize))));
 }
 
-void LongColumn::findId(ado::Recordset &rs, qint32 id)
-{
-    rs.MoveFirst();
-    rs.Find(QStringLiteral("Id = ") + QString::number(id));
-}
-
 } // namespace quarry

@@ -29,10 +29,6 @@ public:
     // replaces what the column held); nothing for a value without bytes.
     // The row is not saved here.
     static void append(ado::Recordset &rs, const QString &column, const automation::Variant &value);
-
-    // Positions the row set on the row with that Id: MoveFirst, then a
-    // forward Find; past the last row when there is none.
-    static void findId(ado::Recordset &rs, qint32 id);
 };
 
 } // namespace quarry

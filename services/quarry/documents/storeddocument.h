@@ -3,6 +3,7 @@
 #include "platform/ado/connection.h"
 #include "platform/ado/recordset.h"
 #include "platform/automation/variant.h"
+#include "services/common/column.h"
 #include "services/quarry/core/enumerations.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/core/listitem.h"
@@ -171,6 +172,47 @@ public:
         });
     }
 
+    // Removes what hangs on the row (Derived's RemoveDependents); opened
+    // alone, the row too.
+    void Remove()
+    {
+        quietly([&] {
+            static_cast<Derived &>(*this).RemoveDependents();
+            if (m_alone)
+                ownRow().Delete();
+        });
+    }
+
+    // The columns of table Document that a list loads into each item and
+    // CreateStandAlone reads from the own row, each found once.
+    struct RowColumns
+    {
+        service::Column title{QStringLiteral("Title")};
+        service::Column type{QStringLiteral("Type")};
+        service::Column status{QStringLiteral("Status")};
+        service::Column version{QStringLiteral("Version")};
+        service::Column author{QStringLiteral("Author")};
+        service::Column created{QStringLiteral("Created")};
+        service::Column lastUpdated{QStringLiteral("LastUpdated")};
+        service::Column lastUpdatedBy{QStringLiteral("LastUpdatedBy")};
+        service::Column parent{QStringLiteral("Parent")};
+    };
+    // Component-internal: the values of the current row (all but Id and the
+    // stored file), stored without writing. Every column must hold a value:
+    // a Null date is refused there, with the values before it kept.
+    void takeLoaded(RowColumns &columns, ado::Recordset &rs)
+    {
+        m_title = columns.title.value(rs).toString();
+        m_type = columns.type.number(rs);
+        m_status = columns.status.number(rs);
+        m_version = columns.version.number(rs);
+        m_author = columns.author.number(rs);
+        m_created = requiredDate(columns.created.value(rs));
+        m_lastUpdated = requiredDate(columns.lastUpdated.value(rs));
+        m_lastUpdatedBy = columns.lastUpdatedBy.number(rs);
+        m_parent = columns.parent.number(rs);
+    }
+
     // Component-internal, used by the list: none of these writes.
     void setId(qint32 id) { m_id = id; }
     void setStatusText(const QString &text) { m_statusText = text; }
@@ -261,6 +303,51 @@ protected:
         if (!m_ownRecordset)
             throw automation::Error::objectVariableNotSet();
         return *m_ownRecordset;
+    }
+
+    // CreateStandAlone of an existing id, once the own row set is open: the
+    // values of a new object, then, when the row is there, opened alone with
+    // its values. A template also lets go of the list that held it; a
+    // document keeps its owning list (its in-list flag goes with the reset).
+    enum class OwningList { Kept, LetGo };
+    void takeOwnRow(OwningList owningList)
+    {
+        setValues();
+        ado::Recordset &rs = ownRow();
+        if (rs.Eof())
+            return;
+        m_alone = true;
+        if (owningList == OwningList::LetGo)
+            this->detach();
+        m_id = rs.Fields(QStringLiteral("Id")).Value().toInt32();
+        RowColumns columns;
+        takeLoaded(columns, rs);
+    }
+
+    // CreateStandAlone of id 0, once the own row set is open: a new row with
+    // a new id and what the caller set since Create (its Title, Type,
+    // Author, LastUpdatedBy and Parent), writeOwn(rs) writing the columns a
+    // kind writes its own way; then opened alone, the stored file not yet
+    // written.
+    template <typename WriteOwn>
+    void insertOwnRow(WriteOwn &&writeOwn)
+    {
+        ado::Recordset &rs = ownRow();
+        rs.AddNew();
+        const qint32 newId = ThreadState::qelm().GetNextId(QStringLiteral("Document"), 0);
+        if (newId == 0)
+            throw automation::Error::objectVariableNotSet();
+        m_id = newId;
+        rs.Fields(QStringLiteral("Id")).setValue(m_id);
+        rs.Fields(QStringLiteral("Title")).setValue(m_title);
+        rs.Fields(QStringLiteral("Type")).setValue(m_type);
+        rs.Fields(QStringLiteral("Author")).setValue(m_author);
+        writeOwn(rs);
+        rs.Fields(QStringLiteral("LastUpdatedBy")).setValue(m_lastUpdatedBy);
+        rs.Fields(QStringLiteral("Parent")).setValue(m_parent);
+        rs.Update();
+        m_alone = true;
+        m_contentClean = false;
     }
 
     // The fields and links of the row, deleted with their rows: the lists
@@ -427,14 +514,25 @@ private:
         quietly([&] {
             if (given && given == held)
                 return;
-            if (held)
-                removeEvery(takeHeld(held));
-            held = loaded<L>();
-            if (!given)
+            // The replacement is one unit of work, committed once rather than
+            // row by row (a new document copies a template's 200 fields, and
+            // each commit waits for the disk). What a failing step leaves
+            // done commits as before.
+            const ado::ConnectionPtr connection = ThreadState::qelm().Connection();
+            if (!connection)
                 throw automation::Error::objectVariableNotSet();
-            const qint32 count = given->Count();
-            for (qint32 i = 1; i <= count; ++i)
-                add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+            connection->BeginTrans();
+            quietly([&] {
+                if (held)
+                    removeEvery(takeHeld(held));
+                held = loaded<L>();
+                if (!given)
+                    throw automation::Error::objectVariableNotSet();
+                const qint32 count = given->Count();
+                for (qint32 i = 1; i <= count; ++i)
+                    add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+            });
+            connection->CommitTrans();
         });
     }
 };

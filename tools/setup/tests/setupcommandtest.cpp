@@ -8,6 +8,8 @@
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
+#include "platform/word/model/document.h"
+#include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/setupenvironment.h"
 
@@ -68,6 +70,18 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     EXPECT_EQ(picture.size(), QSize(320, 200));
     EXPECT_TRUE(made.out.contains("Wrote the sample product's picture")) << made.out.toStdString();
     EXPECT_FALSE(run({"datasource", "--sample"}).out.contains("picture")) << "one already there stays";
+    // The blank document new templates start from, beside it: a document
+    // without text in rich text format.
+    QFile blank(QFileInfo(env.databaseFile()).absoluteDir().filePath("Blank.doc"));
+    ASSERT_TRUE(blank.open(QIODevice::ReadOnly));
+    const QByteArray rtf = blank.readAll();
+    EXPECT_TRUE(rtf.startsWith("{\\rtf1")) << rtf.toStdString();
+    EXPECT_TRUE(rtf.trimmed().endsWith("}")) << rtf.toStdString();
+    word::RtfReader reader;
+    const auto document = reader.read(rtf);
+    ASSERT_TRUE(document) << reader.errorString().toStdString();
+    EXPECT_TRUE(reader.warnings().isEmpty()) << reader.warnings().join(" | ").toStdString();
+    EXPECT_TRUE(made.out.contains("Wrote the blank document")) << made.out.toStdString();
 
     const Outcome shown = run({"show"});
     ASSERT_EQ(shown.code, 0) << shown.err.toStdString();

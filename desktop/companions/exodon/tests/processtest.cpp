@@ -8,7 +8,6 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTest>
@@ -18,35 +17,25 @@
 namespace exodon::testing {
 namespace {
 
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
 
 class AsAUserRunsIt : public ExodonTest, protected testsupport::XUser
 {};
 
 TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     QString why;
     if (!testsupport::PythonReader::hasModule(QStringLiteral("olefile"), &why))
         TARVEL_MISSING(why.toStdString());
     insertSample();
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source and the class registry of the
-    // test reach the program through the environment it inherits.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/exodon"));
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/exodon")));
 
     const QString mainWindow = waitFor(u"Tarvel Template Exporter"_qs);
     ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";
@@ -69,7 +58,7 @@ TEST_P(AsAUserRunsIt, ExportsEveryTemplateAndClosesTheWindow)
     for (const QDeadlineTimer deadline(10000); !windowsNamed(u"Export Results"_qs).isEmpty() && !deadline.hasExpired();)
         QTest::qWait(200);
 
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
     ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

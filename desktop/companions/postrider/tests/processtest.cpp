@@ -7,7 +7,6 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTest>
@@ -19,62 +18,32 @@ namespace {
 
 using mailtest::SmtpSink;
 
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
-const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
-class AsAUserRunsIt : public PostriderTest
-{
-protected:
-    // Runs a tool on the test's X server and gives what it printed.
-    QString run(const QString &tool, const QStringList &arguments, int timeout = 20000)
-    {
-        return testsupport::runTool(m_environment, tool, arguments, timeout);
-    }
-    QString xdotool(const QStringList &arguments) { return run(xdotoolPath, arguments); }
-    QStringList windowsNamed(const QString &caption)
-    {
-        return xdotool({u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption + u'$'})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
-
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
-};
+// The main window and the boxes share one caption, matched whole.
+class AsAUserRunsIt : public PostriderTest, protected testsupport::XUser
+{};
 
 TEST_P(AsAUserRunsIt, TypesAMailSendsItAndClosesTheWindow)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     SmtpSink sink;
     TARVEL_REQUIRE_SINK(sink);
     storeSettings(QStringLiteral("Zoe Process"), QStringLiteral("zoe@example.org"), QStringLiteral("localhost"),
                   sink.port());
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source and the class registry of the test
-    // reach the program through the environment it inherits.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/postrider"));
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/postrider")));
 
-    QStringList windows;
-    for (const QDeadlineTimer deadline(20000); windows.isEmpty() && !deadline.hasExpired(); QTest::qWait(200))
-        windows = windowsNamed(u"ZYN Mail"_qs);
-    ASSERT_EQ(windows.size(), 1) << "the main window did not show";
-    const QString mainWindow = windows.first();
-    xdotool({u"windowfocus"_qs, u"--sync"_qs, mainWindow});
+    const QString mainWindow = waitFor(u"ZYN Mail"_qs, {}, Whole);
+    ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";
+    ASSERT_EQ(windowsNamed(u"ZYN Mail"_qs, Whole), QStringList{mainWindow});
 
     // The To field has the focus; Tab goes on to Cc, the subject and the text.
-    const auto type = [&](const QString &text) { xdotool({u"type"_qs, u"--delay"_qs, u"15"_qs, text}); };
-    const auto key = [&](const QString &name) { xdotool({u"key"_qs, name}); };
     type(u"anna@example.org; bert@example.net"_qs);
     key(u"Tab"_qs);
     type(u"carl@example.com"_qs);
@@ -92,13 +61,10 @@ TEST_P(AsAUserRunsIt, TypesAMailSendsItAndClosesTheWindow)
     ASSERT_EQ(sink.messages().size(), 1) << "nothing reached the sink";
 
     // "Mail Sent" is a box of its own, captioned as the program.
-    for (const QDeadlineTimer deadline(20000); windows.size() < 2 && !deadline.hasExpired(); QTest::qWait(200))
-        windows = windowsNamed(u"ZYN Mail"_qs);
-    ASSERT_EQ(windows.size(), 2) << "no box after the send";
-    windows.removeOne(mainWindow);
-    xdotool({u"windowfocus"_qs, u"--sync"_qs, windows.first()});
+    ASSERT_FALSE(waitFor(u"ZYN Mail"_qs, {mainWindow}, Whole).isEmpty()) << "no box after the send";
+    ASSERT_EQ(windowsNamed(u"ZYN Mail"_qs, Whole).size(), 2);
     key(u"Return"_qs);
-    for (const QDeadlineTimer deadline(10000); windowsNamed(u"ZYN Mail"_qs).size() > 1 && !deadline.hasExpired();)
+    for (const QDeadlineTimer deadline(10000); windowsNamed(u"ZYN Mail"_qs, Whole).size() > 1 && !deadline.hasExpired();)
         QTest::qWait(200);
 
     run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});

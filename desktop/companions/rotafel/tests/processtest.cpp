@@ -11,7 +11,6 @@
 #include "testsupport/widgets/xserver.h"
 
 #include <QDeadlineTimer>
-#include <QFileInfo>
 #include <QProcess>
 #include <QTest>
 
@@ -21,72 +20,49 @@ namespace rotafel::testing {
 namespace {
 
 const QString programPath = QStringLiteral(TARVEL_TEST_BIN_DIR "/rotafel");
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
-const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
-class AsTheNavigatorStartsIt : public RotafelTest
+// The window's caption grows with the subject, so captions are matched whole.
+class AsTheNavigatorStartsIt : public RotafelTest, protected testsupport::XUser
 {
 protected:
-    QString run(const QString &tool, const QStringList &arguments)
-    {
-        return testsupport::runTool(m_environment, tool, arguments);
-    }
-    QStringList windowsNamed(const QString &caption)
-    {
-        return run(xdotoolPath, {u"search"_qs, u"--onlyvisible"_qs, u"--name"_qs, u'^' + caption + u'$'})
-            .split(u'\n', Qt::SkipEmptyParts);
-    }
     // Waits, serving the test's own navigator window meanwhile.
     template <typename F>
-    static bool waitFor(F done, int ms = 20000)
+    static bool waitUntil(F done, int ms = 20000)
     {
         for (const QDeadlineTimer deadline(ms); !deadline.hasExpired(); QTest::qWait(100))
             if (done())
                 return true;
         return done();
     }
-
-    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
 
 TEST_P(AsTheNavigatorStartsIt, ANewTaskTypedClosedAndSaved)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath, pythonPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool, python3)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     insertThreeTasks();
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source, the class registry and the
-    // runtime folder of the test reach the program through its environment.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
-
+    // The runtime folder of the test reaches the program too, through its
+    // environment: the test's navigator hears of the new task.
+    useDisplay(server);
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(programPath, {u"0"_qs});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, programPath, {u"0"_qs}));
 
-    QStringList windows;
-    ASSERT_TRUE(waitFor([&] { return !(windows = windowsNamed(u"Task"_qs)).isEmpty(); })) << "no window";
-    const QString window = windows.first();
+    const QString window = waitFor(u"Task"_qs, {}, Whole);
+    ASSERT_FALSE(window.isEmpty()) << "no window";
     EXPECT_EQ(taskRows(), 4);
-    run(xdotoolPath, {u"windowfocus"_qs, u"--sync"_qs, window});
-    run(xdotoolPath, {u"type"_qs, u"--delay"_qs, u"15"_qs, u"Typed by hand"_qs});
-    ASSERT_TRUE(waitFor([&] { return windowsNamed(u"Task - Typed by hand"_qs) == QStringList{window}; }))
+    type(u"Typed by hand"_qs);
+    ASSERT_TRUE(waitUntil([&] { return windowsNamed(u"Task - Typed by hand"_qs, Whole) == QStringList{window}; }))
         << "the caption did not follow the subject";
 
     run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), window});
     // "Do you want to save changes?" is a box captioned as the program.
-    ASSERT_TRUE(waitFor([&] { return !(windows = windowsNamed(u"Tarvel Rotafel"_qs)).isEmpty(); }))
-        << "no question on closing";
-    run(xdotoolPath, {u"windowfocus"_qs, u"--sync"_qs, windows.first()});
-    run(xdotoolPath, {u"key"_qs, u"Return"_qs}); // Yes, the default
-    ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; })) << "the program did not end";
+    ASSERT_FALSE(waitFor(u"Tarvel Rotafel"_qs, {}, Whole).isEmpty()) << "no question on closing";
+    key(u"Return"_qs); // Yes, the default
+    ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; })) << "the program did not end";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);
 
@@ -94,7 +70,7 @@ TEST_P(AsTheNavigatorStartsIt, ANewTaskTypedClosedAndSaved)
     const std::optional<TaskRow> row = storedTask(4);
     ASSERT_TRUE(row);
     EXPECT_EQ(row->title, u"Typed by hand");
-    EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
+    EXPECT_TRUE(waitUntil([&] { return !navigator->messages.isEmpty(); }, 5000));
     EXPECT_EQ(navigator->messages, QList<quint32>{frame::WM_TASKS_CHANGED});
 }
 
@@ -125,13 +101,13 @@ TEST_P(AsTheNavigatorStartsIt, WhatKeepsItFromStartingIsSaidAndItEnds)
         program.setProcessEnvironment(m_environment);
         program.start(programPath, c.arguments);
         // Offscreen, a box nobody can answer goes to the error output.
-        ASSERT_TRUE(waitFor([&] { return program.state() == QProcess::NotRunning; }));
+        ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning; }));
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(program.exitCode(), c.exitCode);
         const QString said = QString::fromUtf8(program.readAllStandardError());
         EXPECT_TRUE(said.contains(c.text)) << said.toStdString();
         if (c.reports) {
-            EXPECT_TRUE(waitFor([&] { return !navigator->messages.isEmpty(); }, 5000));
+            EXPECT_TRUE(waitUntil([&] { return !navigator->messages.isEmpty(); }, 5000));
         }
         EXPECT_EQ(navigator->messages.size(), c.reports ? 1 : 0);
     }

@@ -9,7 +9,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QProcess>
 #include <QTest>
@@ -19,31 +18,25 @@
 namespace tabulon::testing {
 namespace {
 
-using testsupport::xdotoolPath;
+using testsupport::pythonPath;
 using testsupport::XServer;
-using testsupport::xvfbPath;
 
 class AsAUserRunsIt : public TabulonTest, protected testsupport::XUser
 {};
 
 TEST_P(AsAUserRunsIt, MakesAReportSavesItAndClosesTheWindow)
 {
-    for (const QString &tool : {xvfbPath, xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     QString why;
     if (!testsupport::PythonReader::hasModule(QStringLiteral("olefile"), &why))
         TARVEL_MISSING(why.toStdString());
     insertSample();
     XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
-    // The settings file, the data source and the class registry of the
-    // test reach the program through the environment it inherits. It runs
-    // from a folder of the test's (the report file and the notice's marker
-    // lie beside it), finding its libraries in the build's.
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(u"DISPLAY"_qs, server.display());
-    m_environment.insert(u"QT_QPA_PLATFORM"_qs, u"xcb"_qs);
+    // The program runs from a folder of the test's (the report file and the
+    // notice's marker lie beside it), finding its libraries in the build's.
+    useDisplay(server);
     m_environment.remove(u"TARVEL_BIN_DIR"_qs);
     const QString copy = folder().path() + QStringLiteral("/tabulon");
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARVEL_TEST_BIN_DIR "/tabulon"), copy));
@@ -52,10 +45,7 @@ TEST_P(AsAUserRunsIt, MakesAReportSavesItAndClosesTheWindow)
                             folder().path() + QStringLiteral("/libquarry.so")));
 
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(copy);
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, copy));
 
     const QString mainWindow = waitFor(u"Tarvel Report Builder"_qs);
     ASSERT_FALSE(mainWindow.isEmpty()) << "the main window did not show";
@@ -79,7 +69,7 @@ TEST_P(AsAUserRunsIt, MakesAReportSavesItAndClosesTheWindow)
     key(u"s"_qs);
     QTest::qWait(500);
 
-    run(QStringLiteral("/usr/bin/python3"), {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
+    run(pythonPath, {QStringLiteral(TARVEL_XCLOSE_SCRIPT), mainWindow});
     ASSERT_TRUE(program.waitForFinished(15000)) << "the program did not end with its window";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(program.exitCode(), 0);

@@ -244,6 +244,8 @@ TEST_P(ProductListTest, CreateAndDestroyOfAProduct)
 
 TEST_P(ProductListTest, TheSampleCatalogueLoadsAsANewUserSeesIt)
 {
+    // The sample data brings its own product types in place of the fixture's.
+    execute("Delete From Type Where Grp = 1010");
     for (const database::SampleData::Row &row : database::SampleData::rows()) {
         Row values;
         for (qsizetype i = 0; i < row.columns.size(); ++i)

@@ -727,10 +727,7 @@ void TMainForm::exitProgram()
 
 void TMainForm::showAbout()
 {
-    frame::TAboutForm about(this);
-    about.setWindowTitle(QStringLiteral("About Trellis"));
-    about.setTitle(QStringLiteral("Trellis"));
-    frame::ModalDialogs::exec(about);
+    frame::ShowAbout(this, QStringLiteral("About Trellis"), QStringLiteral("Trellis"));
 }
 
 void TMainForm::removeUnnamedParty()

@@ -23,10 +23,10 @@ Error notRegistered(const QString &id)
     return Error(Error::ClassNotRegistered, kSource, QStringLiteral("Class not registered: %1").arg(id));
 }
 
-registry::Tree readRegistry()
+std::shared_ptr<const registry::Tree> readRegistry()
 {
     try {
-        return registry::Registry::standard().snapshot();
+        return registry::Registry::standard().current();
     } catch (const std::exception &e) {
         throw Error(Error::Failed, kSource, QString::fromUtf8(e.what()));
     }
@@ -98,7 +98,8 @@ ObjectRef create(const registry::Tree &tree, const QUuid &classId)
 
 ObjectRef createObject(const QString &classIdOrProgId)
 {
-    const registry::Tree tree = readRegistry();
+    const auto registered = readRegistry();
+    const registry::Tree &tree = *registered;
     if (classIdOrProgId.startsWith(u'{')) {
         const auto classId = parseGuid(classIdOrProgId);
         if (!classId)
@@ -114,12 +115,12 @@ ObjectRef createObject(const QString &classIdOrProgId)
 
 ObjectRef createObject(const QUuid &classId)
 {
-    return create(readRegistry(), classId);
+    return create(*readRegistry(), classId);
 }
 
 std::optional<QUuid> classIdOfProgId(const QString &progId)
 {
-    return classIdIn(readRegistry(), progId);
+    return classIdIn(*readRegistry(), progId);
 }
 
 } // namespace automation

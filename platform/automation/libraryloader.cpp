@@ -32,7 +32,10 @@ QString LibraryLoader::programsFolder()
     const QString named = qEnvironmentVariable("TARVEL_BIN_DIR");
     if (!named.isEmpty())
         return QDir::cleanPath(named);
-    return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    // The running program's file does not move while it runs; asked for at
+    // every object made, so it is looked up once.
+    static const QString own = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    return own;
 }
 
 void *LibraryLoader::load(const QString &path)

@@ -16,12 +16,12 @@ QString Key::text() const
 
 bool Key::exists() const
 {
-    return m_file.read().keyExists(m_hive, m_path);
+    return m_file.current()->keyExists(m_hive, m_path);
 }
 
 std::optional<Value> Key::value(const QString &name) const
 {
-    return m_file.read().readValue(m_hive, m_path, name);
+    return m_file.current()->readValue(m_hive, m_path, name);
 }
 
 QString Key::readString(const QString &name) const
@@ -40,12 +40,12 @@ QString Key::readString(const QString &name) const
 
 QStringList Key::subKeys() const
 {
-    return m_file.read().subKeys(m_hive, m_path);
+    return m_file.current()->subKeys(m_hive, m_path);
 }
 
 QStringList Key::valueNames() const
 {
-    return m_file.read().valueNames(m_hive, m_path);
+    return m_file.current()->valueNames(m_hive, m_path);
 }
 
 void Key::writeValue(const QString &name, const Value &value) const

@@ -11,7 +11,7 @@
 
 namespace registry {
 
-// An opened key. It holds no content: every call reads the file afresh, and
+// An opened key. It holds no content: every call sees the file as it is now, and
 // every change is one locked cycle, so programs that share the file see each
 // other's changes at once. A key deleted behind the handle reads as empty;
 // writing through the handle creates it again.

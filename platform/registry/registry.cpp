@@ -25,7 +25,7 @@ QString Registry::standardPath()
 
 bool Registry::keyExists(Hive hive, const QString &path) const
 {
-    return m_file.read().keyExists(hive, path);
+    return m_file.current()->keyExists(hive, path);
 }
 
 std::optional<Key> Registry::openKey(Hive hive, const QString &path, Access access) const
@@ -43,7 +43,7 @@ Key Registry::createKey(Hive hive, const QString &path) const
 
 std::optional<Value> Registry::readValue(Hive hive, const QString &path, const QString &name) const
 {
-    return m_file.read().readValue(hive, path, name);
+    return m_file.current()->readValue(hive, path, name);
 }
 
 void Registry::writeValue(Hive hive, const QString &path, const QString &name, const Value &value) const
@@ -67,17 +67,22 @@ bool Registry::deleteKey(Hive hive, const QString &path) const
 
 QStringList Registry::subKeys(Hive hive, const QString &path) const
 {
-    return m_file.read().subKeys(hive, path);
+    return m_file.current()->subKeys(hive, path);
 }
 
 QStringList Registry::valueNames(Hive hive, const QString &path) const
 {
-    return m_file.read().valueNames(hive, path);
+    return m_file.current()->valueNames(hive, path);
 }
 
 Tree Registry::snapshot() const
 {
     return m_file.read();
+}
+
+std::shared_ptr<const Tree> Registry::current() const
+{
+    return m_file.current();
 }
 
 void Registry::transaction(const std::function<void(Tree &)> &edit) const

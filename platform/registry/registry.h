@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace registry {
@@ -18,8 +19,9 @@ namespace registry {
 // The suite's settings store in place of the system registry: hives of
 // keys with typed values in one file (see RegistryFile for how programs
 // share it, FileFormat for its text). Key paths use backslashes, relative
-// to the hive: "Software\TarvelV2". Every call reads the file afresh; every
-// change is one locked, atomic rewrite. Failures raise registry::Error.
+// to the hive: "Software\TarvelV2". Every call sees the file as it is now
+// (RegistryFile::current); every change is one locked, atomic rewrite.
+// Failures raise registry::Error.
 class Registry
 {
 public:
@@ -52,6 +54,8 @@ public:
 
     // One consistent reading of the whole file, for many lookups at once.
     Tree snapshot() const;
+    // The same without a copy, shared with every other reader of the file.
+    std::shared_ptr<const Tree> current() const;
     // Several edits under one lock and one atomic write, e.g. registering a
     // whole library. When edit throws, nothing is written.
     void transaction(const std::function<void(Tree &)> &edit) const;

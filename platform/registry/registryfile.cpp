@@ -7,9 +7,12 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,35 +41,85 @@ bool writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-} // namespace
-
-RegistryFile::RegistryFile(QString path) : m_path(std::move(path)) {}
-
-void RegistryFile::checkPath() const
+// Which file a reading came from, as far as fstat tells it.
+struct Signature
 {
-    if (m_path.isEmpty())
-        throw Error(Error::Kind::Io, QStringLiteral("No registry file is named"));
+    dev_t device = 0;
+    ino_t inode = 0;
+    off_t size = 0;
+    struct timespec modified
+    {};
+
+    static Signature of(const struct stat &info) { return {info.st_dev, info.st_ino, info.st_size, info.st_mtim}; }
+    bool operator==(const Signature &other) const
+    {
+        return device == other.device && inode == other.inode && size == other.size
+               && modified.tv_sec == other.modified.tv_sec && modified.tv_nsec == other.modified.tv_nsec;
+    }
+};
+
+// Modification times advance in clock ticks, on some file systems in whole
+// seconds: a file modified this shortly before it was read may be written
+// again within the same tick, its size unchanged, and look the same.
+constexpr time_t racyWindowSeconds = 2;
+
+bool isRacy(const struct stat &info)
+{
+    struct timespec now
+    {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return info.st_mtim.tv_sec + racyWindowSeconds >= now.tv_sec;
 }
 
-QByteArray RegistryFile::readBytes(const QString &file) const
+struct Parsed
 {
-    checkPath();
+    Signature signature;
+    bool racy = true;
+    QByteArray bytes;
+    std::shared_ptr<const Tree> tree;
+};
+
+// Per file as it is opened; a handful of files at most in a program, more in
+// tests, so the memo is simply emptied when it grows past a few.
+constexpr qsizetype parsedLimit = 16;
+
+std::mutex parsedMutex;
+QHash<QString, Parsed> &parsedFiles()
+{
+    static QHash<QString, Parsed> files;
+    return files;
+}
+
+const std::shared_ptr<const Tree> &emptyTree()
+{
+    static const std::shared_ptr<const Tree> tree = std::make_shared<const Tree>();
+    return tree;
+}
+
+// Opens file for reading and checks what it is: -1 when there is none. A
+// file that is no regular file, or not safely the owner's, throws.
+int openChecked(const QString &file, const QString &ownerPath, struct stat &info)
+{
     // O_NONBLOCK: a named pipe at the name must not hang the read; it is
     // refused below as no regular file.
     const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT)
-            return QByteArray();
-        throw Error::io(m_path, cannotRead, errno);
+            return -1;
+        throw Error::io(ownerPath, cannotRead, errno);
     }
-    struct stat info
-    {};
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         const int error = S_ISDIR(info.st_mode) ? EISDIR : (errno ? errno : EINVAL);
         ::close(fd);
-        throw Error::io(m_path, cannotRead, error, QStringLiteral("not a regular file"));
+        throw Error::io(ownerPath, cannotRead, error, QStringLiteral("not a regular file"));
     }
-    refuseUnlessOwn(info, file, m_path, fd);
+    refuseUnlessOwn(info, file, ownerPath, fd);
+    return fd;
+}
+
+// Reads the rest of fd and closes it, also when it throws.
+QByteArray readAndClose(int fd, const struct stat &info, const QString &ownerPath)
+{
     QByteArray bytes;
     bytes.reserve(qsizetype(info.st_size) + 1);
     char buffer[65536];
@@ -79,7 +132,7 @@ QByteArray RegistryFile::readBytes(const QString &file) const
                 continue;
             const int error = errno;
             ::close(fd);
-            throw Error::io(m_path, cannotRead, error);
+            throw Error::io(ownerPath, cannotRead, error);
         }
         bytes.append(buffer, n);
     }
@@ -87,9 +140,62 @@ QByteArray RegistryFile::readBytes(const QString &file) const
     return bytes;
 }
 
+} // namespace
+
+RegistryFile::RegistryFile(QString path) : m_path(std::move(path)) {}
+
+void RegistryFile::checkPath() const
+{
+    if (m_path.isEmpty())
+        throw Error(Error::Kind::Io, QStringLiteral("No registry file is named"));
+}
+
 Tree RegistryFile::read() const
 {
-    return FileFormat::parse(readBytes(m_path), m_path);
+    return *current();
+}
+
+std::shared_ptr<const Tree> RegistryFile::current() const
+{
+    return currentOf(m_path);
+}
+
+std::shared_ptr<const Tree> RegistryFile::currentOf(const QString &file) const
+{
+    checkPath();
+    struct stat info
+    {};
+    const int fd = openChecked(file, m_path, info);
+    if (fd < 0)
+        return emptyTree();
+    const Signature signature = Signature::of(info);
+    {
+        const std::lock_guard<std::mutex> guard(parsedMutex);
+        const auto found = parsedFiles().constFind(file);
+        if (found != parsedFiles().cend() && !found->racy && found->signature == signature) {
+            ::close(fd);
+            return found->tree;
+        }
+    }
+    // Told apart by the time of this reading: a write after it changes the
+    // modification time unless it falls in the same tick.
+    const bool racy = isRacy(info);
+    QByteArray bytes = readAndClose(fd, info, m_path);
+    {
+        const std::lock_guard<std::mutex> guard(parsedMutex);
+        const auto found = parsedFiles().find(file);
+        if (found != parsedFiles().end() && found->bytes == bytes) {
+            found->signature = signature;
+            found->racy = racy;
+            return found->tree;
+        }
+    }
+    auto tree = std::make_shared<const Tree>(FileFormat::parse(bytes, m_path));
+    const std::lock_guard<std::mutex> guard(parsedMutex);
+    if (parsedFiles().size() >= parsedLimit)
+        parsedFiles().clear();
+    parsedFiles().insert(file, Parsed{signature, racy, std::move(bytes), tree});
+    return tree;
 }
 
 void RegistryFile::update(const std::function<void(Tree &)> &edit) const
@@ -98,7 +204,7 @@ void RegistryFile::update(const std::function<void(Tree &)> &edit) const
     const QString target = resolveLinks(m_path, m_path, cannotWrite);
     makeFolders(QFileInfo(target).absolutePath(), m_path, cannotWrite);
     const FileLock lock(target + QStringLiteral(".lock"), m_path);
-    Tree tree = FileFormat::parse(readBytes(target), m_path);
+    Tree tree = *currentOf(target);
     edit(tree);
     if (tree.isModified())
         write(target, FileFormat::serialize(tree));

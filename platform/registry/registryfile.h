@@ -5,11 +5,12 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 namespace registry {
 
 // The registry file on disk, shared by every program of the suite at once.
-// Each read takes the file afresh; each change is one cycle under the lock
+// Each read looks at the file afresh; each change is one cycle under the lock
 // file beside it ("<file>.lock"): read, edit, write "<file>.tmp" in the same
 // folder with mode 0600, and rename it over the file. A reader therefore
 // sees the old or the new content, never a mixture, and needs no lock.
@@ -30,6 +31,16 @@ public:
     // The content now. A missing file is an empty registry; a file that
     // cannot be read or is corrupt throws Error.
     Tree read() const;
+    // The same, shared and never to be changed. Programs look classes and
+    // settings up many times while the file rarely changes, so the parsed
+    // content is kept for the whole process, per file, and served again
+    // while the file is the one it was read from: the same file (device and
+    // inode, which every write of the store changes by its rename), size and
+    // modification time. A file modified so shortly before it was read that
+    // another write in the same clock tick could follow unseen has its bytes
+    // compared instead, until it is older. Every call still opens the file
+    // and checks its owner and mode, so a file made unsafe is refused at once.
+    std::shared_ptr<const Tree> current() const;
 
     // One locked read-modify-write cycle. When edit throws or changes
     // nothing, nothing is written. A corrupt file is never overwritten: the
@@ -38,7 +49,7 @@ public:
     void update(const std::function<void(Tree &)> &edit) const;
 
 private:
-    QByteArray readBytes(const QString &file) const;
+    std::shared_ptr<const Tree> currentOf(const QString &file) const;
     void write(const QString &target, const QByteArray &bytes) const;
     void checkPath() const;
 

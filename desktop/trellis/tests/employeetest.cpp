@@ -390,6 +390,24 @@ TEST_F(EmployeeTest, PutOnHoldWritesEveryScoreAndLeavesTheContent)
     EXPECT_TRUE(m_boxes.shown().isEmpty());
 }
 
+TEST_F(EmployeeTest, AReadOnlyAppraisalIsNeitherPutOnHoldNorCompleted)
+{
+    execute("UPDATE Appraisal SET ReadOnly = 1, Status = 0 WHERE Id = 9");
+    TMainForm &w = open("EditAppraisal 9 3");
+    w.tabs()->setCurrentIndex(TMainForm::Competencies);
+    rateRow(w, 0, {1, 1});
+    w.tabs()->setCurrentIndex(TMainForm::Preview);
+    for (const char *command : {"&Put Appraisal On Hold", "&Save Appraisal As Complete"}) {
+        SCOPED_TRACE(command);
+        m_boxes.clear();
+        w.action(QString::fromLatin1(command))->trigger();
+        ASSERT_EQ(m_boxes.shown().size(), 1);
+        EXPECT_EQ(m_boxes.shown().front().text, QStringLiteral("This is a READ-ONLY Template."));
+        EXPECT_EQ(scalar("SELECT Status FROM Appraisal WHERE Id = 9").toInt32(), 0);
+        EXPECT_EQ(scalar("SELECT Score FROM AppraisalDetail WHERE Id = 247").toInt32(), 4);
+    }
+}
+
 TEST_F(EmployeeTest, BeyondFiveQuestionsTheRestIsLeftAsStored)
 {
     // Communication (line 246 of the employee's appraisal) made outside the

@@ -65,26 +65,21 @@ protected:
 
 TEST_F(AsAUserRunsIt, EditAppraisalFromTheNavigatorsWordsPreviewedAndCompleted)
 {
-    for (const QString &tool : {testsupport::xvfbPath, testsupport::xdotoolPath})
-        if (!QFileInfo(tool).isExecutable())
-            TARVEL_MISSING(tool.toStdString() << " is not installed (xvfb, xdotool)");
+    if (const QString missing = missingTool(); !missing.isEmpty())
+        TARVEL_MISSING(missing.toStdString());
     testsupport::XServer server;
     ASSERT_FALSE(server.display().isEmpty()) << "Xvfb named no display";
     // The organisation the set-up writes, which the document's heading shows.
     frame::WriteRegistryValue(QStringLiteral("Company"), QStringLiteral("Sample Trading Ltd"));
-    m_environment = QProcessEnvironment::systemEnvironment();
-    m_environment.insert(QStringLiteral("DISPLAY"), server.display());
-    m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    useDisplay(server);
     // As for the viewer, which loads the same word server: LeakSanitizer's
     // exit check has crashed while the threads wound down; leaks are checked
     // by the in-process tests.
     m_environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
 
     QProcess program;
-    program.setProcessEnvironment(m_environment);
-    program.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    program.start(QStringLiteral(TARVEL_TEST_BIN_DIR "/trellis"), {"EditAppraisal", "9", "3"});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    ASSERT_TRUE(startProgram(program, QStringLiteral(TARVEL_TEST_BIN_DIR "/trellis"),
+                             {QStringLiteral("EditAppraisal"), QStringLiteral("9"), QStringLiteral("3")}));
     const QString window = waitFor(QStringLiteral("Edit APpraisal"));
     ASSERT_FALSE(window.isEmpty()) << "the employee window did not show";
 

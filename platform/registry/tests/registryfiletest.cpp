@@ -712,3 +712,106 @@ TEST_F(RegistryFileTest, readersNeverSeeAHalfWrittenFile)
 }
 
 } // namespace
+
+// The parsed content is kept in memory while the file stays the same; what
+// another program does to the file must still be seen at the very next read.
+struct OutsideChange
+{
+    const char *what;
+    bool aged; // the file last modified long before it was read
+    void (*change)(const QString &path);
+};
+TARVEL_PRINT_BY_WHAT(OutsideChange)
+
+const QByteArray annaFile = "[HKEY_LOCAL_MACHINE\\Software\\TarvelV2]\n\"Username\"=sz:\"anna\"\n";
+const QByteArray bertFile = "[HKEY_LOCAL_MACHINE\\Software\\TarvelV2]\n\"Username\"=sz:\"bert\"\n";
+
+void setModified(const QString &path, time_t secondsAgo)
+{
+    struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - secondsAgo, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name(path).constData(), times, 0), 0);
+}
+
+// Same size, same file, written in place within the same clock tick: its
+// modification time stays as it was.
+void rewriteInPlace(const QString &path)
+{
+    struct stat old
+    {};
+    ASSERT_EQ(::stat(name(path).constData(), &old), 0);
+    writeFile(path, bertFile);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name(path).constData(), times, 0), 0);
+}
+
+// Same size and modification time, but a new file renamed over the old one,
+// as every program of the suite writes it.
+void replaceKeepingTheTime(const QString &path)
+{
+    struct stat old
+    {};
+    ASSERT_EQ(::stat(name(path).constData(), &old), 0);
+    writeFile(path + QStringLiteral(".new"), bertFile);
+    ASSERT_EQ(::chmod(name(path + QStringLiteral(".new")).constData(), 0600), 0);
+    const struct timespec times[2] = {{0, UTIME_OMIT}, old.st_mtim};
+    ASSERT_EQ(::utimensat(AT_FDCWD, name(path + QStringLiteral(".new")).constData(), times, 0), 0);
+    ASSERT_EQ(::rename(name(path + QStringLiteral(".new")).constData(), name(path).constData()), 0);
+}
+
+// In place, the clock moved on.
+void rewriteLater(const QString &path)
+{
+    writeFile(path, bertFile);
+    setModified(path, 0);
+}
+
+const OutsideChange outsideChanges[] = {
+    {"rewrittenInPlaceInTheSameTick", false, rewriteInPlace},
+    {"replacedKeepingSizeAndTime", true, replaceKeepingTheTime},
+    {"rewrittenInPlaceLater", true, rewriteLater},
+};
+
+class RegistryOutsideChange : public RegistryFileTest, public ::testing::WithParamInterface<OutsideChange>
+{};
+
+TEST_P(RegistryOutsideChange, isSeenAtTheNextRead)
+{
+    const OutsideChange &c = GetParam();
+    writeFile(temp.path(), annaFile);
+    ASSERT_EQ(::chmod(name(temp.path()).constData(), 0600), 0);
+    if (c.aged)
+        setModified(temp.path(), 60);
+    const auto first = reg.current();
+    EXPECT_EQ(reg.current(), first) << "an unchanged file is served from memory";
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("anna")));
+
+    c.change(temp.path());
+
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("bert")));
+    EXPECT_EQ(Registry(temp.path()).snapshot().readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("bert")));
+    EXPECT_EQ(first->readValue(Hive::LocalMachine, settingsKey, QStringLiteral("Username")),
+              Value(QStringLiteral("anna")))
+        << "a reading already taken stays as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RegistryOutsideChange, ::testing::ValuesIn(outsideChanges), TARVEL_CASE_NAMES);
+
+TEST_F(RegistryFileTest, whatThisProgramWritesOrRemovesIsSeenAtOnce)
+{
+    const QString name = QStringLiteral("Username");
+    reg.writeValue(Hive::LocalMachine, settingsKey, name, QStringLiteral("anna"));
+    const Registry other(temp.path());
+    EXPECT_EQ(other.readValue(Hive::LocalMachine, settingsKey, name), Value(QStringLiteral("anna")));
+    const std::optional<registry::Key> key = other.openKey(Hive::LocalMachine, settingsKey, registry::Access::Write);
+    ASSERT_TRUE(key);
+    key->writeValue(name, QStringLiteral("bert"));
+    EXPECT_EQ(reg.readValue(Hive::LocalMachine, settingsKey, name), Value(QStringLiteral("bert")));
+    EXPECT_TRUE(reg.deleteValue(Hive::LocalMachine, settingsKey, name));
+    EXPECT_EQ(key->value(name), std::nullopt);
+
+    ASSERT_EQ(::unlink(QFile::encodeName(temp.path()).constData()), 0);
+    EXPECT_FALSE(reg.keyExists(Hive::LocalMachine, settingsKey)) << "a removed file is an empty registry";
+}

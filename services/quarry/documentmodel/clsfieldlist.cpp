@@ -119,29 +119,40 @@ void clsFieldList::Load()
     });
 }
 
+std::shared_ptr<clsField> clsFieldList::ownCopy(const std::shared_ptr<clsField> &given)
+{
+    // The list's own field, made from the given one, which is only read:
+    // it gets neither the new id nor a link to the list.
+    auto field = std::make_shared<clsField>();
+    field->Create();
+    field->setOwningList(self());
+    field->letDocument(m_document);
+    if (!given)
+        throw automation::Error::objectVariableNotSet();
+    field->letAvailableFieldId(given->AvailableFieldId());
+    field->letIsMaster(given->IsMaster());
+    field->letIsMultiLine(given->IsMultiLine());
+    field->letMasterId(given->MasterId());
+    field->setPartyId(given->PartyId());
+    field->letPrompt(given->Prompt());
+    field->letComment(given->Comment());
+    field->letBookmark(given->Bookmark());
+    field->letValue(given->Value());
+    field->letParent(given->Parent());
+    return field;
+}
+
+void clsFieldList::showAdded(clsField &f)
+{
+    // In memory only: the row keeps the field's own texts.
+    clsAvailableFieldList::FillFieldFromAvailableField(f);
+    showDefinitionTexts(f);
+}
+
 void clsFieldList::Add(std::shared_ptr<clsField> NewobjField)
 {
     quietly([&] {
-        // The list's own field, made from the given one, which is only read:
-        // it gets neither the new id nor a link to the list.
-        auto field = std::make_shared<clsField>();
-        field->Create();
-        field->setOwningList(self());
-        field->letDocument(m_document);
-        if (!NewobjField)
-            throw automation::Error::objectVariableNotSet();
-        clsField &given = *NewobjField;
-        field->letAvailableFieldId(given.AvailableFieldId());
-        field->letIsMaster(given.IsMaster());
-        field->letIsMultiLine(given.IsMultiLine());
-        field->letMasterId(given.MasterId());
-        field->setPartyId(given.PartyId());
-        field->letPrompt(given.Prompt());
-        field->letComment(given.Comment());
-        field->letBookmark(given.Bookmark());
-        field->letValue(given.Value());
-        field->letParent(given.Parent());
-
+        const std::shared_ptr<clsField> field = ownCopy(NewobjField);
         if (!m_recordset)
             throw automation::Error::objectVariableNotSet();
         m_recordset->Requery();
@@ -161,11 +172,72 @@ void clsFieldList::Add(std::shared_ptr<clsField> NewobjField)
                 rs.Fields(QStringLiteral("Value")).setValue(f.Value());
                 rs.Fields(QStringLiteral("Parent")).setValue(f.Parent());
             },
-            [](clsField &f) {
-                // In memory only: the row keeps the field's own texts.
-                clsAvailableFieldList::FillFieldFromAvailableField(f);
-                showDefinitionTexts(f);
-            });
+            [](clsField &f) { showAdded(f); });
+    });
+}
+
+void clsFieldList::AddCopies(const std::vector<std::shared_ptr<clsField>> &given)
+{
+    quietly([&] {
+        if (!m_recordset || !m_connection)
+            throw automation::Error::objectVariableNotSet();
+        if (given.empty())
+            return;
+        // A document's whole list at once (a new document copies its
+        // template's fields): the ids are taken once and counted on, every
+        // row goes through the same insert, and the row set is read again
+        // once at the end rather than before every row.
+        static const QString insert = QStringLiteral(
+            "INSERT INTO Field (Id, DocumentId, AvailableFieldId, IsMaster, IsMultiLine, MasterRecordId, PartyId, "
+            "Prompt, Comment, Bookmark, Value, Parent) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+        const IdAllocation ids{QStringLiteral("Field"), m_document};
+        std::vector<std::shared_ptr<clsField>> written;
+        written.reserve(given.size());
+        // What was written joins the list, also when a later field fails.
+        const auto join = [&] {
+            if (written.empty())
+                return;
+            m_recordset->Requery();
+            m_items.reserve(m_items.Count() + qint32(written.size()));
+            for (const std::shared_ptr<clsField> &f : written) {
+                f->setInList(true);
+                m_items.Add(f, keyOf(f->Id()));
+            }
+        };
+        try {
+            qint32 id = allocateId(ids);
+            for (const std::shared_ptr<clsField> &one : given) {
+                const std::shared_ptr<clsField> field = ownCopy(one);
+                for (int attempt = 1;; ++attempt) {
+                    field->setId(id);
+                    const clsField &f = *field;
+                    try {
+                        m_connection->Execute(insert, {f.Id(), m_document, f.AvailableFieldId(), f.IsMaster(),
+                                                       f.IsMultiLine(), f.MasterId(), f.PartyId(), f.Prompt(),
+                                                       f.Comment(), f.Bookmark(), f.Value(), f.Parent()});
+                        break;
+                    } catch (const automation::Error &) {
+                        // Another writer may have taken the id meanwhile, as
+                        // for a single Add: the table's next id then moved on.
+                        if (attempt >= AddAttempts)
+                            throw;
+                        const qint32 fresh = allocateId(ids);
+                        if (fresh == id)
+                            throw;
+                        id = fresh;
+                    }
+                }
+                ++id;
+                // As for Add: a field whose definition cannot be shown
+                // keeps its row but does not join the list, and ends it.
+                showAdded(*field);
+                written.push_back(field);
+            }
+        } catch (...) {
+            join();
+            throw;
+        }
+        join();
     });
 }
 

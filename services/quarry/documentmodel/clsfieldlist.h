@@ -5,6 +5,9 @@
 
 #include <QSet>
 
+#include <memory>
+#include <vector>
+
 namespace quarry {
 
 // The variable fields of one document or template: the rows of table Field
@@ -42,11 +45,19 @@ public:
     // that depend on it (read from its table, Source 2, and naming the
     // master as their Parent).
     void PassMasterRecord(qint32 recordId, qint32 masterFieldId, qint32 partyId);
+    // Component-internal: Add of each given field in turn, as one batch.
+    // The new fields take consecutive ids from the document's next one, in
+    // the given order; a field that fails ends it, and those written before
+    // it stay in the table and the list.
+    void AddCopies(const std::vector<std::shared_ptr<clsField>> &given);
 
     // The defaults that Create and Destroy set.
     void setDefaults();
 
 private:
+    std::shared_ptr<clsField> ownCopy(const std::shared_ptr<clsField> &given);
+    static void showAdded(clsField &f);
+
     qint32 m_document;
     bool m_loadForDelete;
     // The masters whose record is being passed on just now.

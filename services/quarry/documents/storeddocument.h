@@ -155,21 +155,19 @@ public:
     // reloads, then ends.
     void setFieldList(const std::shared_ptr<clsFieldList> &given)
     {
-        replaceList(m_fields, given, [](clsFieldList &into, const std::shared_ptr<clsField> &field) {
-            // Add makes the list's own copy.
-            into.Add(field);
+        replaceList(m_fields, given, [](clsFieldList &into, const clsFieldList &from) {
+            // The list's own copies, written as one batch.
+            into.AddCopies(from.items());
         });
     }
     void setXRefList(const std::shared_ptr<clsDocXRefList> &given)
     {
-        replaceList(m_xrefs, given,
-                    [](clsDocXRefList &into, const std::shared_ptr<clsDocXref> &link) { addLinkCopy(into, link); });
+        replaceList(m_xrefs, given, [](clsDocXRefList &into, const clsDocXRefList &from) { addLinkCopies(into, from); });
     }
     void setGlossaryList(const std::shared_ptr<clsDocGlossaryList> &given)
     {
-        replaceList(m_glossary, given, [](clsDocGlossaryList &into, const std::shared_ptr<clsDocGlossary> &link) {
-            addLinkCopy(into, link);
-        });
+        replaceList(m_glossary, given,
+                    [](clsDocGlossaryList &into, const clsDocGlossaryList &from) { addLinkCopies(into, from); });
     }
 
     // Removes what hangs on the row (Derived's RemoveDependents); opened
@@ -508,8 +506,16 @@ private:
         into.Add(copy);
     }
 
-    template <typename L, typename Adder>
-    void replaceList(std::shared_ptr<L> &held, const std::shared_ptr<L> &given, Adder &&add)
+    template <typename LinkList>
+    static void addLinkCopies(LinkList &into, const LinkList &from)
+    {
+        const qint32 count = from.Count();
+        for (qint32 i = 1; i <= count; ++i)
+            addLinkCopy(into, from.ItemWithIndex(automation::Variant(i).toInt16()));
+    }
+
+    template <typename L, typename Fill>
+    void replaceList(std::shared_ptr<L> &held, const std::shared_ptr<L> &given, Fill &&fill)
     {
         quietly([&] {
             if (given && given == held)
@@ -528,9 +534,7 @@ private:
                 held = loaded<L>();
                 if (!given)
                     throw automation::Error::objectVariableNotSet();
-                const qint32 count = given->Count();
-                for (qint32 i = 1; i <= count; ++i)
-                    add(*held, given->ItemWithIndex(automation::Variant(i).toInt16()));
+                fill(*held, *given);
             });
             connection->CommitTrans();
         });

@@ -300,6 +300,45 @@ TEST_P(FieldListTest, AddAndRemoveBeforeLoadOrWithoutAFieldEndQuietly)
     EXPECT_EQ(rows("Field"), 1);
 }
 
+TEST_P(FieldListTest, AddCopiesWritesAWholeListAsAddWouldFieldByField)
+{
+    insertField({.id = 3, .document = 1, .definition = Typed});
+    insertField({.id = 1, .document = 2, .definition = Typed, .party = 43});
+    auto l = list(1);
+    auto given = field(Typed);
+    given->letValue("Hello");
+    const auto other = list(2)->ItemWithId(1);
+    {
+        // The missing field ends the batch; an unknown definition keeps its
+        // row but no item, and ends it too.
+        const ExpectQuietFailures expect(2);
+        l->AddCopies({given, other, nullptr, field(Typed)});
+        l->AddCopies({field(99), field(Typed)});
+    }
+    // Numbered on from the document's highest id, in the given order.
+    ASSERT_EQ(l->Count(), 3);
+    EXPECT_EQ(l->ItemWithIndex(2)->Id(), 4);
+    EXPECT_EQ(l->ItemWithIndex(3)->Id(), 5);
+    EXPECT_EQ(l->ItemWithKey("FDID=00000005")->PartyId(), 43);
+    EXPECT_EQ(given->Id(), -1); // the given objects are only read
+    EXPECT_EQ(other->Document(), 2);
+    EXPECT_EQ(fieldText(1, 4, "Value"), "Hello");
+    EXPECT_EQ(fieldNumber(1, 5, "PartyId"), 43);
+    EXPECT_EQ(rows("Field", "DocumentId = 1"), 4); // with the unknown definition's
+    EXPECT_EQ(l->ItemWithIndex(2)->Prompt(), "Type here");
+
+    // The copies write through their list's row set like any item.
+    l->ItemWithIndex(3)->letValue("Changed");
+    EXPECT_EQ(fieldText(1, 5, "Value"), "Changed");
+
+    // Before Load nothing is written.
+    {
+        const ExpectQuietFailures expect(1);
+        list(1, false)->AddCopies({field(Typed)});
+    }
+    EXPECT_EQ(rows("Field", "DocumentId = 1"), 4);
+}
+
 TEST_P(FieldListTest, WritingLetsWriteTheirColumnsAndTheOthersOnlyRunTheUpdate)
 {
     insertField({.id = 1, .definition = Typed, .bookmark = "bm1", .value = "one", .parent = 0});

@@ -10,9 +10,14 @@ std::optional<QString> takeFront(std::deque<std::optional<QString>> &answers)
 {
     if (answers.empty())
         return std::nullopt;
-    std::optional<QString> answer = std::move(answers.front());
+    // The text taken out apart from its flag: moving the optional itself
+    // makes GCC's optimiser warn of an unset string on the empty branch.
+    const bool given = answers.front().has_value();
+    QString text = given ? std::move(*answers.front()) : QString();
     answers.pop_front();
-    return answer;
+    if (!given)
+        return std::nullopt;
+    return text;
 }
 
 } // namespace

@@ -38,7 +38,7 @@ protected:
                                               + QString::fromLatin1(library));
         m_source = std::make_unique<testsupport::SchemaDataSource>();
         ASSERT_TRUE(m_source->isAvailable()) << m_source->unavailableReason().toStdString();
-        insertSampleData();
+        m_source->insertSampleData();
         wordhelpers::WordInstallation::reset();
         registerWord(QStringLiteral("Word.Document.8"));
     }
@@ -63,21 +63,6 @@ protected:
     }
 
     void execute(const QString &sql) { m_source->open()->Execute(sql, {}); }
-
-    void insertSampleData()
-    {
-        const ado::ConnectionPtr connection = m_source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &c : row.columns) {
-                columns << database::Schema::identifier(c, m_source->engine());
-                marks << QStringLiteral("?");
-            }
-            connection->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                                row.values);
-        }
-    }
 
     testsupport::TempRegistry m_registry;
     testsupport::TempDir m_tmp;

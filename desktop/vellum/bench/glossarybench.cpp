@@ -6,8 +6,7 @@
 //   cmake --build build/bench --target vellum_glossary_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_glossary_bench
 #include "database/datasource/sampledata.h"
-#include "database/schema/schema.h"
-#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "desktop/vellum/bench/benchworld.h"
 #include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmjump.h"
 #include "desktop/vellum/tfrmmain.h"
@@ -72,33 +71,13 @@ QByteArray bookmarkedTemplate()
     return word::RtfWriter::write(*doc);
 }
 
-struct World
+struct World : vellumbench::ViewerWorld
 {
-    testsupport::TempRegistry registry;
-    testsupport::TempDir tmp;
-    testsupport::ScopedEnv tmpdir{"TMPDIR", tmp.path()};
-    testsupport::TempDir notice;
     testsupport::TempDir current;
-    std::unique_ptr<testsupport::SchemaDataSource> source;
-    frametest::ScriptedMessageBox boxes;
 
     World()
     {
-        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
-            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
-                                              + QString::fromLatin1(library));
-        source = std::make_unique<testsupport::SchemaDataSource>();
-        const ado::ConnectionPtr c = source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &name : row.columns) {
-                columns << database::Schema::identifier(name, source->engine());
-                marks << QStringLiteral("?");
-            }
-            c->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                           + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                       row.values);
-        }
+        const ado::ConnectionPtr c = connection();
         c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 4"), {termsDocument()});
         c->Execute(QStringLiteral("DELETE FROM DocGlossary WHERE Document = 4"));
         for (int i = 0; i < TermCount; ++i) {
@@ -109,10 +88,6 @@ struct World
         c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
                                   "Parent, Content) VALUES (20, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
                    {bookmarkedTemplate()});
-        QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
-        if (marker.open(QIODevice::WriteOnly))
-            marker.write("YES\n");
-        vellum::TfrmMain::setNoticeFolder(notice.path());
         QDir::setCurrent(current.path());
     }
 };

@@ -43,7 +43,7 @@ protected:
                                               + QString::fromLatin1(library));
         m_source = std::make_unique<testsupport::SchemaDataSource>();
         ASSERT_TRUE(m_source->isAvailable()) << m_source->unavailableReason().toStdString();
-        insertSampleData();
+        m_source->insertSampleData();
         vellum::TfrmMain::setNoticeFolder(m_noticeDir.path());
         writeFile(noticeMarker(), "YES\n");
         vellum::setApplicationTag(0);
@@ -56,21 +56,6 @@ protected:
         // The data service keeps its connection per thread: the next case
         // has a data source of its own.
         automation::ThreadSlots::clearCurrentThread();
-    }
-
-    void insertSampleData()
-    {
-        const ado::ConnectionPtr connection = m_source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &c : row.columns) {
-                columns << database::Schema::identifier(c, m_source->engine());
-                marks << QStringLiteral("?");
-            }
-            connection->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                                row.values);
-        }
     }
 
     // A statement on the data source, outside the viewer.

@@ -5,7 +5,6 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_glossary_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_glossary_bench
-#include "database/datasource/sampledata.h"
 #include "desktop/vellum/bench/benchworld.h"
 #include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmjump.h"
@@ -127,8 +126,25 @@ void BM_ViewerReload(benchmark::State &state)
 }
 BENCHMARK(BM_ViewerReload)->Unit(benchmark::kMillisecond);
 
-// The engine alone on the same file: read, mark the first match of each
+// The engine's own pass over the file: read, mark the first match of each
 // term after the cursor, write.
+void findAndMark(const QString &file)
+{
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    word::RtfReader reader;
+    const auto doc = reader.read(in.readAll());
+    in.close();
+    word::Selection sel(*doc);
+    const int yellow = doc->ensureColor(QColor(Qt::yellow));
+    for (int i = 0; i < TermCount; ++i) {
+        if (sel.find(term(i)))
+            sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
+    }
+    word::RtfWriter::writeFile(*doc, file);
+}
+
+// The engine alone on the same file.
 void BM_EngineFindAndMark100Terms(benchmark::State &state)
 {
     world();
@@ -138,18 +154,7 @@ void BM_EngineFindAndMark100Terms(benchmark::State &state)
     out.write(termsDocument());
     out.close();
     for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        word::RtfReader reader;
-        const auto doc = reader.read(in.readAll());
-        in.close();
-        word::Selection sel(*doc);
-        const int yellow = doc->ensureColor(QColor(Qt::yellow));
-        for (int i = 0; i < TermCount; ++i) {
-            if (sel.find(term(i)))
-                sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
-        }
-        word::RtfWriter::writeFile(*doc, file);
+        findAndMark(file);
     }
 }
 BENCHMARK(BM_EngineFindAndMark100Terms)->Unit(benchmark::kMillisecond);
@@ -165,18 +170,7 @@ void BM_EngineFindAndMarkAndShow100Terms(benchmark::State &state)
     container.resize(768, 429);
     container.show();
     for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        word::RtfReader reader;
-        const auto doc = reader.read(in.readAll());
-        in.close();
-        word::Selection sel(*doc);
-        const int yellow = doc->ensureColor(QColor(Qt::yellow));
-        for (int i = 0; i < TermCount; ++i) {
-            if (sel.find(term(i)))
-                sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
-        }
-        word::RtfWriter::writeFile(*doc, file);
+        findAndMark(file);
         container.destroyObject();
         container.createObjectFromFile(file);
         QCoreApplication::processEvents();

@@ -7,7 +7,6 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_bench
-#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "desktop/vellum/bench/benchworld.h"

@@ -31,21 +31,9 @@ namespace {
 using frame::MessageIcon;
 using trellis::ProgramStart;
 using trellis::TTemplateForm;
+using trellistest::row;
 using trellistest::TrellisTest;
-
-QStringList words(const char *line)
-{
-    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
-}
-
-QStringList row(const QTreeWidget *list, int index)
-{
-    QStringList cells;
-    const QTreeWidgetItem *item = list->topLevelItem(index);
-    for (int c = 0; item && c < list->columnCount(); ++c)
-        cells << item->text(c);
-    return cells;
-}
+using trellistest::words;
 
 class TemplateTest : public TrellisTest
 {

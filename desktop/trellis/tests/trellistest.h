@@ -14,11 +14,30 @@
 #include "testsupport/database/schemadatasource.h"
 #include "testsupport/registry/tempregistry.h"
 
+#include <QStringList>
+#include <QTreeWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace trellistest {
+
+// A command line's words, as the navigator passes them.
+inline QStringList words(const char *line)
+{
+    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The cells of a list's row; none where the row is missing.
+inline QStringList row(const QTreeWidget *list, int index)
+{
+    QStringList cells;
+    const QTreeWidgetItem *item = list->topLevelItem(index);
+    for (int c = 0; item && c < list->columnCount(); ++c)
+        cells << item->text(c);
+    return cells;
+}
 
 // The editor as the navigator starts it, in-process: a registry of the
 // test's own with the data service, the transfer library and the word

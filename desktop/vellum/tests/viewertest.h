@@ -11,6 +11,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/serverlibrary.h"
 #include "platform/automation/threadslots.h"
+#include "platform/word/automation/documentclass.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
 #include "testsupport/database/schemadatasource.h"
@@ -67,6 +68,17 @@ protected:
     {
         const ado::RecordsetPtr rows = m_source->open()->Execute(sql, params);
         return rows->Fields(0).Value();
+    }
+
+    // The ".doc" class of the earlier word processor, served by ours: the
+    // viewer then drives documents through WordBasic.
+    void registerWordBasicClass()
+    {
+        namespace dc = wordauto::documentclass;
+        const auto r = m_registry.registry();
+        r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
+        r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
+                     automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
     }
 
     vellum::TfrmMain &open(const QStringList &words)

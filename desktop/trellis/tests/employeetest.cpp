@@ -552,15 +552,9 @@ TEST_F(EmployeeTest, TheEmployeeVerbsAndTheClosing)
 
 TEST_F(EmployeeTest, TheWindowsEndTellsTheNavigator)
 {
-    QWidget navigator;
-    navigator.setWindowTitle(frame::NavigatorCaption);
-    auto *receiver = new frame::WindowReceiver(&navigator, QStringLiteral("TfrmMain"));
-    ASSERT_TRUE(receiver->isRegistered());
-    QList<quint32> received;
-    receiver->setHandler([&](const shell::WindowMessage &m) {
-        received << m.message;
-        return qint64(0);
-    });
+    const trellistest::RecordingNavigator navigator;
+    ASSERT_TRUE(navigator.receiver->isRegistered());
+    const QList<quint32> &received = navigator.received;
     open("EditAppraisal 9 3");
     EXPECT_TRUE(received.isEmpty());
     m_start.reset();

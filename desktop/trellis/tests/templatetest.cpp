@@ -331,15 +331,9 @@ TEST_F(TemplateTest, SetOrderNumbersTheGroupsAsShown)
 
 TEST_F(TemplateTest, TheWindowsEndTellsTheNavigator)
 {
-    QWidget navigator;
-    navigator.setWindowTitle(frame::NavigatorCaption);
-    auto *receiver = new frame::WindowReceiver(&navigator, QStringLiteral("TfrmMain"));
-    ASSERT_TRUE(receiver->isRegistered());
-    QList<quint32> received;
-    receiver->setHandler([&](const shell::WindowMessage &m) {
-        received << m.message;
-        return qint64(0);
-    });
+    const trellistest::RecordingNavigator navigator;
+    ASSERT_TRUE(navigator.receiver->isRegistered());
+    const QList<quint32> &received = navigator.received;
     {
         ProgramStart start;
         ASSERT_TRUE(start.start(words("BuildTemplate 1 0")));

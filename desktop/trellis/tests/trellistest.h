@@ -2,6 +2,8 @@
 
 #include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
+#include "desktop/frame/globals/constants.h"
+#include "desktop/frame/messaging/windowreceiver.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "desktop/wordhelpers/wordinstallation.h"
 #include "platform/ado/recordset.h"
@@ -14,8 +16,10 @@
 #include "testsupport/database/schemadatasource.h"
 #include "testsupport/registry/tempregistry.h"
 
+#include <QList>
 #include <QStringList>
 #include <QTreeWidget>
+#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -38,6 +42,25 @@ inline QStringList row(const QTreeWidget *list, int index)
         cells << item->text(c);
     return cells;
 }
+
+// The navigator's window as the editor finds it, recording the messages
+// it is sent.
+struct RecordingNavigator
+{
+    QWidget window;
+    frame::WindowReceiver *receiver;
+    QList<quint32> received;
+
+    RecordingNavigator()
+    {
+        window.setWindowTitle(frame::NavigatorCaption);
+        receiver = new frame::WindowReceiver(&window, QStringLiteral("TfrmMain"));
+        receiver->setHandler([this](const shell::WindowMessage &m) {
+            received << m.message;
+            return qint64(0);
+        });
+    }
+};
 
 // The editor as the navigator starts it, in-process: a registry of the
 // test's own with the data service, the transfer library and the word

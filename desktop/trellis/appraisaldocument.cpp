@@ -62,6 +62,22 @@ void columnWidth(const WordBasic &wb, const Variant &width)
             {named(QStringLiteral("RulerStyle"), QStringLiteral("1")), named(QStringLiteral("ColumnWidth"), width)});
 }
 
+// A heading line: its text and a paragraph, then the line gone back over
+// and made bold, 12 point and centred (underlined where asked).
+void headingLine(const WordBasic &wb, const QString &text, bool underline)
+{
+    wb.call("Insert", {text});
+    wb.call("InsertPara");
+    wb.call("LineUp", {n16(1)});
+    wb.call("EndOfLine", {n16(1)});
+    wb.call("Bold");
+    wb.call("FontSize", {n16(12)});
+    wb.call("CenterPara");
+    if (underline)
+        wb.call("Underline");
+    wb.call("LineDown", {n16(1)});
+}
+
 // The object model's selection and what hangs off it, fetched as each call
 // needs it: the word processor hands out objects of the selection as it
 // stands.
@@ -279,23 +295,8 @@ void AppraisalDocument::build95(const Object &wordBasic, TAppraisal &model, cons
 {
     const WordBasic wb{wordBasic};
     wb.call("FileNew");
-    wb.call("Insert", {inputs.organisation});
-    wb.call("InsertPara");
-    wb.call("LineUp", {n16(1)});
-    wb.call("EndOfLine", {n16(1)});
-    wb.call("Bold");
-    wb.call("FontSize", {n16(12)});
-    wb.call("CenterPara");
-    wb.call("Underline");
-    wb.call("LineDown", {n16(1)});
-    wb.call("Insert", {QStringLiteral("Performance Appraisal")});
-    wb.call("InsertPara");
-    wb.call("LineUp", {n16(1)});
-    wb.call("EndOfLine", {n16(1)});
-    wb.call("Bold");
-    wb.call("FontSize", {n16(12)});
-    wb.call("CenterPara");
-    wb.call("LineDown", {n16(1)});
+    headingLine(wb, inputs.organisation, true);
+    headingLine(wb, QStringLiteral("Performance Appraisal"), false);
     wb.call("InsertPara");
     insertTable(wb, 2, 7);
     columnWidth(wb, QStringLiteral("2.2\""));

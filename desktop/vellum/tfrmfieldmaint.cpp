@@ -104,6 +104,16 @@ qint16 TfrmFieldMaint::fieldIndexOf(const QString &ownName) const
     return 0;
 }
 
+qint16 TfrmFieldMaint::presentFieldIndexOf(const QString &ownName)
+{
+    const qint16 index = fieldIndexOf(ownName);
+    if (index == 0)
+        MessageBoxes::warning(QStringLiteral("The field of bookmark ") + ownName
+                                  + QStringLiteral(" is no longer there. Please close and reopen Field Maintenance."),
+                              this);
+    return index;
+}
+
 QString TfrmFieldMaint::nextCopyName(const QStringList &names)
 {
     if (names.isEmpty())
@@ -143,13 +153,9 @@ void TfrmFieldMaint::copy()
     MessageBoxes::warning(node->text(0).mid(16), this);
     // The field is found by its own bookmark: fields made from one
     // definition share a prompt.
-    const qint16 index = fieldIndexOf(own);
-    if (index == 0) {
-        MessageBoxes::warning(QStringLiteral("The field of bookmark ") + own
-                                  + QStringLiteral(" is no longer there. Please close and reopen Field Maintenance."),
-                              this);
+    const qint16 index = presentFieldIndexOf(own);
+    if (index == 0)
         return;
-    }
     const Object fields = m_commands->mainWindow()->docFields();
     const Object field(fields.get("ItemWithIndex", {index}));
     QStringList names = TextLists::SplitText(field.get("Bookmark").toString(), Hash);
@@ -186,13 +192,9 @@ void TfrmFieldMaint::remove()
     }
     // The copy belongs to the field of its parent node.
     const QString own = node->parent() ? nodeBookmark(node->parent()) : QString();
-    const qint16 index = fieldIndexOf(own);
-    if (index == 0) {
-        MessageBoxes::warning(QStringLiteral("The field of bookmark ") + own
-                                  + QStringLiteral(" is no longer there. Please close and reopen Field Maintenance."),
-                              this);
+    const qint16 index = presentFieldIndexOf(own);
+    if (index == 0)
         return;
-    }
     m_commands->postClearBookmark(name);
     const Object fields = m_commands->mainWindow()->docFields();
     const Object field(fields.get("ItemWithIndex", {index}));

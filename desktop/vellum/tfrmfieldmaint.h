@@ -49,6 +49,9 @@ protected:
 private:
     // The field whose own bookmark (the first of its names) is the one given.
     qint16 fieldIndexOf(const QString &ownName) const;
+    // The same, with the user told when the field has gone since the tree
+    // was filled (0 then).
+    qint16 presentFieldIndexOf(const QString &ownName);
 
     FieldCommands *m_commands;
     QTabWidget *m_pages;

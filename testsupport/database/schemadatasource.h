@@ -16,6 +16,10 @@ class SchemaDataSource : public TempDataSource
 {
 public:
     explicit SchemaDataSource(ado::Engine engine = ado::Engine::SQLite, const QString &name = QStringLiteral("qelm"));
+
+    // Adds the sample data a new user sees (database::SampleData), row by
+    // row through the driver as the set-up adds it.
+    void insertSampleData();
 };
 
 // A fixture that runs its cases once per engine on a data source with the

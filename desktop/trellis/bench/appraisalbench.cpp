@@ -6,7 +6,6 @@
 //   cmake --build build/bench --target trellis_appraisal_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/trellis_appraisal_bench
 #include "database/datasource/sampledata.h"
-#include "database/schema/schema.h"
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "desktop/trellis/appraisaldocument.h"
@@ -61,17 +60,7 @@ struct World
                      automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
         frame::WriteRegistryValue(QStringLiteral("Company"), QStringLiteral("Sample Trading Ltd"));
         source = std::make_unique<testsupport::SchemaDataSource>();
-        const ado::ConnectionPtr c = source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &name : row.columns) {
-                columns << database::Schema::identifier(name, source->engine());
-                marks << QStringLiteral("?");
-            }
-            c->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                           + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                       row.values);
-        }
+        source->insertSampleData();
     }
 };
 

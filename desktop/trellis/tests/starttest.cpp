@@ -18,12 +18,8 @@ using frame::MessageIcon;
 using trellis::CommandLine;
 using trellis::ProgramStart;
 using trellistest::TrellisTest;
+using trellistest::words;
 using Window = CommandLine::MainWindow;
-
-QStringList words(const char *line)
-{
-    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
-}
 
 TEST(CommandLineTest, WordsChooseWindowListsIdsAndCaption)
 {

@@ -31,21 +31,9 @@ namespace {
 using frame::MessageIcon;
 using trellis::ProgramStart;
 using trellis::TTemplateForm;
+using trellistest::row;
 using trellistest::TrellisTest;
-
-QStringList words(const char *line)
-{
-    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
-}
-
-QStringList row(const QTreeWidget *list, int index)
-{
-    QStringList cells;
-    const QTreeWidgetItem *item = list->topLevelItem(index);
-    for (int c = 0; item && c < list->columnCount(); ++c)
-        cells << item->text(c);
-    return cells;
-}
+using trellistest::words;
 
 class TemplateTest : public TrellisTest
 {
@@ -343,15 +331,9 @@ TEST_F(TemplateTest, SetOrderNumbersTheGroupsAsShown)
 
 TEST_F(TemplateTest, TheWindowsEndTellsTheNavigator)
 {
-    QWidget navigator;
-    navigator.setWindowTitle(frame::NavigatorCaption);
-    auto *receiver = new frame::WindowReceiver(&navigator, QStringLiteral("TfrmMain"));
-    ASSERT_TRUE(receiver->isRegistered());
-    QList<quint32> received;
-    receiver->setHandler([&](const shell::WindowMessage &m) {
-        received << m.message;
-        return qint64(0);
-    });
+    const trellistest::RecordingNavigator navigator;
+    ASSERT_TRUE(navigator.receiver->isRegistered());
+    const QList<quint32> &received = navigator.received;
     {
         ProgramStart start;
         ASSERT_TRUE(start.start(words("BuildTemplate 1 0")));

@@ -2,6 +2,8 @@
 
 #include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
+#include "desktop/frame/globals/constants.h"
+#include "desktop/frame/messaging/windowreceiver.h"
 #include "desktop/frame/tests/support/scriptedmessagebox.h"
 #include "desktop/wordhelpers/wordinstallation.h"
 #include "platform/ado/recordset.h"
@@ -14,11 +16,51 @@
 #include "testsupport/database/schemadatasource.h"
 #include "testsupport/registry/tempregistry.h"
 
+#include <QList>
+#include <QStringList>
+#include <QTreeWidget>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 #include <memory>
 
 namespace trellistest {
+
+// A command line's words, as the navigator passes them.
+inline QStringList words(const char *line)
+{
+    return QString::fromLatin1(line).split(u' ', Qt::SkipEmptyParts);
+}
+
+// The cells of a list's row; none where the row is missing.
+inline QStringList row(const QTreeWidget *list, int index)
+{
+    QStringList cells;
+    const QTreeWidgetItem *item = list->topLevelItem(index);
+    for (int c = 0; item && c < list->columnCount(); ++c)
+        cells << item->text(c);
+    return cells;
+}
+
+// The navigator's window as the editor finds it, recording the messages
+// it is sent.
+struct RecordingNavigator
+{
+    QWidget window;
+    frame::WindowReceiver *receiver;
+    QList<quint32> received;
+
+    RecordingNavigator()
+    {
+        window.setWindowTitle(frame::NavigatorCaption);
+        receiver = new frame::WindowReceiver(&window, QStringLiteral("TfrmMain"));
+        receiver->setHandler([this](const shell::WindowMessage &m) {
+            received << m.message;
+            return qint64(0);
+        });
+    }
+};
 
 // The editor as the navigator starts it, in-process: a registry of the
 // test's own with the data service, the transfer library and the word
@@ -38,7 +80,7 @@ protected:
                                               + QString::fromLatin1(library));
         m_source = std::make_unique<testsupport::SchemaDataSource>();
         ASSERT_TRUE(m_source->isAvailable()) << m_source->unavailableReason().toStdString();
-        insertSampleData();
+        m_source->insertSampleData();
         wordhelpers::WordInstallation::reset();
         registerWord(QStringLiteral("Word.Document.8"));
     }
@@ -63,21 +105,6 @@ protected:
     }
 
     void execute(const QString &sql) { m_source->open()->Execute(sql, {}); }
-
-    void insertSampleData()
-    {
-        const ado::ConnectionPtr connection = m_source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &c : row.columns) {
-                columns << database::Schema::identifier(c, m_source->engine());
-                marks << QStringLiteral("?");
-            }
-            connection->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                                row.values);
-        }
-    }
 
     testsupport::TempRegistry m_registry;
     testsupport::TempDir m_tmp;

@@ -5,9 +5,7 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_glossary_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_glossary_bench
-#include "database/datasource/sampledata.h"
-#include "database/schema/schema.h"
-#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "desktop/vellum/bench/benchworld.h"
 #include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmjump.h"
 #include "desktop/vellum/tfrmmain.h"
@@ -72,33 +70,13 @@ QByteArray bookmarkedTemplate()
     return word::RtfWriter::write(*doc);
 }
 
-struct World
+struct World : vellumbench::ViewerWorld
 {
-    testsupport::TempRegistry registry;
-    testsupport::TempDir tmp;
-    testsupport::ScopedEnv tmpdir{"TMPDIR", tmp.path()};
-    testsupport::TempDir notice;
     testsupport::TempDir current;
-    std::unique_ptr<testsupport::SchemaDataSource> source;
-    frametest::ScriptedMessageBox boxes;
 
     World()
     {
-        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
-            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
-                                              + QString::fromLatin1(library));
-        source = std::make_unique<testsupport::SchemaDataSource>();
-        const ado::ConnectionPtr c = source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &name : row.columns) {
-                columns << database::Schema::identifier(name, source->engine());
-                marks << QStringLiteral("?");
-            }
-            c->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                           + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                       row.values);
-        }
+        const ado::ConnectionPtr c = connection();
         c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 4"), {termsDocument()});
         c->Execute(QStringLiteral("DELETE FROM DocGlossary WHERE Document = 4"));
         for (int i = 0; i < TermCount; ++i) {
@@ -109,10 +87,6 @@ struct World
         c->Execute(QStringLiteral("INSERT INTO Document (Id, Title, Type, Status, Version, Author, LastUpdatedBy, "
                                   "Parent, Content) VALUES (20, 'Bench template', 1, 1, 1, 3, 3, 2, ?)"),
                    {bookmarkedTemplate()});
-        QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
-        if (marker.open(QIODevice::WriteOnly))
-            marker.write("YES\n");
-        vellum::TfrmMain::setNoticeFolder(notice.path());
         QDir::setCurrent(current.path());
     }
 };
@@ -152,8 +126,25 @@ void BM_ViewerReload(benchmark::State &state)
 }
 BENCHMARK(BM_ViewerReload)->Unit(benchmark::kMillisecond);
 
-// The engine alone on the same file: read, mark the first match of each
+// The engine's own pass over the file: read, mark the first match of each
 // term after the cursor, write.
+void findAndMark(const QString &file)
+{
+    QFile in(file);
+    in.open(QIODevice::ReadOnly);
+    word::RtfReader reader;
+    const auto doc = reader.read(in.readAll());
+    in.close();
+    word::Selection sel(*doc);
+    const int yellow = doc->ensureColor(QColor(Qt::yellow));
+    for (int i = 0; i < TermCount; ++i) {
+        if (sel.find(term(i)))
+            sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
+    }
+    word::RtfWriter::writeFile(*doc, file);
+}
+
+// The engine alone on the same file.
 void BM_EngineFindAndMark100Terms(benchmark::State &state)
 {
     world();
@@ -163,18 +154,7 @@ void BM_EngineFindAndMark100Terms(benchmark::State &state)
     out.write(termsDocument());
     out.close();
     for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        word::RtfReader reader;
-        const auto doc = reader.read(in.readAll());
-        in.close();
-        word::Selection sel(*doc);
-        const int yellow = doc->ensureColor(QColor(Qt::yellow));
-        for (int i = 0; i < TermCount; ++i) {
-            if (sel.find(term(i)))
-                sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
-        }
-        word::RtfWriter::writeFile(*doc, file);
+        findAndMark(file);
     }
 }
 BENCHMARK(BM_EngineFindAndMark100Terms)->Unit(benchmark::kMillisecond);
@@ -190,18 +170,7 @@ void BM_EngineFindAndMarkAndShow100Terms(benchmark::State &state)
     container.resize(768, 429);
     container.show();
     for (auto _ : state) {
-        QFile in(file);
-        in.open(QIODevice::ReadOnly);
-        word::RtfReader reader;
-        const auto doc = reader.read(in.readAll());
-        in.close();
-        word::Selection sel(*doc);
-        const int yellow = doc->ensureColor(QColor(Qt::yellow));
-        for (int i = 0; i < TermCount; ++i) {
-            if (sel.find(term(i)))
-                sel.applyCharFormat([&](word::CharFormat &f) { f.highlight = yellow; });
-        }
-        word::RtfWriter::writeFile(*doc, file);
+        findAndMark(file);
         container.destroyObject();
         container.createObjectFromFile(file);
         QCoreApplication::processEvents();

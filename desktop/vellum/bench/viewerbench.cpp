@@ -7,10 +7,9 @@
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_bench
 //   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_bench
-#include "database/datasource/sampledata.h"
 #include "database/schema/schema.h"
 #include "desktop/frame/messages/messageboxes.h"
-#include "desktop/frame/tests/support/scriptedmessagebox.h"
+#include "desktop/vellum/bench/benchworld.h"
 #include "desktop/vellum/tfrmmain.h"
 #include "platform/ado/field.h"
 #include "platform/ado/recordset.h"
@@ -64,32 +63,11 @@ QByteArray fieldsDocument()
 }
 
 // The data source, registry and temporary folder every benchmark shares.
-struct World
+struct World : vellumbench::ViewerWorld
 {
-    testsupport::TempRegistry registry;
-    testsupport::TempDir tmp;
-    testsupport::ScopedEnv tmpdir{"TMPDIR", tmp.path()};
-    testsupport::TempDir notice;
-    std::unique_ptr<testsupport::SchemaDataSource> source;
-    frametest::ScriptedMessageBox boxes;
-
     World()
     {
-        for (const char *library : {"libquarry.so", "libauxlink.so", "libwordserver.so"})
-            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
-                                              + QString::fromLatin1(library));
-        source = std::make_unique<testsupport::SchemaDataSource>();
-        const ado::ConnectionPtr c = source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &name : row.columns) {
-                columns << database::Schema::identifier(name, source->engine());
-                marks << QStringLiteral("?");
-            }
-            c->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                           + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                       row.values);
-        }
+        const ado::ConnectionPtr c = connection();
         c->Execute(QStringLiteral("UPDATE Document SET Content = ? WHERE Id = 4"), {benchdocuments::pages(200)});
         // A template of its own with 50 documents of a page each, for Forward.
         for (int id = 100; id < 150; ++id)
@@ -111,10 +89,6 @@ struct World
             c->Execute(QStringLiteral("INSERT INTO Field (") + columns.join(u',')
                            + QStringLiteral(") VALUES (?, 30, 1, 0, 0, 0, 0, ?, '', ?, ?, 0)"),
                        {i, QStringLiteral("Field %1").arg(i), fieldName(i), QStringLiteral("Value %1").arg(i)});
-        QFile marker(QDir(notice.path()).filePath(vellum::TfrmMain::NoticeFile));
-        if (marker.open(QIODevice::WriteOnly))
-            marker.write("YES\n");
-        vellum::TfrmMain::setNoticeFolder(notice.path());
     }
 };
 

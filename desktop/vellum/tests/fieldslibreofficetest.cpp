@@ -3,6 +3,7 @@
 // showing the field's prompt.
 #include "desktop/frame/tests/support/scripteddialogs.h"
 #include "desktop/vellum/fieldcommands.h"
+#include "desktop/vellum/tests/flatdocument.h"
 #include "desktop/vellum/tests/viewertest.h"
 #include "desktop/vellum/tfrmfieldmaint.h"
 #include "desktop/vellum/tfrmfieldproperties.h"
@@ -13,9 +14,7 @@
 #include "testsupport/core/missing.h"
 
 #include <QAction>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTest>
 #include <QToolButton>
@@ -24,6 +23,8 @@
 namespace {
 
 using vellum::FieldCommands;
+using vellumtest::fieldmarkText;
+using vellumtest::flatDocumentText;
 using vellumtest::ViewerTest;
 
 class FieldsLibreOfficeTest : public ViewerTest
@@ -37,30 +38,8 @@ protected:
     // The stored template 8 as LibreOffice's flat document text.
     QString converted(const testsupport::TempDir &dir)
     {
-        const QString stored = dir.filePath(QStringLiteral("contract.rtf"));
-        writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 8")).toBytes());
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                {QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/profile"),
-                 QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                 QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), stored});
-        EXPECT_TRUE(p.waitForFinished(180000));
-        const QString odt = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("contract.fodt"))));
-        EXPECT_FALSE(odt.isEmpty()) << QString::fromLocal8Bit(p.readAll()).toStdString();
-        return odt;
-    }
-    // The text inside the fieldmark of that name, its markup removed.
-    static QString fieldmarkText(const QString &odt, const QString &name)
-    {
-        const qsizetype start = odt.indexOf(QStringLiteral("text:name=\"") + name + u'"');
-        if (start < 0)
-            return QStringLiteral("<no fieldmark>");
-        const qsizetype open = odt.indexOf(u'>', start) + 1;
-        const qsizetype end = odt.indexOf(QStringLiteral("<field:fieldmark-end"), open);
-        QString inner = odt.mid(open, end - open);
-        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-        return inner.remove(tags);
+        return flatDocumentText(scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 8")).toBytes(),
+                                dir.path());
     }
 
     frametest::ScriptedDialogs m_steps;

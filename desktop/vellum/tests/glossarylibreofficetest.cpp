@@ -1,6 +1,7 @@
 // LibreOffice reads the glossary's work: a definition written in glossary
 // management with its formatting, and a stored document's highlighted terms.
 #include "desktop/vellum/glossarycommands.h"
+#include "desktop/vellum/tests/flatdocument.h"
 #include "desktop/vellum/tests/glossarytest.h"
 #include "desktop/vellum/tfrmglossaryutility.h"
 #include "platform/word/view/editing/editsession.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -28,21 +28,7 @@ protected:
             TARVEL_MISSING("LibreOffice (soffice) is not installed; the glossary's files are not checked");
     }
     // The RTF as LibreOffice's flat document text.
-    QString converted(const QByteArray &rtf)
-    {
-        const QString stored = m_out.filePath(QStringLiteral("stored.rtf"));
-        writeFile(stored, rtf);
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(QStandardPaths::findExecutable(QStringLiteral("soffice")),
-                {QStringLiteral("-env:UserInstallation=file://") + m_out.path() + QStringLiteral("/profile"),
-                 QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                 QStringLiteral("fodt"), QStringLiteral("--outdir"), m_out.path(), stored});
-        EXPECT_TRUE(p.waitForFinished(180000));
-        const QString odt = QString::fromUtf8(readFile(m_out.filePath(QStringLiteral("stored.fodt"))));
-        EXPECT_FALSE(odt.isEmpty()) << QString::fromLocal8Bit(p.readAll()).toStdString();
-        return odt;
-    }
+    QString converted(const QByteArray &rtf) { return flatDocumentText(rtf, m_out.path()); }
     // The text properties of the style of the span that holds text.
     static QString spanStyle(const QString &odt, const QString &text)
     {

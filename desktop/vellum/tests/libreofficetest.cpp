@@ -1,5 +1,6 @@
 // LibreOffice opens a document edited in the viewer and stored back: its
 // typed text and its form field, under the field's bookmark name.
+#include "desktop/vellum/tests/flatdocument.h"
 #include "desktop/vellum/tests/viewertest.h"
 #include "platform/word/view/editing/editsession.h"
 #include "platform/word/view/embedding/documentcontainer.h"
@@ -7,8 +8,6 @@
 #include "testsupport/core/missing.h"
 
 #include <QLineEdit>
-#include <QProcess>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
@@ -16,6 +15,8 @@
 
 namespace {
 
+using vellumtest::fieldmarkText;
+using vellumtest::flatDocumentText;
 using vellumtest::ViewerTest;
 
 class LibreOfficeTest : public ViewerTest
@@ -24,30 +25,8 @@ protected:
     // The stored document 4 as LibreOffice's flat document text.
     QString converted(const testsupport::TempDir &dir)
     {
-        const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-        const QString stored = dir.filePath(QStringLiteral("stored.rtf"));
-        writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 4")).toBytes());
-        QProcess p;
-        p.setProcessChannelMode(QProcess::MergedChannels);
-        p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/profile"),
-                          QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                          QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), stored});
-        EXPECT_TRUE(p.waitForFinished(180000));
-        const QString odt = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("stored.fodt"))));
-        EXPECT_FALSE(odt.isEmpty()) << QString::fromLocal8Bit(p.readAll()).toStdString();
-        return odt;
-    }
-    // The text inside the fieldmark of that name, its markup removed.
-    static QString fieldmarkText(const QString &odt, const QString &name)
-    {
-        const qsizetype start = odt.indexOf(QStringLiteral("text:name=\"") + name + u'"');
-        if (start < 0)
-            return QStringLiteral("<no fieldmark>");
-        const qsizetype open = odt.indexOf(u'>', start) + 1;
-        const qsizetype end = odt.indexOf(QStringLiteral("<field:fieldmark-end"), open);
-        QString inner = odt.mid(open, end - open);
-        static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
-        return inner.remove(tags);
+        return flatDocumentText(scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 4")).toBytes(),
+                                dir.path());
     }
 };
 
@@ -74,8 +53,7 @@ TEST_F(LibreOfficeTest, ShowsEachUpdatedValueInTheFieldmarkOfItsBookmark)
 
 TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         TARVEL_MISSING("LibreOffice (soffice) is not installed; the stored document is not checked");
 
     vellum::TfrmMain &w = open({QStringLiteral("4"), QStringLiteral("1"), QStringLiteral("DOCUMENT")});
@@ -86,17 +64,8 @@ TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
     QTest::mouseClick(w.toolButton(QStringLiteral("btnFileClose")), Qt::LeftButton);
 
     testsupport::TempDir dir;
-    const QString stored = dir.filePath(QStringLiteral("stored.rtf"));
-    writeFile(stored, scalar(QStringLiteral("SELECT Content FROM Document WHERE Id = 4")).toBytes());
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(soffice, {QStringLiteral("-env:UserInstallation=file://") + dir.path() + QStringLiteral("/profile"),
-                      QStringLiteral("--headless"), QStringLiteral("--norestore"), QStringLiteral("--convert-to"),
-                      QStringLiteral("fodt"), QStringLiteral("--outdir"), dir.path(), stored});
-    ASSERT_TRUE(p.waitForFinished(180000));
-    const QString log = QString::fromLocal8Bit(p.readAll());
-    const QString odt = QString::fromUtf8(readFile(dir.filePath(QStringLiteral("stored.fodt"))));
-    ASSERT_FALSE(odt.isEmpty()) << log.toStdString();
+    const QString odt = converted(dir);
+    ASSERT_FALSE(odt.isEmpty());
     EXPECT_TRUE(odt.contains(QStringLiteral("Edited in Vellum.")));
     EXPECT_TRUE(odt.contains(QStringLiteral("Ann Lee")));
     EXPECT_TRUE(odt.contains(QStringLiteral("field:fieldmark")));

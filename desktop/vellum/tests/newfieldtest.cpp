@@ -11,7 +11,6 @@
 #include "desktop/vellum/tests/viewertest.h"
 #include "desktop/vellum/tfrmfieldproperties.h"
 #include "desktop/vellum/tfrmfields.h"
-#include "platform/word/automation/documentclass.h"
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
 #include "platform/word/model/formfield.h"
@@ -379,13 +378,8 @@ protected:
     void SetUp() override
     {
         NewFieldTest::SetUp();
-        if (GetParam() == Path::WordBasic) {
-            namespace dc = wordauto::documentclass;
-            const auto r = m_registry.registry();
-            r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
-            r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
-                         automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
-        }
+        if (GetParam() == Path::WordBasic)
+            registerWordBasicClass();
     }
     TfrmMain &viewing()
     {

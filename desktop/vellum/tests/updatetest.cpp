@@ -4,7 +4,6 @@
 // progress window, the value rules and the failure texts.
 #include "database/schema/schema.h"
 #include "desktop/vellum/tests/viewertest.h"
-#include "platform/word/automation/documentclass.h"
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfreader.h"
@@ -51,14 +50,8 @@ protected:
         ViewerTest::SetUp();
         if (HasFatalFailure())
             return;
-        if (GetParam() == Path::WordBasic) {
-            // The ".doc" class of the earlier word processor, served by ours.
-            namespace dc = wordauto::documentclass;
-            const auto r = m_registry.registry();
-            r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
-            r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
-                         automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
-        }
+        if (GetParam() == Path::WordBasic)
+            registerWordBasicClass();
         // Document 4 with a field and its copy, a multi-line field, an empty
         // one, and one whose bookmark was removed from the document.
         execute("UPDATE Document SET Content = ? WHERE Id = 4", {Variant(document())});

@@ -11,6 +11,7 @@
 #include "platform/automation/object.h"
 #include "platform/automation/serverlibrary.h"
 #include "platform/automation/threadslots.h"
+#include "platform/word/automation/documentclass.h"
 #include "testsupport/core/scopedenv.h"
 #include "testsupport/core/tempdir.h"
 #include "testsupport/database/schemadatasource.h"
@@ -43,7 +44,7 @@ protected:
                                               + QString::fromLatin1(library));
         m_source = std::make_unique<testsupport::SchemaDataSource>();
         ASSERT_TRUE(m_source->isAvailable()) << m_source->unavailableReason().toStdString();
-        insertSampleData();
+        m_source->insertSampleData();
         vellum::TfrmMain::setNoticeFolder(m_noticeDir.path());
         writeFile(noticeMarker(), "YES\n");
         vellum::setApplicationTag(0);
@@ -58,21 +59,6 @@ protected:
         automation::ThreadSlots::clearCurrentThread();
     }
 
-    void insertSampleData()
-    {
-        const ado::ConnectionPtr connection = m_source->open();
-        for (const database::SampleData::Row &row : database::SampleData::rows()) {
-            QStringList columns, marks;
-            for (const QString &c : row.columns) {
-                columns << database::Schema::identifier(c, m_source->engine());
-                marks << QStringLiteral("?");
-            }
-            connection->Execute(QStringLiteral("INSERT INTO ") + row.table + QStringLiteral(" (") + columns.join(u',')
-                                    + QStringLiteral(") VALUES (") + marks.join(u',') + u')',
-                                row.values);
-        }
-    }
-
     // A statement on the data source, outside the viewer.
     void execute(const QString &sql, const QList<automation::Variant> &params = {})
     {
@@ -82,6 +68,17 @@ protected:
     {
         const ado::RecordsetPtr rows = m_source->open()->Execute(sql, params);
         return rows->Fields(0).Value();
+    }
+
+    // The ".doc" class of the earlier word processor, served by ours: the
+    // viewer then drives documents through WordBasic.
+    void registerWordBasicClass()
+    {
+        namespace dc = wordauto::documentclass;
+        const auto r = m_registry.registry();
+        r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
+        r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
+                     automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
     }
 
     vellum::TfrmMain &open(const QStringList &words)

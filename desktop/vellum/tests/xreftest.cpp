@@ -7,7 +7,6 @@
 #include "desktop/vellum/tfrmcrossrefsutility.h"
 #include "desktop/vellum/tfrmjump.h"
 #include "desktop/vellum/tfrmnewxref.h"
-#include "platform/word/automation/documentclass.h"
 #include "platform/word/editing/selection.h"
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfreader.h"
@@ -125,13 +124,8 @@ protected:
     void SetUp() override
     {
         XRefTest::SetUp();
-        if (GetParam() == Path::WordBasic) {
-            namespace dc = wordauto::documentclass;
-            const auto r = m_registry.registry();
-            r.writeValue(registry::Hive::LocalMachine, dc::DocKey, QString(), dc::Word95Class);
-            r.writeValue(registry::Hive::LocalMachine, dc::serverKey(dc::Word95Class), QString(),
-                         automation::LibraryLoader::programsFolder() + QStringLiteral("/libwordserver.so"));
-        }
+        if (GetParam() == Path::WordBasic)
+            registerWordBasicClass();
     }
 };
 

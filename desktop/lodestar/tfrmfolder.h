@@ -1,35 +1,18 @@
 #pragma once
 
-#include <QDialog>
-
-#include <memory>
-
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
-namespace frame {
-class SpinEdit;
-}
-namespace tessel {
-class ControlSite;
-}
+#include "desktop/lodestar/catalogueitemdialog.h"
 
 namespace lodestar {
-
-class Catalogue;
 
 // The folder dialog "Folder" of the maintenance user: a folder's name, its
 // position among its siblings and, for a top-level folder, its type (a
 // master-list drop-down of the folder types, which only a new top-level
 // folder may change). OK adds the folder to its product or writes the one
 // edited, then the dialog closes.
-class TfrmFolder : public QDialog
+class TfrmFolder : public CatalogueItemDialog
 {
     Q_OBJECT
 public:
-    enum class Mode { Add, Edit };
-
     TfrmFolder(Catalogue &catalogue, QWidget *parent = nullptr);
     ~TfrmFolder() override;
 
@@ -39,7 +22,6 @@ public:
     void setAdd(const QString &productKey, qint32 parent, int position);
     // A folder of the product, under its parent.
     void setEdit(const QString &productKey, qint32 parent, const QString &folderKey, int position);
-    Mode mode() const { return m_mode; }
     // The folder's key: the edited one, or after an add the new one.
     const QString &folderKey() const { return m_folderKey; }
 
@@ -47,29 +29,18 @@ public:
     frame::SpinEdit *sdtFolderIndex() const { return m_index; }
     tessel::ControlSite &ctlFolderType() const { return *m_type; }
     QLabel *lblType() const { return m_typeLabel; }
-    QPushButton *cmdOK() const { return m_ok; }
-    QPushButton *cmdCancel() const { return m_cancel; }
 
 protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void ok();
+    void ok() override;
     // The folders of the product under the dialog's parent.
     int siblings() const;
 
-    Catalogue &m_catalogue;
-    Mode m_mode = Mode::Add;
     QString m_productKey;
     qint32 m_parent = 0;
-    int m_position = 1;
     QString m_folderKey;
-    QLineEdit *m_name = nullptr;
-    frame::SpinEdit *m_index = nullptr;
-    std::unique_ptr<tessel::ControlSite> m_type;
-    QLabel *m_typeLabel = nullptr;
-    QPushButton *m_ok = nullptr;
-    QPushButton *m_cancel = nullptr;
 };
 
 } // namespace lodestar

@@ -1,8 +1,6 @@
 #include "desktop/lodestar/tfrmproduct.h"
 
-#include "controls/tessel/core/identifiers.h"
 #include "controls/tessel/hosting/controlsite.h"
-#include "controls/tessel/hosting/propertybag.h"
 #include "controls/tessel/masterlist/_ctlmasterlist.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/messages/messageboxes.h"
@@ -10,11 +8,7 @@
 #include "desktop/frame/widgets/spinedit.h"
 #include "desktop/lodestar/catalogue.h"
 
-#include <QGridLayout>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace lodestar {
 
@@ -29,55 +23,14 @@ constexpr qint32 ProductTypeGroup = 1010;
 
 } // namespace
 
-TfrmProduct::TfrmProduct(Catalogue &catalogue, QWidget *parent) : QDialog(parent), m_catalogue(catalogue)
-{
-    setObjectName(QStringLiteral("frmProduct"));
-    setWindowTitle(QStringLiteral("Product"));
-    setModal(true);
-    auto *grid = new QGridLayout(this);
-    m_name = new QLineEdit(this);
-    m_name->setObjectName(QStringLiteral("edtProductName"));
-    auto *nameLabel = new QLabel(QStringLiteral("Name:"), this);
-    nameLabel->setBuddy(m_name);
-    m_index = new frame::SpinEdit(this);
-    m_index->setObjectName(QStringLiteral("sdtProductIndex"));
-    m_index->setMinimumWidth(64);
-    auto *indexLabel = new QLabel(QStringLiteral("Index:"), this);
-    indexLabel->setBuddy(m_index);
-
-    m_type = std::make_unique<tessel::ControlSite>(tessel::clsid::ctlMasterList, this);
-    tessel::PropertyBag bag;
-    bag.put(QStringLiteral("Group"), ProductTypeGroup);
-    bag.put(QStringLiteral("EnableEdit"), false);
-    bag.put(QStringLiteral("FormCaption"), QStringLiteral("Product Type"));
-    bag.put(QStringLiteral("GroupDescription"), QStringLiteral("Product Type"));
-    m_type->hosted().load(bag);
-    m_type->widget()->setObjectName(QStringLiteral("zynProductType"));
-    auto *typeLabel = new QLabel(QStringLiteral("Product Type:"), this);
-    typeLabel->setBuddy(m_type->widget());
-
-    grid->addWidget(nameLabel, 0, 0);
-    grid->addWidget(m_name, 0, 1, 1, 2);
-    grid->addWidget(indexLabel, 1, 0);
-    grid->addWidget(m_index, 1, 1);
-    grid->addWidget(typeLabel, 2, 0);
-    grid->addWidget(m_type->widget(), 2, 1, 1, 2);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("cmdOK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("cmdCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
-    grid->addLayout(buttons, 3, 0, 1, 3);
-    grid->setColumnStretch(2, 1);
-
-    connect(m_ok, &QPushButton::clicked, this, ErrorHandler::handled([this] { ok(); }));
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_index, &frame::SpinEdit::changed, this, [this] { frame::ClampSpinEdit(m_index); });
-}
+TfrmProduct::TfrmProduct(Catalogue &catalogue, QWidget *parent)
+    : CatalogueItemDialog(catalogue,
+                          {QStringLiteral("frmProduct"), QStringLiteral("Product"), QStringLiteral("edtProductName"),
+                           QStringLiteral("Name:"), QStringLiteral("sdtProductIndex"), QStringLiteral("Index:"),
+                           QStringLiteral("zynProductType"), QStringLiteral("Product Type:"), ProductTypeGroup,
+                           QStringLiteral("Product Type")},
+                          parent)
+{}
 
 TfrmProduct::~TfrmProduct() = default;
 

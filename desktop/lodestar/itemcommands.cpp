@@ -83,6 +83,25 @@ int partyTypeOf(int kind)
     }
 }
 
+// The party list of a line's kind and the appraisal list of its kind, loaded
+// with the deleted rows when Show Deleted is on, as Delete and Restore use
+// them.
+void loadParties(const Object &list, int kind)
+{
+    list.let("PartyType", qint32(partyTypeOf(kind)));
+    list.let("ShowDeleted", NavigatorState::ShowDeleted);
+    list.call("Load");
+}
+
+void loadAppraisals(const Object &list, int kind)
+{
+    list.let("ListType",
+             qint32(kind == frame::kindAppraisals ? frame::ListTypeAppraisals : frame::ListTypeAppraisalTemplates));
+    list.let("ShowDeleted", NavigatorState::ShowDeleted);
+    list.let("LoadAll", true);
+    list.call("Load");
+}
+
 } // namespace
 
 // The editor of a line's caption: it hands every confirmed text to the
@@ -462,33 +481,46 @@ void ItemCommands::captionEdited(QTreeWidgetItem *line, const QString &text)
 
 // ---- Delete and Restore -------------------------------------------------
 
-void ItemCommands::Delete()
+std::optional<ItemCommands::Line> ItemCommands::confirmedLine(const QString &verb) const
 {
     QTreeWidgetItem *line = selectedLine();
     if (!line)
-        return;
-    const QString caption = line->text(0);
-    const int kind = line->data(0, TfrmMain::KindRole).toInt();
-    const QString id = line->text(m_window->lsvDocuments()->columnCount() - 1);
-    if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to delete ") + caption + QStringLiteral(" ?"),
-                               m_window))
+        return std::nullopt;
+    const QString question = QStringLiteral("Are you sure you want to ") + verb + u' ' + line->text(0)
+                             + QStringLiteral(" ?");
+    // Read before the question: a change report may refill the list while it is open.
+    const Line asked{line->data(0, TfrmMain::KindRole).toInt(), line->text(m_window->lsvDocuments()->columnCount() - 1)};
+    if (!MessageBoxes::confirm(question, m_window))
+        return std::nullopt;
+    return asked;
+}
+
+bool ItemCommands::validId(const QString &id, const QString &message) const
+{
+    if (id.toInt() > 0)
+        return true;
+    MessageBoxes::error(message, m_window);
+    return false;
+}
+
+void ItemCommands::Delete()
+{
+    const std::optional<Line> line = confirmedLine(QStringLiteral("delete"));
+    if (!line)
         return;
     {
         const frame::BusyScope busy(m_window);
-        deleteLine(kind, id);
+        deleteLine(line->kind, line->id);
     }
     refill();
 }
 
 void ItemCommands::deleteLine(int kind, const QString &id)
 {
-    const bool showDeleted = NavigatorState::ShowDeleted;
     switch (kind) {
     case frame::kindTasks: {
-        if (id.toInt() <= 0) {
-            MessageBoxes::error(QStringLiteral("Invalid task ID passed"), m_window);
+        if (!validId(id, QStringLiteral("Invalid task ID passed")))
             return;
-        }
         OneTimeList list(QStringLiteral("Quarry.clsTaskList"));
         list->call("Load");
         const Object task(list->call("ItemWithId", {qint32(id.toInt())}));
@@ -499,14 +531,10 @@ void ItemCommands::deleteLine(int kind, const QString &id)
     case frame::kindContacts:
     case frame::kindOrganisations:
     case frame::kindEmployees: {
-        if (id.toInt() <= 0) {
-            MessageBoxes::error(QStringLiteral("Invalid ID passed"), m_window);
+        if (!validId(id, QStringLiteral("Invalid ID passed")))
             return;
-        }
         OneTimeList list(QStringLiteral("Hearth.clsPartyList"));
-        list->let("PartyType", qint32(partyTypeOf(kind)));
-        list->let("ShowDeleted", showDeleted);
-        list->call("Load");
+        loadParties(*list, kind);
         // A 32-bit number: Item takes it as an id (a 16-bit one would be a
         // position).
         removeOrSoftDelete(*list, Object(list->get("Item", {qint32(id.toInt())})));
@@ -514,16 +542,10 @@ void ItemCommands::deleteLine(int kind, const QString &id)
     }
     case frame::kindAppraisals:
     case frame::kindAppraisalTemplates: {
-        if (id.toInt() <= 0) {
-            MessageBoxes::error(QStringLiteral("Invalid ID passed"), m_window);
+        if (!validId(id, QStringLiteral("Invalid ID passed")))
             return;
-        }
         OneTimeList list(QStringLiteral("Quarry.clsAppraisalList"));
-        list->let("ListType", qint32(kind == frame::kindAppraisals ? frame::ListTypeAppraisals
-                                                                   : frame::ListTypeAppraisalTemplates));
-        list->let("ShowDeleted", showDeleted);
-        list->let("LoadAll", true);
-        list->call("Load");
+        loadAppraisals(*list, kind);
         removeOrSoftDelete(*list, Object(list->call("ItemWithId", {qint32(id.toInt())})));
         return;
     }
@@ -569,16 +591,10 @@ void ItemCommands::deleteDocument(const QString &documentKey, bool restore)
 
 void ItemCommands::Restore()
 {
-    QTreeWidgetItem *line = selectedLine();
+    const std::optional<Line> line = confirmedLine(QStringLiteral("restore"));
     if (!line)
         return;
-    const QString caption = line->text(0);
-    const int kind = line->data(0, TfrmMain::KindRole).toInt();
-    const QString id = line->text(m_window->lsvDocuments()->columnCount() - 1);
-    if (!MessageBoxes::confirm(QStringLiteral("Are you sure you want to restore ") + caption + QStringLiteral(" ?"),
-                               m_window))
-        return;
-    restoreLine(kind, id);
+    restoreLine(line->kind, line->id);
     refill();
 }
 
@@ -588,11 +604,7 @@ void ItemCommands::restoreLine(int kind, const QString &id)
     case frame::kindAppraisals:
     case frame::kindAppraisalTemplates: {
         OneTimeList list(QStringLiteral("Quarry.clsAppraisalList"));
-        list->let("ListType", qint32(kind == frame::kindAppraisals ? frame::ListTypeAppraisals
-                                                                   : frame::ListTypeAppraisalTemplates));
-        list->let("ShowDeleted", NavigatorState::ShowDeleted);
-        list->let("LoadAll", true);
-        list->call("Load");
+        loadAppraisals(*list, kind);
         const Object appraisal(list->call("ItemWithId", {qint32(id.toInt())}));
         if (!appraisal.isNothing())
             appraisal.let("Status", qint32(RestoredStatus));
@@ -604,14 +616,10 @@ void ItemCommands::restoreLine(int kind, const QString &id)
     case frame::kindContacts:
     case frame::kindOrganisations:
     case frame::kindEmployees: {
-        if (id.toInt() <= 0) {
-            MessageBoxes::error(QStringLiteral("Invalid ID passed"), m_window);
+        if (!validId(id, QStringLiteral("Invalid ID passed")))
             return;
-        }
         OneTimeList list(QStringLiteral("Hearth.clsPartyList"));
-        list->let("PartyType", qint32(partyTypeOf(kind)));
-        list->let("ShowDeleted", NavigatorState::ShowDeleted);
-        list->call("Load");
+        loadParties(*list, kind);
         const Object party(list->get("Item", {qint32(id.toInt())}));
         if (!party.isNothing())
             party.let("Status", qint32(RestoredStatus));

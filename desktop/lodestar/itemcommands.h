@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+#include <optional>
+
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -66,6 +68,18 @@ private:
     void newDocument(QTreeWidgetItem *templateNode);
     void newAppraisalTemplate();
     void newAppraisal();
+    // A line of the list by its kind and id, as Delete and Restore take it
+    // after asking.
+    struct Line
+    {
+        int kind = 0;
+        QString id;
+    };
+    // The selected line once the user has said Yes to "Are you sure you want
+    // to " + verb + " " + its caption + " ?"; none without a line or with No.
+    std::optional<Line> confirmedLine(const QString &verb) const;
+    // An id of 0 or less shows the message.
+    bool validId(const QString &id, const QString &message) const;
     void deleteLine(int kind, const QString &id);
     void restoreLine(int kind, const QString &id);
     void deleteDocument(const QString &documentKey, bool restore);

@@ -245,7 +245,13 @@ void FrmMain::buildWindow()
         field->setProperty("Tag", tagged ? QStringLiteral("1") : QString());
         g->addWidget(field, row, column + 1);
     };
-    const auto widgetOf = [](tessel::ControlSite *s) { return s ? s->widget() : nullptr; };
+    // A control of the library in its place, named once for its site, field
+    // and label.
+    const auto placeControl = [this, &place](QGridLayout *g, int row, int column, const QString &caption,
+                                             const QUuid &classId, const QString &name, bool tagged) {
+        tessel::ControlSite *s = host(classId, name, g->parentWidget());
+        place(g, row, column, caption, s ? s->widget() : nullptr, name, tagged);
+    };
     const auto dateEdit = [](QWidget *page) {
         auto *d = new QDateEdit(page);
         d->setDisplayFormat(QStringLiteral("dd MMMM yyyy"));
@@ -257,38 +263,24 @@ void FrmMain::buildWindow()
     // General: the name, the person's or the organisation's fields, the
     // addresses and numbers.
     using namespace tessel;
-    place(g1, 0, 0, QString(), widgetOf(host(clsid::ctlName, QStringLiteral("ctlName2"), general)),
-          QStringLiteral("ctlName2"), false);
+    placeControl(g1, 0, 0, QString(), clsid::ctlName, QStringLiteral("ctlName2"), false);
     g1->addWidget(site(QStringLiteral("ctlName2"))->widget(), 0, 0, 1, 4);
-    place(g1, 1, 0, QStringLiteral("Company:"),
-          widgetOf(host(clsid::ctlPartyList, QStringLiteral("ctlCompanyList"), general)),
-          QStringLiteral("ctlCompanyList"), false);
+    placeControl(g1, 1, 0, QStringLiteral("Company:"), clsid::ctlPartyList, QStringLiteral("ctlCompanyList"), false);
     DOB_Picker = dateEdit(general);
     place(g1, 1, 2, QStringLiteral("Date Of Birth:"), DOB_Picker, QStringLiteral("DOB_Picker"), false);
-    place(g1, 2, 0, QStringLiteral("Gender:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlGenderList"), general)),
-          QStringLiteral("ctlGenderList"), false);
-    place(g1, 2, 2, QStringLiteral("Job Title:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlJobList"), general)), QStringLiteral("ctlJobList"),
-          false);
+    placeControl(g1, 2, 0, QStringLiteral("Gender:"), clsid::ctlMasterList, QStringLiteral("ctlGenderList"), false);
+    placeControl(g1, 2, 2, QStringLiteral("Job Title:"), clsid::ctlMasterList, QStringLiteral("ctlJobList"), false);
     edtTradingName = lineEdit(general);
     place(g1, 3, 0, QStringLiteral("Trading Name:"), edtTradingName, QStringLiteral("edtTradingName"), false);
     edtRegNum = lineEdit(general);
     place(g1, 3, 2, QStringLiteral("Registration No:"), edtRegNum, QStringLiteral("edtRegNum"), false);
     edtVatNum = lineEdit(general);
     place(g1, 4, 0, QStringLiteral("Vat No:"), edtVatNum, QStringLiteral("edtVatNum"), false);
-    place(g1, 4, 2, QStringLiteral("Credit Terms:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlCreditTerms"), general)),
-          QStringLiteral("ctlCreditTerms"), false);
-    place(g1, 5, 0, QStringLiteral("Address:"),
-          widgetOf(host(clsid::ctlAddress, QStringLiteral("ctlAddress2"), general)), QStringLiteral("ctlAddress2"),
-          false);
-    place(g1, 6, 0, QStringLiteral("Telephone:"),
-          widgetOf(host(clsid::ctlTelephone, QStringLiteral("ctlTelephone1"), general)),
-          QStringLiteral("ctlTelephone1"), false);
-    place(g1, 6, 2, QStringLiteral("Contact:"),
-          widgetOf(host(clsid::ctlCommPath, QStringLiteral("ctlCommPath1"), general)), QStringLiteral("ctlCommPath1"),
-          false);
+    placeControl(g1, 4, 2, QStringLiteral("Credit Terms:"), clsid::ctlMasterList, QStringLiteral("ctlCreditTerms"),
+                 false);
+    placeControl(g1, 5, 0, QStringLiteral("Address:"), clsid::ctlAddress, QStringLiteral("ctlAddress2"), false);
+    placeControl(g1, 6, 0, QStringLiteral("Telephone:"), clsid::ctlTelephone, QStringLiteral("ctlTelephone1"), false);
+    placeControl(g1, 6, 2, QStringLiteral("Contact:"), clsid::ctlCommPath, QStringLiteral("ctlCommPath1"), false);
     g1->setRowStretch(7, 1);
 
     // Details: the employment.
@@ -311,43 +303,27 @@ void FrmMain::buildWindow()
     g2->addWidget(term, 0, 1, 1, 3);
     edtNatInsNum = lineEdit(details);
     place(g2, 1, 0, QStringLiteral("National Insurance No:"), edtNatInsNum, QStringLiteral("edtNatInsNum"), true);
-    place(g2, 1, 2, QStringLiteral("Nationality:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlNationality"), details)),
-          QStringLiteral("ctlNationality"), true);
-    place(g2, 2, 0, QStringLiteral("Department:"),
-          widgetOf(host(clsid::ctlPartyList, QStringLiteral("ctlDepartment"), details)),
-          QStringLiteral("ctlDepartment"), true);
-    place(g2, 2, 2, QStringLiteral("Department Head:"),
-          widgetOf(host(clsid::ctlPartyList, QStringLiteral("ctlDeptHead"), details)), QStringLiteral("ctlDeptHead"),
-          true);
-    place(g2, 3, 0, QStringLiteral("Manager:"),
-          widgetOf(host(clsid::ctlPartyList, QStringLiteral("ctlManager"), details)), QStringLiteral("ctlManager"),
-          true);
+    placeControl(g2, 1, 2, QStringLiteral("Nationality:"), clsid::ctlMasterList, QStringLiteral("ctlNationality"), true);
+    placeControl(g2, 2, 0, QStringLiteral("Department:"), clsid::ctlPartyList, QStringLiteral("ctlDepartment"), true);
+    placeControl(g2, 2, 2, QStringLiteral("Department Head:"), clsid::ctlPartyList, QStringLiteral("ctlDeptHead"), true);
+    placeControl(g2, 3, 0, QStringLiteral("Manager:"), clsid::ctlPartyList, QStringLiteral("ctlManager"), true);
     edtSalary = lineEdit(details);
     edtSalary->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[-+0-9.,'\\s\\p{Sc}]*")), edtSalary));
     place(g2, 4, 0, QStringLiteral("Salary:"), edtSalary, QStringLiteral("edtSalary"), true);
-    place(g2, 4, 2, QStringLiteral("Pay Frequency:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlPayFreq"), details)), QStringLiteral("ctlPayFreq"),
-          true);
+    placeControl(g2, 4, 2, QStringLiteral("Pay Frequency:"), clsid::ctlMasterList, QStringLiteral("ctlPayFreq"), true);
     edtHolidays = lineEdit(details);
     edtHolidays->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}([.,][0-9]{0,2})?")), edtHolidays));
     place(g2, 5, 0, QStringLiteral("Holiday Allow: Days:"), edtHolidays, QStringLiteral("edtHolidays"), true);
-    place(g2, 5, 2, QStringLiteral("Driving Licence:"),
-          widgetOf(host(clsid::ctlMasterList, QStringLiteral("ctlDrivingLicence"), details)),
-          QStringLiteral("ctlDrivingLicence"), true);
+    placeControl(g2, 5, 2, QStringLiteral("Driving Licence:"), clsid::ctlMasterList,
+                 QStringLiteral("ctlDrivingLicence"), true);
     g2->setRowStretch(6, 1);
 
     // Other: the bank and the skills.
-    place(g3, 0, 0, QStringLiteral("Bank:"), widgetOf(host(clsid::ctlBank, QStringLiteral("ctlBank1"), other)),
-          QStringLiteral("ctlBank1"), true);
-    place(g3, 1, 0, QStringLiteral("Skills:"),
-          widgetOf(host(clsid::ctlSkillList, QStringLiteral("ctlSkillList1"), other)), QStringLiteral("ctlSkillList1"),
-          true);
-    place(g3, 2, 0, QStringLiteral("Medical:"),
-          widgetOf(host(clsid::ctlSkillList, QStringLiteral("ctlSkillList2"), other)), QStringLiteral("ctlSkillList2"),
-          true);
+    placeControl(g3, 0, 0, QStringLiteral("Bank:"), clsid::ctlBank, QStringLiteral("ctlBank1"), true);
+    placeControl(g3, 1, 0, QStringLiteral("Skills:"), clsid::ctlSkillList, QStringLiteral("ctlSkillList1"), true);
+    placeControl(g3, 2, 0, QStringLiteral("Medical:"), clsid::ctlSkillList, QStringLiteral("ctlSkillList2"), true);
     g3->setRowStretch(3, 1);
 
     // The drop-downs' lists and what a choice writes.

@@ -15,9 +15,7 @@
 //   build/bench/bin/tessel_details_bench
 #include "controls/tessel/hosting/controlsite.h"
 
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
 #include "platform/automation/threadslots.h"
 #include "services/hearth/core/identifiers.h"
 #include "services/hearth/details/_clsaccount.h"
@@ -52,11 +50,7 @@ struct Data : quarrybench::BenchDataSource
 {
     Data()
     {
-        connection->Execute(QStringLiteral("Create Table Digit (D Integer)"));
-        for (qint32 digit = 0; digit < 10; ++digit)
-            connection->Execute(QStringLiteral("Insert Into Digit (D) Values (?)"), {digit});
-        const QString numbers = QStringLiteral("(Select 1 + a.D + 10 * b.D + 100 * c.D + 1000 * d.D As n From Digit a, "
-                                               "Digit b, Digit c, Digit d) As s");
+        const QString numbers = this->numbers();
         for (const auto &[group, title] : {std::pair{1015, "Place"}, std::pair{1016, "County"}})
             connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title, Code) Select n + (Case When n >= %1 "
                                                "Then 1 Else 0 End), %1, '%3 number ' || n, 'P' || n From %2 "
@@ -99,9 +93,7 @@ struct Data : quarrybench::BenchDataSource
             for (const QString &s : sql)
                 connection->Execute(s.arg(id).arg(party).arg(rows));
         }
-        for (const char *file : {"libquarry.so", "libhearth.so", "libtessel.so"})
-            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
-                                              + QString::fromLatin1(file));
+        registerLibraries({"libquarry.so", "libhearth.so", "libtessel.so"});
     }
 };
 

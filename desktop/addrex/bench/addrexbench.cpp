@@ -19,9 +19,7 @@
 #include "controls/tessel/hosting/controlsite.h"
 #include "controls/tessel/skilllist/_ctlskilllist.h"
 #include "controls/tessel/telephone/_ctltelephone.h"
-#include "platform/automation/libraryloader.h"
 #include "platform/automation/object.h"
-#include "platform/automation/serverlibrary.h"
 #include "services/hearth/core/identifiers.h"
 #include "services/hearth/parties/_clsparty.h"
 #include "services/quarry/bench/benchdatasource.h"
@@ -45,27 +43,9 @@ struct Data : quarrybench::BenchDataSource
 {
     Data()
     {
-        connection->Execute(QStringLiteral("Create Table Digit (D Integer)"));
-        for (qint32 digit = 0; digit < 10; ++digit)
-            connection->Execute(QStringLiteral("Insert Into Digit (D) Values (?)"), {digit});
-        const QString numbers = QStringLiteral("(Select 1 + a.D + 10 * b.D + 100 * c.D + 1000 * d.D As n From Digit a, "
-                                               "Digit b, Digit c, Digit d) As s");
-        const auto date = automation::Variant::date(40000);
-        connection->Execute(QStringLiteral("Insert Into Party (Id, Type, Name, Status, DateCreated, CreatedBy, "
-                                           "LastUpdated, LastUpdatedBy) Select n, 3, 'Employee ' || n, 1, ?, 1, ?, 1 "
-                                           "From %1 Where n <= %2")
-                                .arg(numbers)
-                                .arg(kEmployees),
-                            {date, date});
-        connection->Execute(QStringLiteral("Insert Into Individual (Id, Type, FirstName, LastName, Gender, "
-                                           "Nationality, DOB, Title, JobTitle, MaritalStatus, InsuranceNumber) Select "
-                                           "n, 0, 'Employee', 'N' || n, 1, 1, ?, 1, 1, 1, '' From %1 Where n <= %2")
-                                .arg(numbers)
-                                .arg(kEmployees),
-                            {date});
-        for (const char *file : {"libquarry.so", "libhearth.so", "libtessel.so"})
-            automation::registerServerLibrary(automation::LibraryLoader::programsFolder() + u'/'
-                                              + QString::fromLatin1(file));
+        const QString numbers = this->numbers();
+        addEmployees(kEmployees);
+        registerLibraries({"libquarry.so", "libhearth.so", "libtessel.so"});
     }
 };
 

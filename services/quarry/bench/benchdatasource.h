@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <initializer_list>
+
 #include <benchmark/benchmark.h>
 
 namespace quarrybench {
@@ -19,8 +21,19 @@ struct BenchDataSource
     testsupport::TempRegistry registry;
     testsupport::SchemaDataSource source;
     ado::ConnectionPtr connection;
+    bool hasDigits = false;
 
     BenchDataSource();
+
+    // A derived table of the numbers 1 to 10,000 (column n), for INSERT ...
+    // SELECT of many rows at once; its table of the ten digits is made on
+    // first use.
+    QString numbers();
+    // Employees 1 to count (Party and Individual rows of party type 3,
+    // named "Employee " + n).
+    void addEmployees(int count);
+    // The suite's libraries, as the programs find them in their folder.
+    static void registerLibraries(std::initializer_list<const char *> files);
 
     // The rows of a plain SELECT through the database layer, opened with a
     // client cursor (every row fetched at Open) in the given mode.

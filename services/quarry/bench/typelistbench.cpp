@@ -28,18 +28,14 @@ struct Data : quarrybench::BenchDataSource
 {
     Data()
     {
-        // Entries 1 to 10,000, made from a table of the ten digits.
-        connection->Execute(QStringLiteral("Create Table Digit (D Integer)"));
-        for (qint32 digit = 0; digit < 10; ++digit)
-            connection->Execute(QStringLiteral("Insert Into Digit (D) Values (?)"), {digit});
+        // Entries 1 to 10,000.
         connection->Execute(
             QStringLiteral("Insert Into Type (Id, Grp, Title, Code) "
                            "Select n + (Case When n >= %2 Then 1 Else 0 End), %2, 'City number ' || n, 'C' || n From "
-                           "(Select 1 + a.D + 10 * b.D + 100 * c.D + 1000 * d.D As n From Digit a, Digit b, Digit c, "
-                           "Digit d) As s "
-                           "Where n <= %1")
+                           "%3 Where n <= %1")
                 .arg(kEntries)
-                .arg(kGroup));
+                .arg(kGroup)
+                .arg(numbers()));
     }
 };
 

@@ -106,6 +106,7 @@ TEST_P(PartyListTest, TheBoxCompletesNothingAndItsPopupListsTheRows)
     EXPECT_TRUE(combo(site)->view()->isVisible());
     EXPECT_EQ(combo(site)->view()->model()->rowCount(), 3);
     EXPECT_EQ(combo(site)->view()->model()->index(1, 0).data().toString(), u"Bob Ray");
+    screenshot(combo(site)->view()->window(), "ctlPartyList-popup");
     combo(site)->hidePopup();
 }
 

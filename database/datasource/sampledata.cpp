@@ -15,6 +15,8 @@
 
 namespace database {
 
+const QString SampleData::OrganisationName = QStringLiteral("Sample Trading Ltd");
+
 namespace {
 
 using automation::Variant;
@@ -351,7 +353,7 @@ Rows contacts()
 {
     const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
     return {
-        {"Party", partyColumns, {Company, 1, "Sample Trading Ltd", 1, John, John}},
+        {"Party", partyColumns, {Company, 1, SampleData::OrganisationName, 1, John, John}},
         // A start date too: a party reads a Null date as the end of its row.
         {"Organisation",
          {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},

@@ -167,6 +167,8 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
         {{"register", "extra"}, "unexpected argument \"extra\""},
         {{"day-code", "extra"}, "day-code takes no options"},
         {{"day-code", "--date", "x"}, "day-code takes no options"},
+        {{"organisation", "A", "B"}, "organisation takes no options"},
+        {{"organisation", " "}, "the organisation's name is empty"},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);
@@ -218,6 +220,22 @@ TEST(SetupCommandTest, DayCodePrintsTodaysCodeOfThisInstallation)
     // Another installation has a secret of its own.
     testsupport::TempRegistry other;
     EXPECT_EQ(run({"day-code"}).out.size(), 5);
+}
+
+TEST(SetupCommandTest, OrganisationPrintsAndSetsTheNameTheProgramsShow)
+{
+    SetupEnvironment env;
+    ASSERT_EQ(run({"register"}).code, 0);
+    EXPECT_EQ(run({"organisation"}).out, "\n");
+    // The sample names its own organisation while none is set.
+    const Outcome sample = run({"datasource", "--sample"});
+    EXPECT_TRUE(sample.out.contains("Named the organisation \"Sample Trading Ltd\"")) << sample.out.toStdString();
+    EXPECT_EQ(frame::ReadRegistryValue("Company"), "Sample Trading Ltd");
+    const Outcome set = run({"organisation", "Dunn & Co"});
+    EXPECT_EQ(set.code, 0) << set.err.toStdString();
+    EXPECT_EQ(run({"organisation"}).out, "Dunn & Co\n");
+    EXPECT_FALSE(run({"datasource", "--sample"}).out.contains("Named")) << "a name already set stays";
+    EXPECT_EQ(frame::ReadRegistryValue("Company"), "Dunn & Co");
 }
 
 TEST(SetupCommandTest, RegisterWithoutServerLibrariesSaysSo)

@@ -14,7 +14,7 @@
 //   taskset -c 3 build/bench/bin/hearth_owners_bench
 // Instructions of the timed calls alone:
 //   valgrind --tool=callgrind --toggle-collect='*timedLists*' build/bench/bin/hearth_owners_bench
-//   (and '*timedNative*'), each count divided by the calls in the output file.
+//   (and '*timedNative*'), each count divided by the iterations the run printed.
 #include "services/common/bench/nativelist.h"
 #include "services/hearth/details/clsaccountlist.h"
 #include "services/hearth/details/clsaddresslist.h"
@@ -99,22 +99,33 @@ qint64 loadAndWalk(qint32 party)
     return count;
 }
 
-// The timed calls, apart from the warm-up ones so that callgrind can count
-// their instructions alone; each gives the rows of the six lists.
-[[gnu::noinline]] qint64 timedLists(qint32 party)
+// The rows of the six lists of one party.
+qint64 sixLists(qint32 party)
 {
     return loadAndWalk<hearth::clsAccountList>(party) + loadAndWalk<hearth::clsPhoneList>(party)
            + loadAndWalk<hearth::clsCommPathList>(party) + loadAndWalk<hearth::clsEmploymentList>(party)
            + loadAndWalk<hearth::clsAddressList>(party) + loadAndWalk<hearth::clsSkillList>(party);
 }
 
-[[gnu::noinline]] qint64 timedNative(const service::bench::NativeDatabase &db, const std::vector<QByteArray> &sql,
-                                     qint32 party)
+qint64 sixQueries(const service::bench::NativeDatabase &db, const std::vector<QByteArray> &sql, qint32 party)
 {
     qint64 rows = 0;
     for (const QByteArray &text : sql)
         rows += db.rows(text, {party});
     return rows;
+}
+
+// The timed calls, apart from the warm-up ones so that callgrind counts
+// the instructions of the timed iterations alone.
+[[gnu::noinline]] qint64 timedLists(qint32 party)
+{
+    return sixLists(party);
+}
+
+[[gnu::noinline]] qint64 timedNative(const service::bench::NativeDatabase &db, const std::vector<QByteArray> &sql,
+                                     qint32 party)
+{
+    return sixQueries(db, sql, party);
 }
 
 void BM_SixListsOfSuccessiveParties(benchmark::State &state)
@@ -126,8 +137,8 @@ void BM_SixListsOfSuccessiveParties(benchmark::State &state)
         sql.push_back(QByteArrayLiteral("Select * From ") + kTables[t]
                       + QByteArrayLiteral(" Where PartyId = ? Order by ") + kOrders[t]);
     // One of each before the timing: the catalogue of the tables, the caches of both.
-    timedLists(kParties);
-    timedNative(db, sql, kParties);
+    sixLists(kParties);
+    sixQueries(db, sql, kParties);
     const auto partyOf = [](qint64 iteration) { return qint32(1 + iteration % kParties); };
     service::bench::timePaired(
         state, 6 * kRows, [&](qint64 i) { return timedNative(db, sql, partyOf(i)); },

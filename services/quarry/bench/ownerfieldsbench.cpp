@@ -16,7 +16,7 @@
 // Instructions of the timed calls alone:
 //   valgrind --tool=callgrind --toggle-collect='*timedList*' build/bench/bin/quarry_owner_fields_bench
 //       --benchmark_filter='/10$'
-//   (and '*timedNative*'), each count divided by the calls in the output file.
+//   (and '*timedNative*'), each count divided by the iterations the run printed.
 #include "services/common/bench/nativelist.h"
 #include "services/quarry/bench/benchdatasource.h"
 #include "services/quarry/documentmodel/clsfieldlist.h"
@@ -73,9 +73,8 @@ Data &data()
     return d;
 }
 
-// The timed calls, apart from the warm-up ones so that callgrind can count
-// their instructions alone; each gives the rows it read.
-[[gnu::noinline]] qint64 timedList(qint32 document)
+// The fields of one document's list, walked; gives the rows it read.
+qint64 fieldList(qint32 document)
 {
     auto list = std::make_shared<quarry::clsFieldList>();
     list->Create();
@@ -93,6 +92,13 @@ Data &data()
     return count;
 }
 
+// The timed calls, apart from the warm-up ones so that callgrind counts
+// the instructions of the timed iterations alone.
+[[gnu::noinline]] qint64 timedList(qint32 document)
+{
+    return fieldList(document);
+}
+
 [[gnu::noinline]] qint64 timedNative(const service::bench::NativeDatabase &db, const QByteArray &sql, qint32 document)
 {
     return db.rows(sql, {document});
@@ -107,8 +113,8 @@ void BM_FieldListsOfSuccessiveDocuments(benchmark::State &state)
     const QByteArray sql = QByteArrayLiteral("SELECT * FROM Field Where DocumentId = ? ORDER by Id");
     // One of each before the timing: the catalogue of the table, the
     // definition cache, the caches of both.
-    timedList(first + kDocuments - 1);
-    timedNative(db, sql, first + kDocuments - 1);
+    fieldList(first + kDocuments - 1);
+    db.rows(sql, {first + kDocuments - 1});
     const auto documentOf = [first](qint64 iteration) { return qint32(first + iteration % kDocuments); };
     service::bench::timePaired(
         state, fields, [&](qint64 i) { return timedNative(db, sql, documentOf(i)); },

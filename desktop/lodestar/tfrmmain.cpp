@@ -85,8 +85,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         // Enter opens; Qt's activated() is not used, as some styles fire it
-        // on one click.
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enterPressed && enterPressed()) {
+        // on one click. The Enter that ends an in-place rename reaches the
+        // list too, once the editor has let it pass: it opens nothing.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState && enterPressed
+            && enterPressed()) {
             event->accept();
             return;
         }

@@ -6,6 +6,7 @@
 #include "database/datasource/sampledata.h"
 #include "desktop/frame/security/dayaccesscode.h"
 #include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/tinfoform.h"
 #include "platform/automation/error.h"
 #include "platform/automation/serverlibrary.h"
 #include "platform/registry/registry.h"
@@ -214,23 +215,45 @@ void writeSamplePictures(QTextStream &out)
     }
 }
 
-// The blank word-processor document "Blank.doc" in the data folder, from
-// which the navigator is started: a new template starts as a copy of it. One
-// already there (the user's own) stays.
-void writeBlankDocument(QTextStream &out)
+// The data folder, from which the navigator is started, made where missing
+// (the embedded database's set-up made it; a shared server's did not).
+QDir dataFolder()
 {
     const QDir folder = QFileInfo(DataSource::defaultDatabaseFile()).absoluteDir();
-    const QString file = folder.filePath(QStringLiteral("Blank.doc"));
-    if (QFileInfo::exists(file))
-        return;
-    // The embedded database's set-up made the folder; a shared server's did not.
     if (!folder.exists() && QDir().mkpath(folder.path()))
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// Writes a document into the data folder unless a file of that name (the
+// user's own) is there already.
+void writeDocument(QTextStream &out, const QString &name, const QString &what, const word::Document &document)
+{
+    const QString file = dataFolder().filePath(name);
+    if (QFileInfo::exists(file))
+        return;
     QString error;
-    if (word::RtfWriter::writeFile(word::Document(), file, &error))
-        out << "Wrote the blank document " << file << ".\n";
+    if (word::RtfWriter::writeFile(document, file, &error))
+        out << "Wrote the " << what << " " << file << ".\n";
     else
-        out << "Could not write the blank document " << file << ": " << error << "\n";
+        out << "Could not write the " << what << " " << file << ": " << error << "\n";
+}
+
+// The blank word-processor document "Blank.doc": a new template starts as a
+// copy of it.
+void writeBlankDocument(QTextStream &out)
+{
+    writeDocument(out, QStringLiteral("Blank.doc"), QStringLiteral("blank document"), word::Document());
+}
+
+// The navigator's Notice box loads "MainHint.rtf" from the data folder at
+// every showing, and reports a missing file each time: the set-up writes the
+// box's own hint there.
+void writeNavigatorHint(QTextStream &out)
+{
+    word::Document hint;
+    hint.insertText(0, frame::TInfoForm::navigatorHintParagraphs().join(u'\r'), word::CharFormat());
+    writeDocument(out, frame::TInfoForm::NavigatorHintFile, QStringLiteral("navigator's hint"), hint);
 }
 
 QString errorText(const std::exception &e)
@@ -338,6 +361,7 @@ int SetupCommand::datasource(const QStringList &arguments)
         m_out.flush();
     });
     writeBlankDocument(m_out);
+    writeNavigatorHint(m_out);
     if (options.sample)
         writeSamplePictures(m_out);
     return 0;

@@ -5,6 +5,7 @@
 #include "desktop/frame/security/dayaccesscode.h"
 #include "desktop/frame/security/dayclock.h"
 #include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/tinfoform.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
@@ -82,6 +83,14 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     ASSERT_TRUE(document) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.warnings().isEmpty()) << reader.warnings().join(" | ").toStdString();
     EXPECT_TRUE(made.out.contains("Wrote the blank document")) << made.out.toStdString();
+    // The navigator's hint, which its Notice box loads from there at every
+    // showing: the box's own paragraphs.
+    QFile hint(QFileInfo(env.databaseFile()).absoluteDir().filePath("MainHint.rtf"));
+    ASSERT_TRUE(hint.open(QIODevice::ReadOnly));
+    const auto hintDocument = reader.read(hint.readAll());
+    ASSERT_TRUE(hintDocument) << reader.errorString().toStdString();
+    EXPECT_EQ(hintDocument->plainText().split(u'\r', Qt::SkipEmptyParts), frame::TInfoForm::navigatorHintParagraphs());
+    EXPECT_FALSE(run({"datasource"}).out.contains("hint")) << "one already there stays";
 
     const Outcome shown = run({"show"});
     ASSERT_EQ(shown.code, 0) << shown.err.toStdString();

@@ -385,10 +385,8 @@ void TfrmMain::createActions()
     on("mnuHelpIndex", [this] { frame::ShowHelp(this); });
     on("mnuHelpHomePage", [this] { m_web->exec(); });
     on("mnuHelpAbout", [this] {
-        frame::TAboutForm about(this);
-        about.setWindowTitle(QCoreApplication::translate("lodestar::TfrmMain", "About the Document Navigator"));
-        about.setTitle(QStringLiteral("Lodestar"));
-        about.exec();
+        frame::ShowAbout(this, QCoreApplication::translate("lodestar::TfrmMain", "About the Document Navigator"),
+                         QStringLiteral("Lodestar"));
     });
     on("pmnuListOpen", [this] { openSelectedLine(); });
 }

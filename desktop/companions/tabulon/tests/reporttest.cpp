@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -61,6 +62,9 @@ TEST_P(ReportTest, SavedOpenedPreviewedAndExported)
         const auto window = start();
         EXPECT_EQ(texts(window->templateList()),
                   QStringList({"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"}));
+        // No title shows cut short.
+        const QFontMetrics metrics(window->templateList()->font());
+        EXPECT_GE(window->templateList()->columnWidth(0), metrics.horizontalAdvance(u"Welcome Letter"_qs));
         EXPECT_FALSE(window->saveAction()->isEnabled());
         newReport(*window, QStringLiteral("Leave Q3"));
         EXPECT_TRUE(window->saveAction()->isEnabled());

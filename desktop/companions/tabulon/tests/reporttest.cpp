@@ -13,7 +13,6 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -63,8 +62,12 @@ TEST_P(ReportTest, SavedOpenedPreviewedAndExported)
         EXPECT_EQ(texts(window->templateList()),
                   QStringList({"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"}));
         // No title shows cut short.
-        const QFontMetrics metrics(window->templateList()->font());
-        EXPECT_GE(window->templateList()->columnWidth(0), metrics.horizontalAdvance(u"Welcome Letter"_qs));
+        for (int c = 0; c < 2; ++c) {
+            QTreeWidget *list = window->templateList();
+            const int shown = list->columnWidth(c);
+            list->resizeColumnToContents(c);
+            EXPECT_EQ(shown, list->columnWidth(c)) << "column " << c << " fits its texts";
+        }
         EXPECT_FALSE(window->saveAction()->isEnabled());
         newReport(*window, QStringLiteral("Leave Q3"));
         EXPECT_TRUE(window->saveAction()->isEnabled());

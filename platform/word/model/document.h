@@ -63,6 +63,9 @@ public:
     int length() const { return int(m_text.size()); }
     char16_t charAt(int pos) const;
     quint32 charFormatIndexAt(int pos) const;
+    // The char format index of every code unit in one piece (length()
+    // entries), valid until the next change: for passes over many positions.
+    const quint32 *charFormatIndexes() const { return m_fmt.constData(); }
     const CharFormat &charFormatAt(int pos) const;
     const CharFormat &charFormat(quint32 index) const { return m_charFormats.at(index); }
     quint32 internCharFormat(const CharFormat &f) { return m_charFormats.intern(f); }

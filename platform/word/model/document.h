@@ -53,8 +53,10 @@ class Document
 public:
     Document();
     ~Document();
-    Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
+    // A copy of the whole model, as reading the same file again would make
+    // it; cursors and ranges on this document stay with it.
+    std::unique_ptr<Document> copy() const;
 
     // ---- The story -------------------------------------------------------
     // The whole story as one string, made again after the text changed (a
@@ -230,6 +232,8 @@ private:
         SectionFormat format;
         quint32 paraFormat = 0;
     };
+
+    explicit Document(const Document &other);
 
     void touch();
     void touchText();

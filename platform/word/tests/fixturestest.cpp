@@ -88,9 +88,12 @@ TEST_P(EveryFixture, CopiesAsTheSameModelApartFromTheOriginal)
             for (int pos = doc->length() / 2; pos < doc->length() && inserted == 0; ++pos)
                 inserted = doc->insertText(pos, QStringLiteral("inserted "), doc->insertionFormat(pos));
             ASSERT_GT(inserted, 0);
+        } else {
+            doc->structure();
         }
-        const QString dump = DocumentDump::toText(*doc);
+        // Copied with the structure up to date as read, out of date after the edit.
         auto copy = doc->copy();
+        const QString dump = DocumentDump::toText(*doc);
         QString why;
         EXPECT_TRUE(copy->checkInvariants(&why)) << qPrintable(why);
         EXPECT_EQ(DocumentDump::toText(*copy), dump);

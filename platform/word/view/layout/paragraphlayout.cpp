@@ -268,6 +268,43 @@ void ParagraphLayout::reuseFor(Content content, int start)
     m_start = start;
 }
 
+bool ParagraphLayout::reuseIfPlainAsBefore(const Document &doc, const FormatMapper &formats, int start, int mark,
+                                           qreal width)
+{
+    Content &c = m_content;
+    const int length = mark - start;
+    // One laid-out character per story position and no fields or breaks:
+    // the story's text was shown as it is.
+    if (length < 0 || c.width != width || c.text.size() != length || int(c.storyToLayout.size()) != length + 1
+        || !c.fields.empty() || !c.breaks.empty())
+        return false;
+    if (QStringView(doc.text()).mid(start, length) != QStringView(c.text))
+        return false;
+    // The same runs, none hidden, each showing as before.
+    const quint32 *formatOf = doc.charFormatIndexes() + start;
+    std::vector<quint32> numbers;
+    numbers.reserve(c.runs.size());
+    for (int k = 0; k < length;) {
+        const quint32 fmt = formatOf[k];
+        const size_t r = numbers.size();
+        if (r >= c.runs.size() || c.runs[r].first != k || doc.charFormat(fmt).hidden
+            || formats.textFormatOf(fmt) != c.shown[r])
+            return false;
+        numbers.push_back(fmt);
+        while (k < length && formatOf[k] == fmt)
+            ++k;
+    }
+    const quint32 markFormat = formatOf[length];
+    if (numbers.size() != c.runs.size() || formats.fontOf(markFormat) != c.markFont
+        || !(doc.paraFormatAt(mark) == c.format))
+        return false;
+    for (size_t r = 0; r < numbers.size(); ++r)
+        c.runs[r].second = numbers[r];
+    c.markFormat = markFormat;
+    m_start = start;
+    return true;
+}
+
 int ParagraphLayout::toLayout(int storyPos) const
 {
     const int offset = std::clamp(storyPos - m_start, 0, int(m_content.storyToLayout.size()) - 1);

@@ -275,13 +275,14 @@ TEST(DocumentLayout, MalformedTablesStillLayOut)
 
 namespace {
 
-// Forty paragraphs; one of them highlighted when asked.
-QByteArray reviewDocument(const QByteArray &header, int highlighted = -1)
+// Forty paragraphs; the term of one of them highlighted (or formatted
+// otherwise) when asked.
+QByteArray reviewDocument(const QByteArray &header, int highlighted = -1, const QByteArray &mark = "\\highlight1")
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0" + header;
     for (int i = 0; i < 40; ++i)
         rtf += "\\pard\\plain\\fs24 Paragraph number " + QByteArray::number(i) + " records "
-               + (i == highlighted ? "{\\highlight1 keyterm}" : "keyterm")
+               + (i == highlighted ? "{" + mark + " keyterm}" : QByteArray("keyterm"))
                + " among the objectives of the period under review, long enough to wrap.\\par\n";
     return rtf + "}";
 }
@@ -326,6 +327,7 @@ struct ReloadCase
     const char *name;
     QByteArray reloaded;
     int keptLines; // paragraphs whose lines the reloaded layout takes again
+    QByteArray before = reviewDocument(timesFonts);
 };
 
 void PrintTo(const ReloadCase &c, std::ostream *os)
@@ -340,7 +342,7 @@ class Reloads : public ::testing::TestWithParam<ReloadCase>
 
 TEST_P(Reloads, KeepTheLinesOfParagraphsThatShowTheSame)
 {
-    auto before = readRtf(reviewDocument(timesFonts));
+    auto before = readRtf(GetParam().before);
     ASSERT_TRUE(before);
     DocumentLayout first(*before);
     ASSERT_GT(first.pageCount(), 1);
@@ -368,7 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReloadCase{"TheSameFile", reviewDocument(timesFonts), 40},
                       ReloadCase{"OneTermHighlightedWithANewColour", reviewDocument(timesFonts + yellow, 7), 39},
                       ReloadCase{"AnotherFontUnderTheSameNumber", reviewDocument("{\\fonttbl{\\f0 Courier New;}}"), 0},
-                      ReloadCase{"ANarrowerPage", reviewDocument(timesFonts + "\\paperw8000"), 0}),
+                      ReloadCase{"ANarrowerPage", reviewDocument(timesFonts + "\\paperw8000"), 0},
+                      ReloadCase{"ABoldTermItalic", reviewDocument(timesFonts, 7, "\\i"), 39,
+                                 reviewDocument(timesFonts, 7, "\\b")},
+                      // Hidden text shows nothing, whatever else its format is.
+                      ReloadCase{"ABoldTermHidden", reviewDocument(timesFonts, 7, "\\b\\v"), 39,
+                                 reviewDocument(timesFonts, 7, "\\b")}),
     [](const ::testing::TestParamInfo<ReloadCase> &info) { return std::string(info.param.name); });
 
 TEST(DocumentLayout, AColourAddedForOneParagraphKeepsTheOthersLines)

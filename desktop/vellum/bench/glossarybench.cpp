@@ -4,7 +4,16 @@
 // the engine's read and first layout:
 //   cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DTARVEL_BENCHMARKS=ON
 //   cmake --build build/bench --target vellum_glossary_bench
-//   QT_QPA_PLATFORM=offscreen build/bench/bin/vellum_glossary_bench
+//   QT_QPA_PLATFORM=offscreen taskset -c 4 build/bench/bin/vellum_glossary_bench
+//       --benchmark_filter='Highlight|Reload|EngineFindAndMark100' --benchmark_repetitions=5
+// On a busy machine, count instructions instead: the highlighting with the
+// paint after it, against the engine's pass, each divided by its calls
+// (one command line each):
+//   QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --collect-atstart=no
+//       --toggle-collect='vellum::GlossaryCommands::highlight*'
+//       --toggle-collect='QCoreApplication::processEvents*' build/bench/bin/vellum_glossary_bench
+//       --benchmark_filter=BM_ViewerHighlight100Terms --benchmark_min_time=6
+//   the same with --toggle-collect='*findAndMark*' and --benchmark_filter=BM_EngineFindAndMark100Terms
 #include "desktop/vellum/bench/benchworld.h"
 #include "desktop/vellum/glossarycommands.h"
 #include "desktop/vellum/tfrmjump.h"

@@ -4,6 +4,7 @@
 
 #include "platform/word/rtf/rtfreader.h"
 #include "platform/word/rtf/rtfwriter.h"
+#include "platform/word/rtf/showndocuments.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -29,6 +30,10 @@ std::unique_ptr<FileDocument> FileDocument::read(const QString &path)
     const QByteArray bytes = file.readAll();
     if (bytes.trimmed().isEmpty())
         return std::make_unique<FileDocument>();
+    // A file a view in this program shows as it was read is copied from
+    // memory.
+    if (std::unique_ptr<word::Document> shown = word::ShownDocuments::copyOf(bytes))
+        return std::make_unique<FileDocument>(std::move(shown));
     word::RtfReader reader;
     std::unique_ptr<word::Document> doc = reader.read(bytes);
     if (!doc)

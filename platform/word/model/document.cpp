@@ -32,6 +32,29 @@ Document::Document()
     m_colors.append(ColorEntry{});
 }
 
+// Every member but the attached ranges; the structure too while it is up to
+// date, as the copy's text is the same.
+Document::Document(const Document &other)
+    : m_text(other.m_text), m_fmt(other.m_fmt), m_aux(other.m_aux), m_charFormats(other.m_charFormats),
+      m_paraFormats(other.m_paraFormats), m_rows(other.m_rows), m_sections(other.m_sections), m_fields(other.m_fields),
+      m_opaque(other.m_opaque), m_bookmarks(other.m_bookmarks), m_finalSection(other.m_finalSection),
+      m_fonts(other.m_fonts), m_colors(other.m_colors), m_pageSetup(other.m_pageSetup),
+      m_defaultFont(other.m_defaultFont), m_prologue(other.m_prologue), m_charsetWord(other.m_charsetWord),
+      m_ansiCodePage(other.m_ansiCodePage), m_original(other.m_original), m_modified(other.m_modified),
+      m_revision(other.m_revision), m_textRevision(other.m_textRevision),
+      m_formFieldBookmarksSettled(other.m_formFieldBookmarksSettled)
+{
+    if (other.m_structure && other.m_structureRevision == other.m_textRevision) {
+        m_structure = std::make_unique<Structure>(*other.m_structure);
+        m_structureRevision = m_textRevision;
+    }
+}
+
+std::unique_ptr<Document> Document::copy() const
+{
+    return std::unique_ptr<Document>(new Document(*this));
+}
+
 Document::~Document()
 {
     for (TrackedRange *r : m_ranges)

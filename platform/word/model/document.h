@@ -53,8 +53,10 @@ class Document
 public:
     Document();
     ~Document();
-    Document(const Document &) = delete;
     Document &operator=(const Document &) = delete;
+    // A copy of the whole model, as reading the same file again would make
+    // it; cursors and ranges on this document stay with it.
+    std::unique_ptr<Document> copy() const;
 
     // ---- The story -------------------------------------------------------
     // The whole story as one string, made again after the text changed (a
@@ -63,6 +65,9 @@ public:
     int length() const { return int(m_text.size()); }
     char16_t charAt(int pos) const;
     quint32 charFormatIndexAt(int pos) const;
+    // The char format index of every code unit in one piece (length()
+    // entries), valid until the next change: for passes over many positions.
+    const quint32 *charFormatIndexes() const { return m_fmt.constData(); }
     const CharFormat &charFormatAt(int pos) const;
     const CharFormat &charFormat(quint32 index) const { return m_charFormats.at(index); }
     quint32 internCharFormat(const CharFormat &f) { return m_charFormats.intern(f); }
@@ -227,6 +232,8 @@ private:
         SectionFormat format;
         quint32 paraFormat = 0;
     };
+
+    explicit Document(const Document &other);
 
     void touch();
     void touchText();

@@ -23,6 +23,23 @@ class GapBuffer
     static_assert(std::is_trivially_copyable_v<T>);
 
 public:
+    GapBuffer() = default;
+    // A copy holds the elements in one piece, its gap at the end; explicit,
+    // so that a buffer is copied only where that is meant.
+    explicit GapBuffer(const GapBuffer &other) : m_version(other.m_version)
+    {
+        const qsizetype n = other.size();
+        if (n > 0) {
+            m_buf.resize(n);
+            const qsizetype head = other.m_gapStart;
+            std::memcpy(static_cast<void *>(m_buf.data()), other.m_buf.data(), size_t(head) * sizeof(T));
+            std::memcpy(static_cast<void *>(m_buf.data() + head), other.m_buf.data() + other.m_gapEnd,
+                        size_t(n - head) * sizeof(T));
+        }
+        m_gapStart = m_gapEnd = n;
+    }
+    GapBuffer &operator=(const GapBuffer &) = delete;
+
     // A position for the calls written against std::vector (begin() + n).
     struct Index
     {
@@ -187,7 +204,7 @@ class StoryText : public GapBuffer<QChar>
 {
 public:
     StoryText() = default;
-    StoryText(const StoryText &) = delete;
+    explicit StoryText(const StoryText &other) : GapBuffer(other) {}
     StoryText &operator=(const StoryText &) = delete;
     ~StoryText() = default;
 

@@ -72,6 +72,43 @@ TEST_P(EveryFixture, ReadsKeepsItsBytesAndRoundTrips)
     EXPECT_EQ(DocumentDump::toText(*back), DocumentDump::toText(*doc));
 }
 
+// A copy is the same model, written as the same bytes, also when the
+// original was edited in its middle; edits of either leave the other alone.
+TEST_P(EveryFixture, CopiesAsTheSameModelApartFromTheOriginal)
+{
+    const QString name = QString::fromLatin1(GetParam());
+    const QByteArray bytes = fileBytes(rtfFixture(name));
+    auto doc = load(name);
+    ASSERT_TRUE(doc);
+    for (bool edited : {false, true}) {
+        SCOPED_TRACE(edited ? "after an edit in the middle" : "as read");
+        if (edited) {
+            // The first place from the middle on that takes text (not before a row's mark).
+            int inserted = 0;
+            for (int pos = doc->length() / 2; pos < doc->length() && inserted == 0; ++pos)
+                inserted = doc->insertText(pos, QStringLiteral("inserted "), doc->insertionFormat(pos));
+            ASSERT_GT(inserted, 0);
+        } else {
+            doc->structure();
+        }
+        // Copied with the structure up to date as read, out of date after the edit.
+        auto copy = doc->copy();
+        const QString dump = DocumentDump::toText(*doc);
+        QString why;
+        EXPECT_TRUE(copy->checkInvariants(&why)) << qPrintable(why);
+        EXPECT_EQ(DocumentDump::toText(*copy), dump);
+        EXPECT_EQ(copy->isModified(), edited);
+        EXPECT_EQ(RtfWriter::write(*copy), edited ? RtfWriter::write(*doc) : bytes);
+        EXPECT_EQ(regenerate(*copy), regenerate(*doc));
+        copy->insertText(0, QStringLiteral("copy only "), copy->insertionFormat(0));
+        EXPECT_EQ(DocumentDump::toText(*doc), dump);
+        doc->remove(0, std::min(3, doc->length() - 1));
+        EXPECT_TRUE(copy->plainText().startsWith(QStringLiteral("copy only ")));
+        doc = readRtf(bytes);
+        ASSERT_TRUE(doc);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Fixtures, EveryFixture, ::testing::ValuesIn(allFixtures));
 
 struct TextCase

@@ -4,6 +4,8 @@
 #include "wordtestsupport.h"
 
 #include "platform/word/automation/texteditor.h"
+#include "platform/word/model/documentdump.h"
+#include "platform/word/view/embedding/documentcontainer.h"
 
 #include "platform/automation/object.h"
 #include "testsupport/core/qtprinters.h"
@@ -79,6 +81,29 @@ TEST_F(HighlightTest, TheSearchWrapsToTheStart)
     pass({"gamma", "beta"}, 4);
     // "beta" comes before the cursor after "gamma": found by wrapping.
     EXPECT_EQ(highlighted(), (QStringList{"beta", "gamma"}));
+}
+
+// The viewer shows the file it marks: the pass works on its own copy of the
+// model the view holds (or on the file, once the view's document changed),
+// never on the view's document itself.
+TEST_F(HighlightTest, AFileAViewShowsIsMarkedApartFromTheView)
+{
+    writeDocument(*documentWithFields({"The Lease term and the lease deposit."}), m_file);
+    word::DocumentContainer container;
+    ASSERT_TRUE(container.createObjectFromFile(m_file));
+    const QString shown = word::DocumentDump::toText(*container.document());
+    pass({"lease"}, 4);
+    EXPECT_EQ(highlighted(), (QStringList{"Lease"}));
+    EXPECT_EQ(word::DocumentDump::toText(*container.document()), shown);
+    EXPECT_FALSE(container.document()->isModified());
+
+    // Typed into the view and not saved: the pass reads the file.
+    ASSERT_TRUE(container.createObjectFromFile(m_file));
+    container.selection()->insertText(QStringLiteral("Typed "));
+    pass({"lease"}, 0);
+    EXPECT_TRUE(highlighted().isEmpty());
+    EXPECT_FALSE(readDocument(m_file)->plainText().contains(QStringLiteral("Typed")));
+    EXPECT_TRUE(container.document()->plainText().startsWith(QStringLiteral("Typed The Lease")));
 }
 
 class PreviewTest : public WordServerTest

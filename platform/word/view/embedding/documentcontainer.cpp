@@ -3,6 +3,7 @@
 #include "platform/word/model/document.h"
 #include "platform/word/rtf/rtfreader.h"
 #include "platform/word/rtf/rtfwriter.h"
+#include "platform/word/rtf/showndocuments.h"
 #include "platform/word/view/editing/editsession.h"
 #include "platform/word/view/embedding/containerautomation.h"
 #include "platform/word/view/embedding/documentwindow.h"
@@ -85,6 +86,7 @@ bool DocumentContainer::createObjectFromFile(const QString &fileName)
     if (file.error() != QFileDevice::NoError)
         return failLoad(QStringLiteral("The document file \"%1\" cannot be read: %2").arg(fileName, file.errorString()));
     std::unique_ptr<Document> doc;
+    quint64 revisionAsRead = 0;
     if (bytes.isEmpty()) {
         // An empty file is a document not written yet: it opens blank.
         doc = std::make_unique<Document>();
@@ -94,8 +96,12 @@ bool DocumentContainer::createObjectFromFile(const QString &fileName)
         if (!doc)
             return failLoad(QStringLiteral("The file \"%1\" is not a document this word processor reads: %2")
                                 .arg(fileName, reader.errorString()));
+        revisionAsRead = doc->revision();
     }
     m_session = std::make_shared<EditSession>(std::move(doc));
+    // The word processor opening this file while it shows unchanged copies
+    // this document in place of reading the file again.
+    ShownDocuments::offer(bytes, std::shared_ptr<const Document>(m_session, &m_session->document()), revisionAsRead);
     m_session->layout().offerParagraphs(std::move(m_recentLayouts));
     m_recentLayouts.clear();
     connect(m_session.get(), &EditSession::changed, this, &DocumentContainer::documentChanged);

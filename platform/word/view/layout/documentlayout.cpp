@@ -135,6 +135,13 @@ ParagraphLayout &DocumentLayout::layoutParagraph(int index, qreal width) const
 {
     const Structure::Paragraph &p = m_doc.structure().paragraphs[size_t(index)];
     auto &slot = m_paragraphs[size_t(index)];
+    if (size_t(index) < m_previous.size() && m_previous[size_t(index)]
+        && m_previous[size_t(index)]->reuseIfPlainAsBefore(m_doc, *m_formats, p.start, p.end, width)) {
+        slot = std::move(m_previous[size_t(index)]);
+        m_placements[size_t(index)].assign(size_t(slot->lineCount()), {-1, -1});
+        return *slot;
+    }
+    hashPrevious();
     ParagraphLayout::Content content = ParagraphLayout::Content::of(m_doc, *m_formats, p.start, p.end, width);
     const auto [first, last] = m_reuse.equal_range(content.hash());
     for (auto it = first; it != last; ++it) {
@@ -292,7 +299,12 @@ void DocumentLayout::relayout() const
     const Structure &s = m_doc.structure();
     // Paragraphs that show the same as before (in this document or in the
     // one offered) keep their lines.
+    // Those of a document read in place of this one are tried by index, else
+    // those of the last pass.
     m_reuse.clear();
+    auto *byIndex = m_offered.empty() ? &m_paragraphs : &m_offered;
+    m_previous = std::move(*byIndex);
+    byIndex->clear();
     for (auto *from : {&m_paragraphs, &m_offered})
         for (auto &p : *from)
             if (p) {
@@ -404,7 +416,18 @@ void DocumentLayout::relayout() const
     }
     if (forceBreak)
         startPage(false);
+    m_previous.clear();
     m_reuse.clear();
+}
+
+void DocumentLayout::hashPrevious() const
+{
+    for (auto &p : m_previous)
+        if (p) {
+            const size_t h = p->content().hash();
+            m_reuse.emplace(h, std::move(p));
+        }
+    m_previous.clear();
 }
 
 std::vector<std::unique_ptr<ParagraphLayout>> DocumentLayout::takeParagraphs() const
@@ -412,8 +435,7 @@ std::vector<std::unique_ptr<ParagraphLayout>> DocumentLayout::takeParagraphs() c
     std::vector<std::unique_ptr<ParagraphLayout>> taken;
     taken.reserve(m_paragraphs.size());
     for (auto &p : m_paragraphs)
-        if (p)
-            taken.push_back(std::move(p)); // leaves the slot empty until the next pass
+        taken.push_back(std::move(p)); // leaves the slot empty until the next pass
     m_placements.clear();
     m_pages.clear();
     m_revision = ~quint64(0);

@@ -102,9 +102,10 @@ public:
     int pageOf(int pos) const { return caret(pos).page; }
 
     // Reading a document again into the same view: the old layout hands over
-    // its paragraphs' lines (and lays itself out anew if asked again), the new
-    // one takes those whose paragraphs show the same at its next pass and
-    // lays out only the others.
+    // its paragraphs' lines by paragraph index (null for the marks that end
+    // table rows) and lays itself out anew if asked again; the new one takes
+    // those whose paragraphs show the same at its next pass and lays out only
+    // the others.
     std::vector<std::unique_ptr<ParagraphLayout>> takeParagraphs() const;
     void offerParagraphs(std::vector<std::unique_ptr<ParagraphLayout>> layouts) const;
 
@@ -128,9 +129,13 @@ private:
     // Per paragraph and line: the page and the index of its placed line.
     mutable std::vector<std::vector<std::pair<int, int>>> m_placements;
     mutable std::vector<Page> m_pages;
-    // Paragraph layouts of the last pass, by their content's hash, for the
-    // next pass to take again where nothing changed.
+    // Paragraph layouts of the last pass (or of the document offered) by
+    // their paragraph's index, each tried first for the paragraph of the same
+    // index; after the first that does not fit, the rest go by their
+    // content's hash, for any paragraph to take again where nothing changed.
+    mutable std::vector<std::unique_ptr<ParagraphLayout>> m_previous;
     mutable std::unordered_multimap<size_t, std::unique_ptr<ParagraphLayout>> m_reuse;
+    void hashPrevious() const;
     // Another document's paragraph layouts, for the next pass.
     mutable std::vector<std::unique_ptr<ParagraphLayout>> m_offered;
 };

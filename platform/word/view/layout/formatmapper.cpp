@@ -65,4 +65,20 @@ QTextCharFormat FormatMapper::textFormat(const CharFormat &f) const
     return out;
 }
 
+QFont FormatMapper::fontOf(quint32 formatIndex) const
+{
+    Mapped &m = m_mapped[formatIndex];
+    if (!m.font)
+        m.font = font(m_doc.charFormat(formatIndex));
+    return *m.font;
+}
+
+QTextCharFormat FormatMapper::textFormatOf(quint32 formatIndex) const
+{
+    Mapped &m = m_mapped[formatIndex];
+    if (!m.text)
+        m.text = textFormat(m_doc.charFormat(formatIndex));
+    return *m.text;
+}
+
 } // namespace word

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QFont>
+#include <QHash>
 #include <QTextCharFormat>
+
+#include <optional>
 
 namespace word {
 
@@ -20,11 +23,22 @@ public:
 
     QFont font(const CharFormat &f) const;
     QTextCharFormat textFormat(const CharFormat &f) const;
+    // The same for the document's format of this number, each made once: a
+    // document uses a few formats over many paragraphs. The document must not
+    // change while the mapper is in use (a layout pass makes its own).
+    QFont fontOf(quint32 formatIndex) const;
+    QTextCharFormat textFormatOf(quint32 formatIndex) const;
 
     static constexpr int twipsPerPoint = 20;
 
 private:
+    struct Mapped
+    {
+        std::optional<QFont> font;
+        std::optional<QTextCharFormat> text;
+    };
     const Document &m_doc;
+    mutable QHash<quint32, Mapped> m_mapped;
 };
 
 } // namespace word

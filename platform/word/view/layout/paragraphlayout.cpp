@@ -8,6 +8,7 @@
 #include <QTextOption>
 
 #include <algorithm>
+#include <numeric>
 
 namespace word {
 
@@ -82,29 +83,40 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, const
     };
 
     const char16_t *story = reinterpret_cast<const char16_t *>(doc.text().constData());
+    const quint32 *formatOf = doc.charFormatIndexes();
     quint32 lastFormat = ~0u;
     bool hidden = false;
-    for (int i = start; i < mark; ++i) {
-        c.storyToLayout[size_t(i - start)] = int(c.text.size());
-        const char16_t ch = story[i];
-        const quint32 fmt = doc.charFormatIndexAt(i);
+    for (int i = start; i < mark;) {
+        const quint32 fmt = formatOf[i];
         if (fmt != lastFormat) {
             hidden = doc.charFormat(fmt).hidden;
             lastFormat = fmt;
         }
-        if (ch >= 0x20 && ch != marks::Object) {
-            // Most of a paragraph is plain characters: one at a time, without
-            // the views that put takes.
-            if (!hidden) {
+        // Most of a paragraph is stretches of plain characters in one
+        // format: each goes in whole, with its positions counted on.
+        int end = i;
+        while (end < mark && formatOf[end] == fmt && story[end] >= 0x20 && story[end] != marks::Object)
+            ++end;
+        if (end > i) {
+            const int at = int(c.text.size());
+            if (hidden) {
+                std::fill(c.storyToLayout.begin() + (i - start), c.storyToLayout.begin() + (end - start), at);
+            } else {
                 if (fmt != runFormat) {
-                    c.runs.emplace_back(int(c.text.size()), fmt);
+                    c.runs.emplace_back(at, fmt);
                     runFormat = fmt;
                 }
-                c.text += QChar(ch);
-                c.layoutToStory.push_back(i - start);
+                c.text.append(reinterpret_cast<const QChar *>(story + i), end - i);
+                std::iota(c.storyToLayout.begin() + (i - start), c.storyToLayout.begin() + (end - start), at);
+                const size_t shownBefore = c.layoutToStory.size();
+                c.layoutToStory.resize(shownBefore + size_t(end - i));
+                std::iota(c.layoutToStory.begin() + qsizetype(shownBefore), c.layoutToStory.end(), i - start);
             }
+            i = end;
             continue;
         }
+        c.storyToLayout[size_t(i - start)] = int(c.text.size());
+        const char16_t ch = story[i];
         switch (ch) {
         case marks::FieldBegin: {
             const int id = doc.fieldAt(i);
@@ -159,24 +171,17 @@ ParagraphLayout::Content ParagraphLayout::Content::of(const Document &doc, const
         default:
             break;
         }
+        ++i;
     }
     c.storyToLayout[size_t(mark - start)] = int(c.text.size());
     c.layoutToStory.push_back(mark - start);
     for (const OpenField &o : open) // the field goes on in the next paragraph
         c.fields.push_back(FieldRun{o.id, o.type, o.layoutStart, int(c.text.size()), o.beginOffset, -1});
     std::sort(c.fields.begin(), c.fields.end(), [](const FieldRun &a, const FieldRun &b) { return a.start < b.start; });
-    // Paragraphs mostly share a few formats: each is mapped once.
-    std::vector<std::pair<quint32, QTextCharFormat>> mapped;
     c.shown.reserve(c.runs.size());
-    for (const auto &run : c.runs) {
-        auto it = std::find_if(mapped.begin(), mapped.end(), [&](const auto &m) { return m.first == run.second; });
-        if (it == mapped.end()) {
-            mapped.emplace_back(run.second, formats.textFormat(doc.charFormat(run.second)));
-            it = std::prev(mapped.end());
-        }
-        c.shown.push_back(it->second);
-    }
-    c.markFont = formats.font(doc.charFormat(c.markFormat));
+    for (const auto &run : c.runs)
+        c.shown.push_back(formats.textFormatOf(run.second));
+    c.markFont = formats.fontOf(c.markFormat);
     return c;
 }
 
@@ -261,6 +266,43 @@ void ParagraphLayout::reuseFor(Content content, int start)
     // Field ids and format numbers are the new document's; the lines stay.
     m_content = std::move(content);
     m_start = start;
+}
+
+bool ParagraphLayout::reuseIfPlainAsBefore(const Document &doc, const FormatMapper &formats, int start, int mark,
+                                           qreal width)
+{
+    Content &c = m_content;
+    const int length = mark - start;
+    // One laid-out character per story position and no fields or breaks:
+    // the story's text was shown as it is.
+    if (length < 0 || c.width != width || c.text.size() != length || int(c.storyToLayout.size()) != length + 1
+        || !c.fields.empty() || !c.breaks.empty())
+        return false;
+    if (QStringView(doc.text()).mid(start, length) != QStringView(c.text))
+        return false;
+    // The same runs, none hidden, each showing as before.
+    const quint32 *formatOf = doc.charFormatIndexes() + start;
+    std::vector<quint32> numbers;
+    numbers.reserve(c.runs.size());
+    for (int k = 0; k < length;) {
+        const quint32 fmt = formatOf[k];
+        const size_t r = numbers.size();
+        if (r >= c.runs.size() || c.runs[r].first != k || doc.charFormat(fmt).hidden
+            || formats.textFormatOf(fmt) != c.shown[r])
+            return false;
+        numbers.push_back(fmt);
+        while (k < length && formatOf[k] == fmt)
+            ++k;
+    }
+    const quint32 markFormat = formatOf[length];
+    if (numbers.size() != c.runs.size() || formats.fontOf(markFormat) != c.markFont
+        || !(doc.paraFormatAt(mark) == c.format))
+        return false;
+    for (size_t r = 0; r < numbers.size(); ++r)
+        c.runs[r].second = numbers[r];
+    c.markFormat = markFormat;
+    m_start = start;
+    return true;
 }
 
 int ParagraphLayout::toLayout(int storyPos) const

@@ -80,6 +80,13 @@ public:
     // The paragraph now starts at start with content that shows as this
     // one's does (the same paragraph changed elsewhere or read again).
     void reuseFor(Content content, int start);
+    // The cheap first check for a paragraph read again: when this layout's
+    // text is plain (each story character shows as itself: no fields,
+    // breaks, kept content or hidden text) and the paragraph [start, mark] of
+    // doc has that text in formats that show the same, it takes the
+    // paragraph's format numbers and start and keeps its lines; false (and
+    // nothing changed) otherwise.
+    bool reuseIfPlainAsBefore(const Document &doc, const FormatMapper &formats, int start, int mark, qreal width);
 
     int start() const { return m_start; }
     int mark() const { return m_start + int(m_content.storyToLayout.size()) - 1; }

@@ -10,6 +10,7 @@
 #include "platform/automation/error.h"
 #include "platform/automation/members.h"
 #include "platform/word/model/marks.h"
+#include "platform/word/rtf/showndocuments.h"
 #include "platform/word/view/editing/editsession.h"
 #include "platform/word/view/embedding/containerautomation.h"
 #include "platform/word/view/embedding/documentcontainer.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
 
 using namespace word;
 using namespace word::test;
@@ -498,6 +500,35 @@ TEST_F(ContainerTest, ReloadingTheFileKeepsTheLinesOfWhatShowsTheSame)
     // What the old session shows is laid out again, on its own.
     EXPECT_EQ(old->layout().pageCount(), now.pageCount());
     EXPECT_NE(old->layout().paragraph(0), now.paragraph(0));
+}
+
+// While it shows a file as read, the container offers its model for a copy
+// to whoever opens the same bytes on this thread.
+TEST_F(ContainerTest, AFileShownAsReadIsCopiedFromMemoryUntilItChanges)
+{
+    const QByteArray bytes = fileBytes(viewFixture(QStringLiteral("appraisal-form.rtf")));
+    ASSERT_FALSE(bytes.isEmpty());
+    EXPECT_FALSE(ShownDocuments::copyOf(bytes));
+    ASSERT_TRUE(load());
+    const auto copy = ShownDocuments::copyOf(bytes);
+    ASSERT_TRUE(copy);
+    EXPECT_NE(copy.get(), &doc());
+    EXPECT_EQ(DocumentDump::toText(*copy), DocumentDump::toText(*readRtf(bytes)));
+    EXPECT_EQ(RtfWriter::write(*copy), bytes);
+    EXPECT_FALSE(ShownDocuments::copyOf(bytes + ' '));
+    bool seenElsewhere = true;
+    std::thread([&] { seenElsewhere = bool(ShownDocuments::copyOf(bytes)); }).join();
+    EXPECT_FALSE(seenElsewhere);
+
+    container.selection()->insertText(QStringLiteral("Typed "));
+    EXPECT_FALSE(ShownDocuments::copyOf(bytes));
+    ASSERT_TRUE(load());
+    EXPECT_TRUE(ShownDocuments::copyOf(bytes));
+    doc().markSaved(RtfWriter::write(doc()) + ' ');
+    EXPECT_FALSE(ShownDocuments::copyOf(bytes));
+    ASSERT_TRUE(load());
+    container.destroyObject();
+    EXPECT_FALSE(ShownDocuments::copyOf(bytes));
 }
 
 TEST_F(ContainerTest, TheAutomationObjectComesFromTheServersFactory)

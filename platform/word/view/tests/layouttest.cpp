@@ -275,13 +275,14 @@ TEST(DocumentLayout, MalformedTablesStillLayOut)
 
 namespace {
 
-// Forty paragraphs; one of them highlighted when asked.
-QByteArray reviewDocument(const QByteArray &header, int highlighted = -1)
+// Forty paragraphs; the term of one of them highlighted (or formatted
+// otherwise) when asked.
+QByteArray reviewDocument(const QByteArray &header, int highlighted = -1, const QByteArray &mark = "\\highlight1")
 {
     QByteArray rtf = "{\\rtf1\\ansi\\deff0" + header;
     for (int i = 0; i < 40; ++i)
         rtf += "\\pard\\plain\\fs24 Paragraph number " + QByteArray::number(i) + " records "
-               + (i == highlighted ? "{\\highlight1 keyterm}" : "keyterm")
+               + (i == highlighted ? "{" + mark + " keyterm}" : QByteArray("keyterm"))
                + " among the objectives of the period under review, long enough to wrap.\\par\n";
     return rtf + "}";
 }
@@ -326,6 +327,7 @@ struct ReloadCase
     const char *name;
     QByteArray reloaded;
     int keptLines; // paragraphs whose lines the reloaded layout takes again
+    QByteArray before = reviewDocument(timesFonts);
 };
 
 void PrintTo(const ReloadCase &c, std::ostream *os)
@@ -340,7 +342,7 @@ class Reloads : public ::testing::TestWithParam<ReloadCase>
 
 TEST_P(Reloads, KeepTheLinesOfParagraphsThatShowTheSame)
 {
-    auto before = readRtf(reviewDocument(timesFonts));
+    auto before = readRtf(GetParam().before);
     ASSERT_TRUE(before);
     DocumentLayout first(*before);
     ASSERT_GT(first.pageCount(), 1);
@@ -368,7 +370,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ReloadCase{"TheSameFile", reviewDocument(timesFonts), 40},
                       ReloadCase{"OneTermHighlightedWithANewColour", reviewDocument(timesFonts + yellow, 7), 39},
                       ReloadCase{"AnotherFontUnderTheSameNumber", reviewDocument("{\\fonttbl{\\f0 Courier New;}}"), 0},
-                      ReloadCase{"ANarrowerPage", reviewDocument(timesFonts + "\\paperw8000"), 0}),
+                      ReloadCase{"ANarrowerPage", reviewDocument(timesFonts + "\\paperw8000"), 0},
+                      ReloadCase{"ABoldTermItalic", reviewDocument(timesFonts, 7, "\\i"), 39,
+                                 reviewDocument(timesFonts, 7, "\\b")},
+                      // Hidden text shows nothing, whatever else its format is.
+                      ReloadCase{"ABoldTermHidden", reviewDocument(timesFonts, 7, "\\b\\v"), 39,
+                                 reviewDocument(timesFonts, 7, "\\b")}),
     [](const ::testing::TestParamInfo<ReloadCase> &info) { return std::string(info.param.name); });
 
 TEST(DocumentLayout, AColourAddedForOneParagraphKeepsTheOthersLines)
@@ -394,3 +401,85 @@ TEST(DocumentLayout, AColourAddedForOneParagraphKeepsTheOthersLines)
     }));
     expectLaidOutAsAfresh(layout);
 }
+
+namespace {
+
+struct ShownCase
+{
+    const char *name;
+    QByteArray body; // one paragraph's RTF
+    QString shown;   // its laid-out text
+    std::vector<int> runStarts;
+};
+
+void PrintTo(const ShownCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class ShownText : public ::testing::TestWithParam<ShownCase>
+{};
+
+} // namespace
+
+// What a paragraph lays out, and the maps between its story positions and
+// the laid-out text, whatever hides, breaks or changes format in it.
+TEST_P(ShownText, MapsEveryStoryPositionToWhereItShows)
+{
+    const ShownCase &c = GetParam();
+    auto doc = readRtf("{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Times New Roman;}}\\pard\\plain " + c.body + "\\par}");
+    ASSERT_TRUE(doc);
+    DocumentLayout layout(*doc);
+    const ParagraphLayout *pl = layout.paragraph(0);
+    ASSERT_TRUE(pl);
+    const ParagraphLayout::Content &content = pl->content();
+    EXPECT_EQ(content.text, c.shown);
+    std::vector<int> starts;
+    for (const auto &run : content.runs)
+        starts.push_back(run.first);
+    EXPECT_EQ(starts, c.runStarts);
+    ASSERT_EQ(content.shown.size(), content.runs.size());
+
+    ASSERT_EQ(int(content.storyToLayout.size()), pl->mark() - pl->start() + 1);
+    ASSERT_EQ(content.layoutToStory.size(), size_t(content.text.size()) + 1);
+    EXPECT_EQ(content.storyToLayout.back(), int(content.text.size()));
+    EXPECT_EQ(content.layoutToStory.back(), pl->mark() - pl->start());
+    int next = 0; // where the next shown position goes
+    for (int k = 0; k + pl->start() < pl->mark(); ++k) {
+        const int pos = pl->start() + k;
+        const int at = content.storyToLayout[size_t(k)];
+        EXPECT_GE(at, next) << "story offset " << k;
+        if (doc->charFormatAt(pos).hidden || doc->charAt(pos) == marks::FieldBegin
+            || doc->charAt(pos) == marks::FieldEnd) {
+            EXPECT_EQ(at, next) << "story offset " << k;
+            continue;
+        }
+        ASSERT_LT(at, int(content.text.size())) << "story offset " << k;
+        EXPECT_EQ(content.layoutToStory[size_t(at)], k);
+        const char16_t ch = doc->charAt(pos);
+        if (ch == marks::LineBreak || ch == marks::PageBreak)
+            EXPECT_EQ(content.text[at], QChar(0x2028)) << "story offset " << k;
+        else
+            EXPECT_EQ(content.text[at], QChar(ch)) << "story offset " << k;
+        next = at + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ShownText,
+    ::testing::Values(
+        ShownCase{"Plain", "Plain words", QStringLiteral("Plain words"), {0}},
+        ShownCase{"FormatsChange", "Plain {\\b bold} again", QStringLiteral("Plain bold again"), {0, 6, 10}},
+        ShownCase{"HiddenInside", "Plain {\\v secret}shown", QStringLiteral("Plain shown"), {0}},
+        ShownCase{"HiddenFirst", "{\\v secret}shown", QStringLiteral("shown"), {0}},
+        ShownCase{"HiddenLast", "shown{\\v secret}", QStringLiteral("shown"), {0}},
+        ShownCase{"TabsAndBreaks",
+                  "one\\tab and\\line two\\page three",
+                  QStringLiteral("one\tand\u2028two\u2028three"),
+                  {0}},
+        ShownCase{"HiddenTabAndBreak", "a{\\v \\tab x\\line}b", QStringLiteral("ab"), {0}},
+        ShownCase{"FieldResult",
+                  "Name: {\\field{\\*\\fldinst HYPERLINK \"x\"}{\\fldrslt {\\i Anna}}} end",
+                  QStringLiteral("Name: Anna end"),
+                  {0, 6, 10}}),
+    [](const ::testing::TestParamInfo<ShownCase> &info) { return std::string(info.param.name); });

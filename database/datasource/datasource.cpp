@@ -283,9 +283,14 @@ void installSchema(ado::Connection &connection, const QString &location, bool sa
 {
     const SchemaInstaller::Result result = step(QStringLiteral("setting up the schema in %1").arg(location),
                                                 [&] { return SchemaInstaller::apply(connection); });
+    const bool upgraded = result.versionBefore && *result.versionBefore < Schema::Version;
+    if (upgraded)
+        report(QStringLiteral("Upgraded the schema from version %1 to version %2.")
+                   .arg(*result.versionBefore)
+                   .arg(Schema::Version));
     if (result.tablesCreated > 0)
         report(QStringLiteral("Created %1 tables (schema version %2).").arg(result.tablesCreated).arg(Schema::Version));
-    else
+    else if (!upgraded)
         report(QStringLiteral("The schema (version %1) is in place.").arg(Schema::Version));
     if (result.typeRowsAdded > 0)
         report(QStringLiteral("Added %1 master-list rows.").arg(result.typeRowsAdded));

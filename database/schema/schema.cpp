@@ -98,17 +98,25 @@ QString Schema::columnType(ColumnKind kind, Engine engine)
     return QString();
 }
 
+const std::vector<IndexDef> &Schema::indexes()
+{
+    return suiteIndexes();
+}
+
+QString Schema::columnDefinitionType(const ColumnDef &c, Engine engine)
+{
+    // PostgreSQL's varchar without a length is still reported as short
+    // text; a longer limit would be reported as long text, read row by row.
+    return c.unbounded && c.kind == ColumnKind::Text && engine == Engine::PostgreSQL
+               ? QStringLiteral("varchar COLLATE ") + QLatin1String(pgCollation)
+               : columnType(c.kind, engine);
+}
+
 QString Schema::createTable(const TableDef &table, Engine engine)
 {
     QStringList parts;
     for (const ColumnDef &c : table.columns) {
-        // PostgreSQL's varchar without a length is still reported as short
-        // text; a longer limit would be reported as long text, read row by
-        // row.
-        const QString type = c.unbounded && c.kind == ColumnKind::Text && engine == Engine::PostgreSQL
-                                 ? QStringLiteral("varchar COLLATE ") + QLatin1String(pgCollation)
-                                 : columnType(c.kind, engine);
-        QString part = identifier(c.name, engine) + QLatin1Char(' ') + type;
+        QString part = identifier(c.name, engine) + QLatin1Char(' ') + columnDefinitionType(c, engine);
         if (c.notNull() || table.primaryKey.contains(c.name))
             part += QStringLiteral(" NOT NULL");
         part += defaultClause(c, engine);
@@ -128,6 +136,15 @@ QString Schema::createTable(const TableDef &table, Engine engine)
     }
     return QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (%2)")
         .arg(identifier(table.name, engine), parts.join(QStringLiteral(", ")));
+}
+
+QString Schema::createIndex(const IndexDef &index, Engine engine)
+{
+    QStringList columns;
+    for (const QString &c : index.columns)
+        columns << identifier(c, engine);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1 ON %2 (%3)")
+        .arg(identifier(index.name, engine), identifier(index.table, engine), columns.join(QStringLiteral(", ")));
 }
 
 QString Schema::createCollation()
@@ -159,6 +176,13 @@ QString Schema::insertVersion(Engine engine)
     return QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (1, ?) ON CONFLICT DO NOTHING")
         .arg(identifier(VersionTable, engine), identifier(QStringLiteral("Id"), engine),
              identifier(QStringLiteral("Version"), engine));
+}
+
+QString Schema::raiseVersion(Engine engine)
+{
+    return QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 = 1 AND %2 < ?")
+        .arg(identifier(VersionTable, engine), identifier(QStringLiteral("Version"), engine),
+             identifier(QStringLiteral("Id"), engine));
 }
 
 QString Schema::selectVersion(Engine engine)

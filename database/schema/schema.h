@@ -22,15 +22,24 @@ class Schema
 public:
     // The version this program's schema has; stored in the table
     // SchemaVersion so that a later set-up can upgrade an older data source.
-    static constexpr int Version = 1;
+    // 2: the indexes of the owner columns; on PostgreSQL the text columns
+    // without a length limit (Field.Bookmark) lost their limit of 255.
+    static constexpr int Version = 2;
     static const QString VersionTable;
 
     // Every table the set-up makes: the suite's tables in table-group order,
     // then SchemaVersion.
     static const std::vector<TableDef> &tables();
 
+    // The indexes the set-up makes (suiteIndexes()).
+    static const std::vector<IndexDef> &indexes();
+
     // A table's CREATE TABLE IF NOT EXISTS statement.
     static QString createTable(const TableDef &table, Engine engine);
+    // An index's CREATE INDEX IF NOT EXISTS statement.
+    static QString createIndex(const IndexDef &index, Engine engine);
+    // A column's type as createTable spells it.
+    static QString columnDefinitionType(const ColumnDef &column, Engine engine);
     // PostgreSQL only: the collation of the text columns and the domains
     // (name, base type) of the yes/no and currency columns; they must exist
     // before the tables.
@@ -48,6 +57,9 @@ public:
     // The statement that records the schema version unless one is recorded,
     // with one parameter: the version.
     static QString insertVersion(Engine engine);
+    // The statement that raises a recorded older version to the one given
+    // by its two parameters (both the version).
+    static QString raiseVersion(Engine engine);
     static QString selectVersion(Engine engine);
 };
 

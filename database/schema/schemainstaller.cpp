@@ -44,6 +44,57 @@ void insertSeedRows(ado::Connection &connection, Engine engine)
     }
 }
 
+// PostgreSQL's index of the name in the current schema: none, or whether
+// it is valid (a build that failed partway leaves it in place, invalid,
+// and CREATE INDEX IF NOT EXISTS would then pass it over).
+std::optional<bool> pgIndexValid(ado::Connection &connection, const QString &name)
+{
+    const auto rs = connection.Execute(
+        QStringLiteral("SELECT CASE WHEN i.indisvalid THEN 1 ELSE 0 END FROM pg_index i JOIN pg_class c ON c.oid = "
+                       "i.indexrelid WHERE c.relname = ? AND c.relnamespace = "
+                       "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())"),
+        {Schema::identifier(name, Engine::PostgreSQL)});
+    if (rs->Eof())
+        return std::nullopt;
+    return rs->Fields(0).Value().toInt32() == 1;
+}
+
+void createIndexes(ado::Connection &connection, Engine engine, SchemaInstaller::Result &result)
+{
+    for (const IndexDef &index : Schema::indexes()) {
+        if (SchemaInstaller::indexExists(connection, index.name))
+            continue;
+        if (engine == Engine::PostgreSQL && pgIndexValid(connection, index.name).has_value())
+            connection.Execute(QStringLiteral("DROP INDEX %1").arg(Schema::identifier(index.name, engine)));
+        connection.Execute(Schema::createIndex(index, engine));
+        ++result.indexesCreated;
+    }
+}
+
+// PostgreSQL data sources made before the limit was lifted keep a text
+// column as varchar(255); the values it must hold (a field's bookmark and
+// those of its 99 copies) are longer.
+void widenColumns(ado::Connection &connection, SchemaInstaller::Result &result)
+{
+    for (const TableDef &t : Schema::tables()) {
+        for (const ColumnDef &c : t.columns) {
+            if (!c.unbounded || c.kind != ColumnKind::Text)
+                continue;
+            const auto rs = connection.Execute(
+                QStringLiteral("SELECT 1 FROM information_schema.columns WHERE table_schema = current_schema() "
+                               "AND table_name = ? AND column_name = ? AND character_maximum_length IS NOT NULL"),
+                {Schema::identifier(t.name, Engine::PostgreSQL), Schema::identifier(c.name, Engine::PostgreSQL)});
+            if (rs->Eof())
+                continue;
+            connection.Execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                                   .arg(Schema::identifier(t.name, Engine::PostgreSQL),
+                                        Schema::identifier(c.name, Engine::PostgreSQL),
+                                        Schema::columnDefinitionType(c, Engine::PostgreSQL)));
+            ++result.columnsWidened;
+        }
+    }
+}
+
 // What the installer changes, every part of it in the caller's transaction.
 void install(ado::Connection &connection, Engine engine, SchemaInstaller::Result &result)
 {
@@ -53,11 +104,16 @@ void install(ado::Connection &connection, Engine engine, SchemaInstaller::Result
     }
     for (const TableDef &t : Schema::tables())
         connection.Execute(Schema::createTable(t, engine));
+    if (engine == Engine::PostgreSQL)
+        widenColumns(connection, result);
+    createIndexes(connection, engine, result);
 
     const qint64 before = SchemaInstaller::rowCount(connection, QStringLiteral("Type"));
     insertSeedRows(connection, engine);
     result.typeRowsAdded = int(SchemaInstaller::rowCount(connection, QStringLiteral("Type")) - before);
-    connection.Execute(Schema::insertVersion(engine), {Variant(qint32(Schema::Version))});
+    const Variant version(qint32(Schema::Version));
+    connection.Execute(Schema::insertVersion(engine), {version});
+    connection.Execute(Schema::raiseVersion(engine), {version, version});
 }
 
 } // namespace
@@ -67,6 +123,17 @@ qint64 SchemaInstaller::rowCount(ado::Connection &connection, const QString &tab
     const auto rs = connection.Execute(
         QStringLiteral("SELECT count(*) FROM %1").arg(Schema::identifier(table, connection.engine())));
     return qint64(rs->Fields(0).Value().toDouble());
+}
+
+bool SchemaInstaller::indexExists(ado::Connection &connection, const QString &name)
+{
+    if (connection.engine() == Engine::PostgreSQL)
+        return pgIndexValid(connection, name).value_or(false);
+    // SQLite compares the names of its objects without regard to case.
+    return !connection
+                .Execute(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'index' AND name = ? COLLATE NOCASE"),
+                         {name})
+                ->Eof();
 }
 
 std::optional<int> SchemaInstaller::installedVersion(ado::Connection &connection)

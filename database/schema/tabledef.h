@@ -28,4 +28,14 @@ struct TableDef
     bool rowIdentity = false;
 };
 
+// An index of one of the suite's tables, on the columns a list of the
+// services selects its rows by, so that loading one owner's rows costs the
+// same whatever the number of rows of other owners.
+struct IndexDef
+{
+    QString name; // unique in the database, as both engines require
+    QString table;
+    QStringList columns;
+};
+
 } // namespace database

@@ -199,12 +199,61 @@ std::vector<TableDef> makeTables()
     };
 }
 
+IndexDef index(const char *table, std::initializer_list<const char *> columns)
+{
+    IndexDef def{QStringLiteral("IX_") + QString::fromLatin1(table), QString::fromLatin1(table), {}};
+    for (const char *c : columns) {
+        def.columns << QString::fromLatin1(c);
+        def.name += QLatin1Char('_') + QString::fromLatin1(c);
+    }
+    return def;
+}
+
+std::vector<IndexDef> makeIndexes()
+{
+    // Field (DocumentId, Id) and Type (Grp, Id) are found by the first
+    // column of their primary keys. Where a list selects by two columns,
+    // the one it always names comes first, so that the lists naming only it
+    // use the index too.
+    return {
+        // A party's detail lists.
+        index("Account", {"PartyId"}),
+        index("Address", {"PartyId"}),
+        index("CommPath", {"PartyId"}),
+        index("Employment", {"PartyId"}),
+        index("Phone", {"PartyId"}),
+        index("Skill", {"PartyId"}),
+        // A party's relations, from either side, of one kind.
+        index("PartyRelationShip", {"PartyId1", "Relationship"}),
+        index("PartyRelationShip", {"PartyId2", "Relationship"}),
+        // A folder's documents and templates (Type 0 and 1).
+        index("Document", {"Type", "Parent"}),
+        index("DocGlossary", {"Document"}),
+        index("DocXRef", {"Document"}),
+        // A folder's sub-folders; a product's folders, by level.
+        index("Folder", {"Parent"}),
+        index("Folder", {"Product", "Parent"}),
+        // A template folder's appraisals; a person's appraisals.
+        index("Appraisal", {"Parent"}),
+        index("Appraisal", {"PartyId"}),
+        // An appraisal's lines under one parent line; the uses of a text.
+        index("AppraisalDetail", {"Appraisal", "Parent"}),
+        index("AppraisalDetail", {"Source"}),
+    };
+}
+
 } // namespace
 
 const std::vector<TableDef> &suiteTables()
 {
     static const std::vector<TableDef> tables = makeTables();
     return tables;
+}
+
+const std::vector<IndexDef> &suiteIndexes()
+{
+    static const std::vector<IndexDef> indexes = makeIndexes();
+    return indexes;
 }
 
 } // namespace database

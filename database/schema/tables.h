@@ -12,4 +12,8 @@ namespace database {
 // 2026): the tables of the document data service and the contact tables.
 const std::vector<TableDef> &suiteTables();
 
+// The indexes of the suite's tables: one for every owner column a list or a
+// look-up of the services selects by, where no primary key starts with it.
+const std::vector<IndexDef> &suiteIndexes();
+
 } // namespace database

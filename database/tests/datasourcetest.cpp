@@ -10,6 +10,7 @@
 #include "platform/word/rtf/rtfreader.h"
 #include "testsupport/core/qtprinters.h"
 
+#include "firstversion.h"
 #include "tabledump.h"
 #include "testsupport/core/filemodes.h"
 #include "testsupport/core/missing.h"
@@ -93,13 +94,38 @@ TEST(DataSourceTest, ASecondRunChangesNothing)
 
     const QStringList lines = setUp(options(true));
     EXPECT_EQ(lines, QStringList({QStringLiteral("The database file %1 is in place.").arg(env.databaseFile()),
-                                  "The schema (version 1) is in place.", "The master lists are in place.",
+                                  QStringLiteral("The schema (version %1) is in place.").arg(database::Schema::Version),
+                                  "The master lists are in place.",
                                   "Sample data left out: the data source holds data already.",
                                   QStringLiteral("The data source entry qelm in %1 is in place.").arg(env.iniFile()),
                                   "The data source qelm opens."}));
     EXPECT_EQ(env.iniBytes(), ini);
     EXPECT_EQ(QFileInfo(env.iniFile()).lastModified(), iniTime);
     EXPECT_EQ(dumpTables(openQelm()), before);
+}
+
+// The set-up of a data source made by the first version upgrades it and
+// says so, keeping its rows; the set-up after that finds it in place.
+TEST(DataSourceTest, UpgradesAnOlderDataSourceKeepingItsData)
+{
+    SetupEnvironment env;
+    setUp(options(true));
+    turnIntoFirstVersion(openQelm());
+    const auto rowsOf = [](const ado::ConnectionPtr &c) {
+        QStringList rows = dumpTables(c);
+        rows.removeIf([](const QString &row) { return row.startsWith(QStringLiteral("SchemaVersion:")); });
+        return rows;
+    };
+    const QStringList before = rowsOf(openQelm());
+
+    const QStringList lines = setUp(options(true));
+    EXPECT_TRUE(lines.contains(
+        QStringLiteral("Upgraded the schema from version 1 to version %1.").arg(database::Schema::Version)))
+        << lines.join('\n').toStdString();
+    EXPECT_EQ(rowsOf(openQelm()), before);
+    EXPECT_EQ(DataSource::contents().schemaVersion, database::Schema::Version);
+    EXPECT_TRUE(setUp(options(true))
+                    .contains(QStringLiteral("The schema (version %1) is in place.").arg(database::Schema::Version)));
 }
 
 TEST(DataSourceTest, SampleDataGoesOnlyIntoEmptyTables)
@@ -345,7 +371,7 @@ TEST(DataSourceTest, ContentsListsEveryTableWithItsRows)
     const DataSource::Contents contents = DataSource::contents();
     EXPECT_EQ(contents.engine, ado::Engine::SQLite);
     EXPECT_EQ(contents.location, env.databaseFile());
-    EXPECT_EQ(contents.schemaVersion, 1);
+    EXPECT_EQ(contents.schemaVersion, database::Schema::Version);
     ASSERT_EQ(contents.tables.size(), database::Schema::tables().size());
     // The master lists hold the seed and the sample's entries.
     const auto sampleTypes = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),
@@ -462,7 +488,7 @@ TEST_F(PostgresDataSourceTest, MakesTheDatabaseTwiceWithoutChange)
                                     .arg(m_server.database, m_server.host)
                                     .arg(m_server.port)))
         << second.join('\n').toStdString();
-    EXPECT_TRUE(second.contains("The schema (version 1) is in place."));
+    EXPECT_TRUE(second.contains(QStringLiteral("The schema (version %1) is in place.").arg(database::Schema::Version)));
     EXPECT_EQ(m_env->iniBytes(), ini);
     EXPECT_EQ(dumpTables(openQelm(m_server.role, m_server.adminPassword)), before);
 

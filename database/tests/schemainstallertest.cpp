@@ -4,9 +4,11 @@
 #include "database/schema/tables.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/error.h"
+#include "testsupport/core/missing.h"
 #include "testsupport/core/qtprinters.h"
 #include "testsupport/database/schemadatasource.h"
 
+#include "firstversion.h"
 #include "tabledump.h"
 
 #include <QDateTime>
@@ -47,6 +49,8 @@ TEST_P(SchemaInstallerTest, CreatesEveryTableWithItsColumnsAndSeedRows)
     EXPECT_FALSE(result.versionBefore.has_value());
     EXPECT_EQ(result.tablesCreated, int(Schema::tables().size()));
     EXPECT_EQ(result.typeRowsAdded, int(database::Seed::typeRows().size()));
+    EXPECT_EQ(result.indexesCreated, int(Schema::indexes().size()));
+    EXPECT_EQ(result.columnsWidened, 0);
 
     for (const database::TableDef &t : Schema::tables()) {
         ASSERT_TRUE(connection()->tableExists(t.name)) << t.name.toStdString();
@@ -54,6 +58,9 @@ TEST_P(SchemaInstallerTest, CreatesEveryTableWithItsColumnsAndSeedRows)
             EXPECT_TRUE(connection()->columnExists(t.name, c.name))
                 << t.name.toStdString() << "." << c.name.toStdString();
     }
+    for (const database::IndexDef &i : Schema::indexes())
+        EXPECT_TRUE(SchemaInstaller::indexExists(*connection(), i.name)) << i.name.toStdString();
+    EXPECT_FALSE(SchemaInstaller::indexExists(*connection(), "IX_Nothing"));
     EXPECT_EQ(SchemaInstaller::installedVersion(*connection()), Schema::Version);
     const auto rs = query(connection(), "Select Title From Type Where Grp = 2004 And Id = 2004");
     ASSERT_FALSE(rs->Eof());
@@ -72,17 +79,88 @@ TEST_P(SchemaInstallerTest, ASecondRunChangesNothing)
     EXPECT_EQ(again.versionBefore, Schema::Version);
     EXPECT_EQ(again.tablesCreated, 0);
     EXPECT_EQ(again.typeRowsAdded, 0);
+    EXPECT_EQ(again.indexesCreated, 0);
+    EXPECT_EQ(again.columnsWidened, 0);
     EXPECT_EQ(dumpTables(connection()), before);
+}
+
+// A data source of the first version gains the indexes (and on PostgreSQL
+// a field's bookmark list loses its limit of 255) and keeps its rows; the
+// set-up after that changes nothing.
+TEST_P(SchemaInstallerTest, UpgradesADatabaseOfTheFirstVersionKeepingItsRows)
+{
+    SchemaInstaller::apply(*connection());
+    execute({"INSERT INTO Phone (Id, PartyId, Type, LocalNumber) VALUES (1, 5, 1, '7946 0000')",
+             "INSERT INTO Field (Id, DocumentId, AvailableFieldId, IsMaster, IsMultiLine, Bookmark) VALUES (1, 3, 0, "
+             "0, 0, 'Name')"});
+    turnIntoFirstVersion(connection());
+    const QStringList before = dumpTables(connection());
+    EXPECT_EQ(SchemaInstaller::installedVersion(*connection()), 1);
+    EXPECT_FALSE(SchemaInstaller::indexExists(*connection(), "IX_Phone_PartyId"));
+
+    const auto result = SchemaInstaller::apply(*connection());
+    EXPECT_EQ(result.versionBefore, 1);
+    EXPECT_EQ(result.tablesCreated, 0);
+    EXPECT_EQ(result.indexesCreated, int(Schema::indexes().size()));
+    EXPECT_EQ(result.columnsWidened, engine() == ado::Engine::PostgreSQL ? 1 : 0);
+    EXPECT_EQ(SchemaInstaller::installedVersion(*connection()), Schema::Version);
+    for (const database::IndexDef &i : Schema::indexes())
+        EXPECT_TRUE(SchemaInstaller::indexExists(*connection(), i.name)) << i.name.toStdString();
+    // The rows are as they were; only the version row changed.
+    const auto withoutVersion = [](QStringList rows) {
+        rows.removeIf([](const QString &row) { return row.startsWith(QStringLiteral("SchemaVersion:")); });
+        return rows;
+    };
+    EXPECT_EQ(withoutVersion(dumpTables(connection())), withoutVersion(before));
+
+    // A bookmark list of 99 copies' names, longer than the old limit.
+    QStringList names{"Name"};
+    for (int copy = 1; copy <= 99; ++copy)
+        names << QStringLiteral("Name_Copy%1").arg(copy);
+    const QString bookmarks = names.join('#');
+    ASSERT_GT(bookmarks.size(), 255);
+    connection()->Execute("UPDATE Field SET Bookmark = ? WHERE DocumentId = 3 AND Id = 1", {Variant(bookmarks)});
+    EXPECT_EQ(query(connection(), "SELECT Bookmark FROM Field WHERE DocumentId = 3")->Fields("Bookmark").Value(),
+              Variant(bookmarks));
+
+    const auto again = SchemaInstaller::apply(*connection());
+    EXPECT_EQ(again.versionBefore, Schema::Version);
+    EXPECT_EQ(again.indexesCreated, 0);
+    EXPECT_EQ(again.columnsWidened, 0);
 }
 
 TEST_P(SchemaInstallerTest, PutsBackMissingSeedRowsAndTables)
 {
     SchemaInstaller::apply(*connection());
-    execute({"DELETE FROM Type WHERE Grp = 1040", "DROP TABLE Glossary"});
+    execute({"DELETE FROM Type WHERE Grp = 1040", "DROP TABLE Glossary",
+             "DROP INDEX " + Schema::identifier("IX_Folder_Product_Parent", engine())});
     const auto result = SchemaInstaller::apply(*connection());
     EXPECT_EQ(result.tablesCreated, 1);
     EXPECT_EQ(result.typeRowsAdded, 4); // the group row and its three statuses
+    EXPECT_EQ(result.indexesCreated, 1);
     EXPECT_TRUE(connection()->tableExists("Glossary"));
+    EXPECT_TRUE(SchemaInstaller::indexExists(*connection(), "IX_Folder_Product_Parent"));
+}
+
+// A build of an index that failed partway on PostgreSQL leaves the index
+// in place but unused; the set-up builds it again. (The failure is planted:
+// a unique index over a party's two phone numbers.)
+TEST(PostgresSchemaInstallerTest, AnIndexLeftInvalidIsBuiltAgain)
+{
+    testsupport::SchemaDataSource source(ado::Engine::PostgreSQL);
+    if (!source.isAvailable())
+        TARVEL_MISSING("PostgreSQL is not available: " << qPrintable(source.unavailableReason()));
+    const auto c = source.open();
+    c->Execute("DROP INDEX ix_phone_partyid");
+    c->Execute("INSERT INTO phone (id, partyid, type) VALUES (1, 5, 1), (2, 5, 1)");
+    EXPECT_THROW(c->Execute("CREATE UNIQUE INDEX CONCURRENTLY ix_phone_partyid ON phone (partyid)"), automation::Error);
+    ASSERT_FALSE(c->Execute("SELECT 1 FROM pg_class WHERE relname = 'ix_phone_partyid' AND relnamespace = "
+                            "(SELECT oid FROM pg_namespace WHERE nspname = current_schema())")
+                     ->Eof());
+    EXPECT_FALSE(SchemaInstaller::indexExists(*c, "IX_Phone_PartyId"));
+
+    EXPECT_EQ(SchemaInstaller::apply(*c).indexesCreated, 1);
+    EXPECT_TRUE(SchemaInstaller::indexExists(*c, "IX_Phone_PartyId"));
 }
 
 TEST_P(SchemaInstallerTest, RefusesANewerSchemaBeforeChangingAnything)
@@ -334,5 +412,52 @@ TEST_P(SchemaTest, LinkRowsKeepTheirIdentityAcrossWritesOfOtherRowSets)
 }
 
 TARVEL_INSTANTIATE_ENGINES(SchemaTest);
+
+// The lists of the services find an owner's rows through its index, in
+// place of a scan of the whole table, as SQLite plans their texts.
+TEST(SqliteQueryPlanTest, ListsOfAnOwnerSearchItsIndex)
+{
+    testsupport::SchemaDataSource source(ado::Engine::SQLite);
+    const auto c = source.open();
+    const struct
+    {
+        const char *sql;
+        int params;
+        const char *index;
+    } cases[] = {
+        {"Select * From Account Where PartyId = ? Order by Type", 1, "IX_Account_PartyId"},
+        {"Select * From Phone Where PartyId = ? Order by Id", 1, "IX_Phone_PartyId"},
+        {"Select * From CommPath Where PartyId = ? Order by Type", 1, "IX_CommPath_PartyId"},
+        {"Select * From Employment Where PartyId = ? Order by StartDate", 1, "IX_Employment_PartyId"},
+        {"Select * From Address Where PartyId = ? Order by Type", 1, "IX_Address_PartyId"},
+        {"Select * From Skill Where PartyId = ? Order by Id", 1, "IX_Skill_PartyId"},
+        {"Select PartyId2 As Party From PartyRelationShip Where PartyId1 = ? And Relationship = ?", 2,
+         "IX_PartyRelationShip_PartyId1_Relationship"},
+        {"Select PartyId1 As Party From PartyRelationShip Where PartyId2 = ? And Relationship = ?", 2,
+         "IX_PartyRelationShip_PartyId2_Relationship"},
+        {"SELECT * FROM Field Where DocumentId = ? ORDER by Id", 1, "sqlite_autoindex_Field_1"},
+        {"SELECT * FROM Document Where Type = 0 AND Parent = ? ORDER by Title", 1, "IX_Document_Type_Parent"},
+        {"SELECT * FROM DocGlossary Where Document = ?", 1, "IX_DocGlossary_Document"},
+        {"SELECT * FROM DocXRef Where Document = ?", 1, "IX_DocXRef_Document"},
+        {"SELECT * FROM Type Where Grp = ? AND Grp <> Id ORDER By Title", 1, "sqlite_autoindex_Type_1"},
+        {"SELECT * From Folder Where Parent = ? ORDER By Ordering, Title", 1, "IX_Folder_Parent"},
+        {"SELECT * FROM Folder Where Product = ? ORDER by Parent, Ordering, Title", 1, "IX_Folder_Product_Parent"},
+        {"SELECT * FROM Appraisal WHERE Type = 1 AND Parent = ? AND Status <> 3 ORDER by Title", 1,
+         "IX_Appraisal_Parent"},
+        {"SELECT * FROM Appraisal WHERE Type = 0 AND PartyId = ? ORDER by Title", 1, "IX_Appraisal_PartyId"},
+        {"SELECT * FROM AppraisalDetail Where Appraisal = ? AND Parent = ? ORDER By Ordering", 2,
+         "IX_AppraisalDetail_Appraisal_Parent"},
+        {"Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = ?", 1, "IX_AppraisalDetail_Source"},
+    };
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.sql);
+        const QList<Variant> params(k.params, Variant(qint32(7)));
+        QStringList plan;
+        for (auto rs = c->Execute(QStringLiteral("EXPLAIN QUERY PLAN ") + k.sql, params); !rs->Eof(); rs->MoveNext())
+            plan << rs->Fields("detail").Value().toString();
+        EXPECT_TRUE(plan.join('\n').contains(QStringLiteral("INDEX %1 (").arg(k.index)))
+            << plan.join('\n').toStdString();
+    }
+}
 
 } // namespace

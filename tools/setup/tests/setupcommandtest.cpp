@@ -98,7 +98,7 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     const QStringList lines = shown.out.split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), qsizetype(database::Schema::tables().size()) + 2) << shown.out.toStdString();
     EXPECT_EQ(lines[0], QStringLiteral("Data source qelm: SQLite, %1").arg(env.databaseFile()));
-    EXPECT_EQ(lines[1], "Schema version: 1");
+    EXPECT_EQ(lines[1], QStringLiteral("Schema version: %1").arg(database::Schema::Version));
     // One line per table in table-group order, the counts in one column.
     EXPECT_EQ(lines[2], "Account            0");
     const auto documents = std::count_if(database::SampleData::rows().begin(), database::SampleData::rows().end(),

@@ -182,26 +182,46 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
 {
     QList<ColumnInfo> columns;
     const SQLSMALLINT count = statement.columnCount();
+    columns.reserve(count);
+    // SQLite's driver speaks UTF-8, the engine's own text: asked directly,
+    // it hands out its names as they are, where the wide calls have the
+    // driver manager convert each one (more than the driver's own work).
+    const bool utf8 = statement.session().engine() == Engine::SQLite;
     for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(count); ++c) {
-        SQLWCHAR name[512];
-        SQLSMALLINT nameLength = 0;
         ColumnInfo info;
         SQLSMALLINT nullable = 0;
-        statement.check(SQLDescribeColW(statement.handle(), c, name, SQLSMALLINT(std::size(name)), &nameLength,
-                                        &info.sqlType, &info.size, &info.digits, &nullable));
-        info.name = fromWide(name, size_t(qMin<qsizetype>(nameLength, qsizetype(std::size(name)) - 1)));
-        SQLWCHAR typeName[256];
+        SQLSMALLINT nameLength = 0;
         SQLSMALLINT typeLength = 0;
         SQLLEN numeric = 0;
-        if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
-                                           SQLSMALLINT(sizeof typeName), &typeLength, &numeric)))
-            info.typeName = fromWide(typeName,
-                                     size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
-        else
+        bool typed = false;
+        if (utf8) {
+            SQLCHAR name[1024];
+            statement.check(SQLDescribeCol(statement.handle(), c, name, SQLSMALLINT(sizeof name), &nameLength,
+                                           &info.sqlType, &info.size, &info.digits, &nullable));
+            info.name = QString::fromUtf8(reinterpret_cast<const char *>(name),
+                                          qMin<qsizetype>(nameLength, qsizetype(sizeof name) - 1));
+            char typeName[256];
+            typed = SQL_SUCCEEDED(SQLColAttribute(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
+                                                  SQLSMALLINT(sizeof typeName), &typeLength, &numeric));
+            if (typed)
+                info.typeName = QString::fromUtf8(typeName, qMin<qsizetype>(typeLength, qsizetype(sizeof typeName) - 1));
+        } else {
+            SQLWCHAR name[512];
+            statement.check(SQLDescribeColW(statement.handle(), c, name, SQLSMALLINT(std::size(name)), &nameLength,
+                                            &info.sqlType, &info.size, &info.digits, &nullable));
+            info.name = fromWide(name, size_t(qMin<qsizetype>(nameLength, qsizetype(std::size(name)) - 1)));
+            SQLWCHAR typeName[256];
+            typed = SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
+                                                   SQLSMALLINT(sizeof typeName), &typeLength, &numeric));
+            if (typed)
+                info.typeName = fromWide(typeName,
+                                         size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
+        }
+        if (!typed)
             qCDebug(adoLog).noquote() << "The driver gave no type name for the column" << info.name
                                       << "- its kind follows its SQL type alone.";
         info.kind = kindFor(info.sqlType, info.typeName, info.digits);
-        columns.append(info);
+        columns.append(std::move(info));
     }
     return columns;
 }

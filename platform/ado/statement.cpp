@@ -17,6 +17,18 @@ SQLWCHAR *wide(const QString &text)
     return const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(text.utf16()));
 }
 
+// SQLite's driver takes its texts in UTF-8, the engine's own encoding;
+// given them so, the driver manager has nothing to convert.
+bool takesUtf8(const Session &session)
+{
+    return session.engine() == Engine::SQLite;
+}
+
+SQLCHAR *narrow(QByteArray &text)
+{
+    return reinterpret_cast<SQLCHAR *>(text.data());
+}
+
 } // namespace
 
 Statement::Statement(std::shared_ptr<Session> session, QString source)
@@ -87,7 +99,12 @@ void Statement::prepare(const QString &sql)
 {
     ensureUsable();
     closeCursor();
-    check(SQLPrepareW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    if (takesUtf8(*m_session)) {
+        QByteArray text = sql.toUtf8();
+        check(SQLPrepare(m_handle, narrow(text), SQLINTEGER(text.size())));
+    } else {
+        check(SQLPrepareW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    }
     m_text = sql;
 }
 
@@ -109,7 +126,12 @@ void Statement::execDirect(const QString &sql)
     closeCursor();
     SQLFreeStmt(m_handle, SQL_RESET_PARAMS);
     m_text.clear();
-    check(SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    if (takesUtf8(*m_session)) {
+        QByteArray text = sql.toUtf8();
+        check(SQLExecDirect(m_handle, narrow(text), SQLINTEGER(text.size())));
+    } else {
+        check(SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    }
     m_cursorOpen = true;
 }
 

@@ -28,6 +28,28 @@ bool isPlainItem(const QString &item)
     return !item.contains(QLatin1Char('*'));
 }
 
+// A key of a name that names equal without regard to case share: each
+// character case-folded as QString::compare folds it, one by one (a pair
+// of surrogates left out, as folding keeps such a character outside the
+// basic plane).
+size_t nameKey(QStringView name)
+{
+    size_t key = 0;
+    for (const QChar ch : name) {
+        char16_t u = ch.unicode();
+        if (u < 0x80) {
+            if (u >= 'A' && u <= 'Z')
+                u += 'a' - 'A';
+        } else if (ch.isSurrogate()) {
+            continue;
+        } else {
+            u = ch.toCaseFolded().unicode();
+        }
+        key = key * 31 + u;
+    }
+    return key;
+}
+
 } // namespace
 
 RecordsetPtr Recordset::create()
@@ -97,7 +119,7 @@ void Recordset::clearRows()
     m_live = 0;
     m_pending.clear();
     m_editMode = adEditNone;
-    m_fieldIndex.clear();
+    m_fieldKeys.clear();
     m_fieldCount = 0;
 }
 
@@ -163,8 +185,8 @@ Recordset::Prepared Recordset::reuse(PreparedQuery kept)
 Recordset::Prepared Recordset::prepareAnew()
 {
     const Engine engine = m_session->engine();
-    const QString text = JetDialect::rewrite(m_sql, engine);
-    const SelectQuery query(text);
+    JetDialect::Rewritten text = JetDialect::rewriteTokenized(m_sql, engine);
+    const SelectQuery query(text.text, std::move(text.tokens));
 
     // Rows of one table carry their identity in hidden columns, so that they
     // can be written back and their long columns read later.
@@ -227,12 +249,8 @@ void Recordset::mapFields()
         if (m_columns[i].hidden)
             continue;
         if (visibleField >= int(m_fields.size()))
-            m_fields.push_back(std::make_unique<Field>(this, i));
-        m_fields[visibleField]->m_column = i;
-        // Duplicate names: the first column of a name wins.
-        const QString key = m_columns[i].name.toLower();
-        if (!m_fieldIndex.contains(key))
-            m_fieldIndex.insert(key, visibleField);
+            m_fields.emplace_back(this, i);
+        m_fields[size_t(visibleField)].m_column = i;
         ++visibleField;
     }
     m_fieldCount = visibleField;
@@ -286,8 +304,8 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
         if (plan && c.isLong())
             anyLong = true;
         // A surrogate key is the row's identity, not a field.
-        if (plan && query.selectsAll() && !query.selectsColumn(base.name)
-            && base.name.compare(KeyedTable::surrogateName(), Qt::CaseInsensitive) == 0)
+        if (plan && query.selectsAll() && TableInfo::sameName(base.name, KeyedTable::surrogateName())
+            && !query.selectsColumn(base.name))
             c.hidden = true;
     }
     if (!anyLong)
@@ -426,7 +444,7 @@ void Recordset::Find(const QString &criteria, qint64 skip, SearchDirection direc
         throw AdoError::arguments(kSource, QStringLiteral("The search direction is not known."));
     const FindCriterion criterion = FindCriterion::parse(criteria);
     const int field = fieldIndex(criterion.column());
-    const int column = m_fields[field]->m_column;
+    const int column = m_fields[size_t(field)].m_column;
     flush();
     const bool forward = direction == adSearchForward;
     if (forward ? m_position >= m_rows.rowCount() : m_position < 0)
@@ -565,15 +583,24 @@ void Recordset::Close()
 int Recordset::fieldIndex(const QString &name) const
 {
     requireOpen();
-    const auto it = m_fieldIndex.constFind(name.toLower());
-    if (it == m_fieldIndex.constEnd())
-        throw AdoError::itemNotFound(kSource, name);
-    return it.value();
+    if (m_fieldKeys.empty()) {
+        m_fieldKeys.reserve(size_t(m_fieldCount));
+        for (int f = 0; f < m_fieldCount; ++f)
+            m_fieldKeys.push_back(nameKey(m_columns[m_fields[size_t(f)].m_column].name));
+    }
+    // Duplicate names: the first field of a name wins.
+    const size_t key = nameKey(name);
+    for (int f = 0; f < m_fieldCount; ++f) {
+        if (m_fieldKeys[size_t(f)] == key
+            && m_columns[m_fields[size_t(f)].m_column].name.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    }
+    throw AdoError::itemNotFound(kSource, name);
 }
 
 Field &Recordset::Fields(const QString &name)
 {
-    return *m_fields[size_t(fieldIndex(name))];
+    return m_fields[size_t(fieldIndex(name))];
 }
 
 Field &Recordset::Fields(int index)
@@ -581,7 +608,7 @@ Field &Recordset::Fields(int index)
     requireOpen();
     if (index < 0 || index >= m_fieldCount)
         throw AdoError::itemNotFound(kSource, QString::number(index));
-    return *m_fields[size_t(index)];
+    return m_fields[size_t(index)];
 }
 
 int Recordset::FieldCount() const

@@ -133,8 +133,8 @@ ColumnKind ResultReader::kindFor(SQLSMALLINT sqlType, const QString &typeName, S
 {
     if (sqlType == SQL_BIT || TableCatalog::isYesNoTypeName(typeName))
         return ColumnKind::Bool;
-    if (typeName.compare(QLatin1String("currency"), Qt::CaseInsensitive) == 0
-        || typeName.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0)
+    if (TableInfo::sameName(typeName, QLatin1StringView("currency"))
+        || TableInfo::sameName(typeName, QLatin1StringView("money")))
         return ColumnKind::Currency;
     switch (sqlType) {
     case SQL_TINYINT:

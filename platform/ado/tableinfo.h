@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace ado {
 
@@ -26,10 +28,22 @@ struct TableInfo
     int columnIndex(const QString &column) const
     {
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            if (sameName(columns[i].name, column))
                 return i;
         }
         return -1;
+    }
+
+    // Names equal without regard to case. Case folding keeps a character
+    // in its plane, so such names have as many UTF-16 units: most names
+    // differ in that alone.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+    static bool sameName(QStringView a, QLatin1StringView b)
+    {
+        return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
     }
 };
 

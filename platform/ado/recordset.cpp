@@ -295,7 +295,8 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
         ColumnInfo &c = m_columns[i];
         if (!query.selectsAll() && !query.selectsColumn(c.name))
             continue;
-        c.baseColumn = table->columnIndex(c.name);
+        // "*" gives the table's columns in order, spelt as the catalogue spells them.
+        c.baseColumn = i < table->columns.size() && table->columns[i].name == c.name ? i : table->columnIndex(c.name);
         if (c.baseColumn < 0)
             continue;
         const TableColumn &base = table->columns[c.baseColumn];

@@ -18,6 +18,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ado {
@@ -88,6 +90,22 @@ Fetch fetchOf(ColumnKind kind, Engine engine)
 QString fromWide(const SQLWCHAR *text, size_t chars)
 {
     return QString(reinterpret_cast<const QChar *>(text), qsizetype(chars));
+}
+
+// A column's type name in UTF-8. A database declares few types, met again
+// in every result: each is decoded once on a thread and shared after that.
+QString typeNameFromUtf8(const char *bytes, size_t size)
+{
+    constexpr size_t kKept = 32;
+    thread_local std::vector<std::pair<std::string, QString>> decoded;
+    for (const auto &[utf8, name] : decoded) {
+        if (utf8.size() == size && std::memcmp(utf8.data(), bytes, size) == 0)
+            return name;
+    }
+    QString name = QString::fromUtf8(bytes, qsizetype(size));
+    if (decoded.size() < kKept)
+        decoded.emplace_back(std::string(bytes, size), name);
+    return name;
 }
 
 // Reads a character column in pieces until the driver says it is complete;
@@ -204,7 +222,8 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
             typed = SQL_SUCCEEDED(SQLColAttribute(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
                                                   SQLSMALLINT(sizeof typeName), &typeLength, &numeric));
             if (typed)
-                info.typeName = QString::fromUtf8(typeName, qMin<qsizetype>(typeLength, qsizetype(sizeof typeName) - 1));
+                info.typeName = typeNameFromUtf8(typeName, size_t(qBound(qsizetype(0), qsizetype(typeLength),
+                                                                         qsizetype(sizeof typeName) - 1)));
         } else {
             SQLWCHAR name[512];
             statement.check(SQLDescribeColW(statement.handle(), c, name, SQLSMALLINT(std::size(name)), &nameLength,

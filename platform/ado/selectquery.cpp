@@ -183,8 +183,8 @@ SelectQuery::SelectQuery(const QString &sql, QList<SqlToken> tokens)
 QString SelectQuery::expressionFor(const QString &columnName) const
 {
     for (const auto &item : m_parts.items) {
-        if (item.second.compare(columnName, Qt::CaseInsensitive) == 0
-            || (item.second.isEmpty() && item.first.compare(columnName, Qt::CaseInsensitive) == 0))
+        if (TableInfo::sameName(item.second, columnName)
+            || (item.second.isEmpty() && TableInfo::sameName(item.first, columnName)))
             return item.first;
     }
     return QString();

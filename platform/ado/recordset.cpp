@@ -14,6 +14,7 @@
 #include "platform/ado/tablecatalog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ado {
 
@@ -115,7 +116,10 @@ void Recordset::clearRows()
 {
     m_open = false;
     m_table.reset();
-    m_rows.reset({});
+    if (m_session)
+        m_session->keepRows(std::exchange(m_rows, RowTable{}));
+    else
+        m_rows.reset({});
     m_live = 0;
     m_pending.clear();
     m_editMode = adEditNone;
@@ -140,6 +144,7 @@ void Recordset::load()
     Statement &statement = *prepared.statement;
 
     run(statement);
+    m_rows = m_session->takeRows();
     m_rows.reset(ResultReader::kindsOf(m_columns));
     if (!ResultReader::read(statement, m_columns, m_rows, prepared.rowByRow)) {
         // A value longer than the driver said: the query again, row by row.

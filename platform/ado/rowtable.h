@@ -22,6 +22,8 @@ namespace ado {
 class RowTable
 {
 public:
+    // Drops every row; the memory of the first block and the last arena
+    // chunk stays for the next rows when it is small.
     void reset(const QList<ColumnKind> &kinds);
 
     int columnCount() const { return int(m_kinds.size()); }
@@ -66,6 +68,7 @@ private:
     static constexpr size_t kFirstBlockRows = 32; // the first block's rows to begin with
     static constexpr size_t kArenaShift = 20;     // arena chunks of up to 1 MiB
     static constexpr size_t kFirstArenaChunk = size_t(4) << 10;
+    static constexpr size_t kKeptBytes = size_t(64) << 10; // the most reset keeps of each
 
     Cell &cell(qsizetype row, int column)
     {

@@ -275,7 +275,18 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
     const Engine engine = m_session->engine();
     const QStringList hidden = plan ? plan->hiddenExpressions : QStringList();
     statement.prepare(query.withExtraColumns(hidden));
-    m_columns = ResultReader::describe(statement);
+    // The columns the query selects as they are: "*" gives the table's in
+    // order, spelt as the catalogue spells them.
+    const auto baseIndex = [&](int position, const QString &name) {
+        if (!table || (!query.selectsAll() && !query.selectsColumn(name)))
+            return -1;
+        return position < table->columns.size() && table->columns[position].name == name ? position
+                                                                                         : table->columnIndex(name);
+    };
+    m_columns = ResultReader::describe(statement, [&](int position, const QString &name) -> const TableColumn * {
+        const int base = baseIndex(position, name);
+        return base >= 0 ? &table->columns[base] : nullptr;
+    });
     m_lazyPlaceholders = false;
     if (m_columns.isEmpty())
         return;
@@ -298,10 +309,7 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
     bool anyLong = false;
     for (int i = 0; i < m_visible; ++i) {
         ColumnInfo &c = m_columns[i];
-        if (!query.selectsAll() && !query.selectsColumn(c.name))
-            continue;
-        // "*" gives the table's columns in order, spelt as the catalogue spells them.
-        c.baseColumn = i < table->columns.size() && table->columns[i].name == c.name ? i : table->columnIndex(c.name);
+        c.baseColumn = baseIndex(i, c.name);
         if (c.baseColumn < 0)
             continue;
         const TableColumn &base = table->columns[c.baseColumn];

@@ -196,7 +196,7 @@ QList<ColumnKind> ResultReader::kindsOf(const QList<ColumnInfo> &columns)
     return kinds;
 }
 
-QList<ColumnInfo> ResultReader::describe(Statement &statement)
+QList<ColumnInfo> ResultReader::describe(Statement &statement, const DeclaredColumn &declared)
 {
     QList<ColumnInfo> columns;
     const SQLSMALLINT count = statement.columnCount();
@@ -218,6 +218,12 @@ QList<ColumnInfo> ResultReader::describe(Statement &statement)
                                            &info.sqlType, &info.size, &info.digits, &nullable));
             info.name = QString::fromUtf8(reinterpret_cast<const char *>(name),
                                           qMin<qsizetype>(nameLength, qsizetype(sizeof name) - 1));
+            if (const TableColumn *base = declared ? declared(int(c) - 1, info.name) : nullptr) {
+                info.typeName = base->typeName;
+                info.kind = kindFor(info.sqlType, info.typeName, info.digits);
+                columns.append(std::move(info));
+                continue;
+            }
             char typeName[256];
             typed = SQL_SUCCEEDED(SQLColAttribute(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
                                                   SQLSMALLINT(sizeof typeName), &typeLength, &numeric));

@@ -648,7 +648,7 @@ Recordset::Pending *Recordset::pending(int column)
 
 Variant Recordset::cellValue(qsizetype row, int column)
 {
-    if (m_rows.isUnread(row, column) && m_columns[column].lazy) {
+    if (std::as_const(m_columns)[column].lazy && m_rows.isUnread(row, column)) {
         const Variant value = m_table->read(row, column);
         m_rows.set(row, column, value);
         return value;
@@ -659,7 +659,7 @@ Variant Recordset::cellValue(qsizetype row, int column)
 Variant Recordset::fieldValue(int column)
 {
     const qsizetype row = currentRow();
-    if (const Pending *p = pending(column))
+    if (const Pending *p = m_pending.empty() ? nullptr : pending(column))
         return pendingValue(*p);
     return cellValue(row, column);
 }

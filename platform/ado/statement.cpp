@@ -29,6 +29,8 @@ SQLCHAR *narrow(QByteArray &text)
     return reinterpret_cast<SQLCHAR *>(text.data());
 }
 
+constexpr qint64 kSpareParameterBytes = 64 * 1024;
+
 } // namespace
 
 Statement::Statement(std::shared_ptr<Session> session, QString source)
@@ -58,7 +60,9 @@ Statement::~Statement()
     // connection is not ours to free any more.
     if (m_handle == SQL_NULL_HSTMT || !m_session->isOpen() || m_session->generation() != m_generation)
         return;
-    if (resetHandle())
+    // The driver keeps the values a statement ran with until the handle is
+    // prepared again: one that ran with long values is not kept waiting.
+    if (m_parameters.boundBytes() <= kSpareParameterBytes && resetHandle())
         m_session->statements().keepSpare(m_handle);
     else if (!SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_STMT, m_handle)))
         qCWarning(adoLog).noquote() << "Freeing a statement handle failed:" << diagnostics();

@@ -139,6 +139,20 @@ TEST_P(StatementCacheTest, AHandleGivenUpServesTheNextTextAsANewOne)
     const size_t spare = connection()->session()->statements().spareCount();
     EXPECT_GE(spare, 1u);
     EXPECT_LE(spare, ado::StatementCache::kSpares);
+
+    // A statement that ran with a long value gives its handle up for good:
+    // the driver would hold the value until the handle is prepared again.
+    const struct
+    {
+        qsizetype length;
+        size_t spareAfter;
+    } values[] = {{10, spare}, {200000, spare - 1}};
+    for (const auto &v : values) {
+        SCOPED_TRACE(v.length);
+        connection()->Execute(QStringLiteral("UPDATE Term SET Notes = ? WHERE Id = 3"),
+                              {Variant(QString(v.length, u'n'))});
+        EXPECT_EQ(connection()->session()->statements().spareCount(), v.spareAfter);
+    }
 }
 
 // However the schema changes on the connection, the next open of a text

@@ -116,10 +116,11 @@ void Recordset::clearRows()
 {
     m_open = false;
     m_table.reset();
+    // Values are let go at once (a long one may be large); the memory for
+    // the next rows goes to the connection.
+    m_rows.clear();
     if (m_session)
         m_session->keepRows(std::exchange(m_rows, RowTable{}));
-    else
-        m_rows.reset({});
     m_live = 0;
     m_pending.clear();
     m_editMode = adEditNone;

@@ -12,10 +12,20 @@ using automation::Variant;
 
 void RowTable::reset(const QList<ColumnKind> &kinds)
 {
-    const size_t cells = m_blocks.empty() ? 0 : m_firstBlockRows * qMax<size_t>(m_kinds.size(), 1);
+    dropRows(qMax<size_t>(size_t(kinds.size()), 1));
     m_kinds.assign(kinds.begin(), kinds.end());
+}
+
+void RowTable::clear()
+{
+    dropRows(qMax<size_t>(m_kinds.size(), 1));
+}
+
+void RowTable::dropRows(size_t columns)
+{
+    const size_t cells = m_blocks.empty() ? 0 : m_firstBlockRows * qMax<size_t>(m_kinds.size(), 1);
     // The first block, as rows of the new width, if it holds a first block's rows.
-    const size_t rows = std::min(cells / qMax<size_t>(m_kinds.size(), 1), kBlockMask + 1);
+    const size_t rows = std::min(cells / columns, kBlockMask + 1);
     if (cells * sizeof(Cell) <= kKeptBytes && rows >= kFirstBlockRows) {
         m_blocks.resize(1);
         m_firstBlockRows = rows;
@@ -33,6 +43,7 @@ void RowTable::reset(const QList<ColumnKind> &kinds)
     }
     m_arenaUsed = 0;
     m_variants.clear();
+    m_variants.shrink_to_fit();
 }
 
 qsizetype RowTable::appendRow()

@@ -15,6 +15,8 @@
 
 namespace database {
 
+const QString SampleData::OrganisationName = QStringLiteral("Sample Trading Ltd");
+
 namespace {
 
 using automation::Variant;
@@ -351,7 +353,7 @@ Rows contacts()
 {
     const Variant dob = Variant::fromDate(QDate(1960, 1, 1));
     return {
-        {"Party", partyColumns, {Company, 1, "Sample Trading Ltd", 1, John, John}},
+        {"Party", partyColumns, {Company, 1, SampleData::OrganisationName, 1, John, John}},
         // A start date too: a party reads a Null date as the end of its row.
         {"Organisation",
          {"Id", "Type", "TradingName", "CreditTerms", "RegNumber", "VatNumber", "StartDate", "NoEmployees"},
@@ -362,13 +364,14 @@ Rows contacts()
         {"Individual", individualColumns, {John, 0, "John", "Smith", 0, 0, dob, 0, 0, 0}},
         {"Phone",
          {"Id", "PartyId", "Type", "AreaCode", "LocalNumber", "Extension", "InternationalCode"},
-         {1, Ann, 0, "01632", "960123", "", "+44"}},
-        {"CommPath", {"Id", "PartyId", "Type", "Title"}, {1, Ann, 0, "ann.lee@example.com"}},
+         {1, Ann, 1, "01632", "960123", "", "+44"}},
+        {"CommPath", {"Id", "PartyId", "Type", "Title"}, {1, Ann, 1, "ann.lee@example.com"}},
         {"Address",
          {"Id", "PartyId", "Type", "Mailing", "PostCode", "Country", "City", "County", "AddressText"},
-         {1, Ann, 0, true, "AB1 2CD", 0, 0, 0, "1 High Street\r\nSampleton"}},
-        // Ann Lee works for the sample company.
-        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Ann, Company, 1}},
+         {1, Ann, 1, true, "AB1 2CD", 0, 0, 0, "1 High Street\r\nSampleton"}},
+        // Ann Lee works for the sample company: its employer relation, the
+        // company first.
+        {"PartyRelationShip", {"PartyId1", "PartyId2", "Relationship"}, {Company, Ann, 1}},
     };
 }
 
@@ -387,7 +390,8 @@ Rows contactEditorLists()
 
 // For the contact editor's drop-downs that the seed leaves empty: the kinds
 // of telephone number (master-list group 1000) and of communication path
-// (1021), nationalities (1003) and job titles (1034).
+// (1021), of address (1018), nationalities (1003) and job titles (1034); Ann
+// Lee's number, e-mail address and address are of the first kind.
 Rows contactTypes()
 {
     Rows rows;
@@ -398,6 +402,7 @@ Rows contactTypes()
     } groups[] = {
         {1000, {"Office", "Home", "Mobile", "Fax"}},
         {1021, {"Email", "Web Site", "Instant Messaging"}},
+        {1018, {"Home", "Work"}},
         {1003, {"British", "Irish", "French"}},
         {1034, {"Sales Manager", "Sales Assistant", "Accountant"}},
     };

@@ -27,6 +27,10 @@ public:
         QList<automation::Variant> values;
     };
 
+    // The sample's own organisation (party 1), the installation's name for
+    // itself when the set-up adds the sample and none is set.
+    static const QString OrganisationName;
+
     static const std::vector<Row> &rows();
     // The tables that must be empty before the sample goes in.
     static QStringList tables();

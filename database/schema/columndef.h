@@ -33,6 +33,7 @@ struct ColumnDef
     bool partyId = false;
     Default defaultKind = Default::None;
     int defaultNumber = 0;
+    bool unbounded = false; // Text: no length limit (SQLite enforces none anyway)
 
     // Builders for the table of tables, so that each column reads as one line.
     ColumnDef codes(int group) const
@@ -52,6 +53,15 @@ struct ColumnDef
         ColumnDef c = *this;
         c.defaultKind = Default::Number;
         c.defaultNumber = number;
+        return c;
+    }
+    // A text column whose values may outgrow short text: a list that grows
+    // (a field's bookmark and those of its copies), compared and read as
+    // short text still, so that it comes with the rows.
+    ColumnDef withoutLengthLimit() const
+    {
+        ColumnDef c = *this;
+        c.unbounded = true;
         return c;
     }
     ColumnDef defaultsToNow() const

@@ -102,7 +102,13 @@ QString Schema::createTable(const TableDef &table, Engine engine)
 {
     QStringList parts;
     for (const ColumnDef &c : table.columns) {
-        QString part = identifier(c.name, engine) + QLatin1Char(' ') + columnType(c.kind, engine);
+        // PostgreSQL's varchar without a length is still reported as short
+        // text; a longer limit would be reported as long text, read row by
+        // row.
+        const QString type = c.unbounded && c.kind == ColumnKind::Text && engine == Engine::PostgreSQL
+                                 ? QStringLiteral("varchar COLLATE ") + QLatin1String(pgCollation)
+                                 : columnType(c.kind, engine);
+        QString part = identifier(c.name, engine) + QLatin1Char(' ') + type;
         if (c.notNull() || table.primaryKey.contains(c.name))
             part += QStringLiteral(" NOT NULL");
         part += defaultClause(c, engine);

@@ -118,8 +118,9 @@ std::vector<TableDef> makeTables()
         {"Field",
          2006,
          {integer("Id"), integer("DocumentId"), integer("AvailableFieldId"), yesNo("IsMaster"), yesNo("IsMultiLine"),
-          integer("MasterRecordId"), party("PartyId"), text("Prompt"), text("Comment"), text("Bookmark"), text("Value"),
-          integer("Parent")},
+          integer("MasterRecordId"), party("PartyId"), text("Prompt"), text("Comment"),
+          // The own bookmark and up to 99 copies' names, joined by "#".
+          text("Bookmark").withoutLengthLimit(), text("Value"), integer("Parent")},
          // Field ids are numbered per document.
          {QStringLiteral("DocumentId"), QStringLiteral("Id")}},
         {"Folder",

@@ -118,7 +118,7 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
     SetupEnvironment env;
     setUp(options(true));
     const auto c = openQelm();
-    const auto count = [&](const char *sql) { return c->Execute(sql)->Fields(0).Value().toInt32(); };
+    const auto count = [&](const QString &sql) { return c->Execute(sql)->Fields(0).Value().toInt32(); };
     EXPECT_EQ(count("SELECT count(*) FROM Product"), 2);
     // Each product's tree has two levels, with document, appraisal and task
     // folders at the top and below.
@@ -151,9 +151,18 @@ TEST(DataSourceTest, SampleDataShowsTheSuiteAtWork)
     EXPECT_EQ(count("SELECT count(DISTINCT Type) FROM Party WHERE Status <> 3"), 3);
     EXPECT_EQ(count("SELECT count(*) FROM Task"), 1);
     // Every master list the contact editor offers in a drop-down has entries
-    // (phone and communication path types, nationalities, credit terms,
-    // skill groups, licences, pay frequencies, genders, job titles).
-    for (const int group : {1000, 1003, 1004, 1012, 1013, 1021, 1024, 1029, 1034})
+    // (phone, address and communication path types, nationalities, credit
+    // terms, skill groups, licences, pay frequencies, genders, job titles),
+    // and every kind a sample number, address or e-mail address names is one
+    // of them: a kind no entry names shows as an empty drop-down.
+    for (const auto &[table, group] : {std::pair{"Phone", 1000}, {"Address", 1018}, {"CommPath", 1021}})
+        EXPECT_EQ(count(QStringLiteral("SELECT count(*) FROM %1 WHERE Type NOT IN (SELECT Id FROM Type WHERE Grp = %2 "
+                                       "AND Id <> Grp)")
+                            .arg(QString::fromLatin1(table))
+                            .arg(group)),
+                  0)
+            << table;
+    for (const int group : {1000, 1003, 1004, 1012, 1013, 1018, 1021, 1024, 1029, 1034})
         EXPECT_GE(c->Execute(QStringLiteral("SELECT count(*) FROM Type WHERE Grp = %1").arg(group))
                       ->Fields(0)
                       .Value()

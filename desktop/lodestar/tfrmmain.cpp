@@ -85,8 +85,10 @@ protected:
     void keyPressEvent(QKeyEvent *event) override
     {
         // Enter opens; Qt's activated() is not used, as some styles fire it
-        // on one click.
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && enterPressed && enterPressed()) {
+        // on one click. The Enter that ends an in-place rename reaches the
+        // list too, once the editor has let it pass: it opens nothing.
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && state() != EditingState && enterPressed
+            && enterPressed()) {
             event->accept();
             return;
         }
@@ -383,10 +385,8 @@ void TfrmMain::createActions()
     on("mnuHelpIndex", [this] { frame::ShowHelp(this); });
     on("mnuHelpHomePage", [this] { m_web->exec(); });
     on("mnuHelpAbout", [this] {
-        frame::TAboutForm about(this);
-        about.setWindowTitle(QCoreApplication::translate("lodestar::TfrmMain", "About the Document Navigator"));
-        about.setTitle(QStringLiteral("Lodestar"));
-        about.exec();
+        frame::ShowAbout(this, QCoreApplication::translate("lodestar::TfrmMain", "About the Document Navigator"),
+                         QStringLiteral("Lodestar"));
     });
     on("pmnuListOpen", [this] { openSelectedLine(); });
 }

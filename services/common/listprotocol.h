@@ -158,8 +158,17 @@ protected:
     // read-only list that says so closes its row set afterwards and lets go
     // of the connection.
     template <typename Reader>
-    void loadRows(const QString &sql, OpenMode mode, bool closeAfterLoad, Reader &&read,
-                  const QList<automation::Variant> &params = {})
+    void loadRows(const QString &sql, OpenMode mode, bool closeAfterLoad, Reader &&read)
+    {
+        loadRows(sql, {}, mode, closeAfterLoad, std::forward<Reader>(read));
+    }
+    // The same with values for the "?" markers of sql. A list binds its
+    // owner's id rather than writing it into the text, so that the lists of
+    // every owner run one text, which the connection keeps prepared; the
+    // row set keeps the values for its Requery.
+    template <typename Reader>
+    void loadRows(const QString &sql, const QList<automation::Variant> &params, OpenMode mode, bool closeAfterLoad,
+                  Reader &&read)
     {
         const std::shared_ptr<Derived> list = this->self();
         m_recordset = ado::Recordset::create();

@@ -45,9 +45,9 @@ QString SharedSql::GetTypeTitle(qint32 group, qint32 id)
 {
     if (group < 1 || id < 1)
         return QString();
-    return lookup(QStringLiteral("Select Title From Type Where Grp = ") + QString::number(group)
-                      + QStringLiteral(" And Id = ") + QString::number(id),
-                  QStringLiteral("Title"), Variant(QString()))
+    // Bound, so every entry's title runs one text.
+    return lookup(QStringLiteral("Select Title From Type Where Grp = ? And Id = ?"), QStringLiteral("Title"),
+                  Variant(QString()), {group, id})
         .toString();
 }
 
@@ -55,8 +55,8 @@ QString SharedSql::GetPartyName(qint32 id)
 {
     if (id < 1)
         return QString();
-    return lookup(QStringLiteral("Select Name From Party Where Id = ") + QString::number(id), QStringLiteral("Name"),
-                  Variant(QString()))
+    return lookup(QStringLiteral("Select Name From Party Where Id = ?"), QStringLiteral("Name"), Variant(QString()),
+                  {id})
         .toString();
 }
 

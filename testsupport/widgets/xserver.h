@@ -11,8 +11,8 @@ namespace testsupport {
 // server of the test's own and xdotool to type, click and find windows.
 inline const QString xvfbPath = QStringLiteral("/usr/bin/Xvfb");
 inline const QString xdotoolPath = QStringLiteral("/usr/bin/xdotool");
-// Debian's interpreter, which closes a window as its close box does
-// (xclose.py).
+// Debian's interpreter, which closes a window as its close box does with
+// the script beside this header: run(pythonPath, {TARVEL_XCLOSE_SCRIPT, id}).
 inline const QString pythonPath = QStringLiteral("/usr/bin/python3");
 
 // An X server of the test's own (Xvfb), on a display number it picks

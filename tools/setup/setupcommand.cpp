@@ -6,6 +6,7 @@
 #include "database/datasource/sampledata.h"
 #include "desktop/frame/security/dayaccesscode.h"
 #include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/tinfoform.h"
 #include "platform/automation/error.h"
 #include "platform/automation/serverlibrary.h"
 #include "platform/registry/registry.h"
@@ -32,24 +33,31 @@ using database::DataSource;
 
 const QString programName = QStringLiteral("tarvel-setup");
 
+// The settings value the About boxes show and the editors print.
+const QString OrganisationSetting = QStringLiteral("Company");
+
 const char usageText[] = "usage: tarvel-setup datasource [--sample] [--database-file PATH]\n"
                          "       tarvel-setup datasource --postgres [--host HOST] [--port PORT] [--admin-user USER]\n"
                          "                    [--admin-database DB] [--database DB] [--role ROLE] [--sample]\n"
                          "       tarvel-setup show\n"
                          "       tarvel-setup register [--unregister]\n"
                          "       tarvel-setup day-code\n"
+                         "       tarvel-setup organisation [NAME]\n"
                          "       tarvel-setup --help\n"
                          "\n"
                          "datasource  creates or upgrades the data source qelm: the database, its entry in your\n"
                          "            ODBC configuration, the schema and the master lists. --sample adds a little\n"
-                         "            sample data when the tables are empty, and the sample product's picture. The\n"
+                         "            sample data when the tables are empty, the sample product's picture and,\n"
+                         "            when none is set, the sample organisation's name. The\n"
                          "            PostgreSQL administrator's password is taken from PGPASSWORD or ~/.pgpass.\n"
                          "show        prints every table of the data source with its row count.\n"
                          "register    registers every server library of the suite in this program's folder;\n"
                          "            --unregister removes their registration again. It also makes the suite's\n"
                          "            settings key, where the programs keep the login.\n"
                          "day-code    prints today's code of the navigator's maintenance user \"sysop\". The code\n"
-                         "            is made from a secret of this installation, kept in your settings file.\n";
+                         "            is made from a secret of this installation, kept in your settings file.\n"
+                         "organisation prints the organisation's name, which the About boxes show and the\n"
+                         "            appraisal and task editors print; with NAME it sets it.\n";
 
 QCommandLineOption helpOption()
 {
@@ -214,23 +222,45 @@ void writeSamplePictures(QTextStream &out)
     }
 }
 
-// The blank word-processor document "Blank.doc" in the data folder, from
-// which the navigator is started: a new template starts as a copy of it. One
-// already there (the user's own) stays.
-void writeBlankDocument(QTextStream &out)
+// The data folder, from which the navigator is started, made where missing
+// (the embedded database's set-up made it; a shared server's did not).
+QDir dataFolder()
 {
     const QDir folder = QFileInfo(DataSource::defaultDatabaseFile()).absoluteDir();
-    const QString file = folder.filePath(QStringLiteral("Blank.doc"));
-    if (QFileInfo::exists(file))
-        return;
-    // The embedded database's set-up made the folder; a shared server's did not.
     if (!folder.exists() && QDir().mkpath(folder.path()))
         QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+// Writes a document into the data folder unless a file of that name (the
+// user's own) is there already.
+void writeDocument(QTextStream &out, const QString &name, const QString &what, const word::Document &document)
+{
+    const QString file = dataFolder().filePath(name);
+    if (QFileInfo::exists(file))
+        return;
     QString error;
-    if (word::RtfWriter::writeFile(word::Document(), file, &error))
-        out << "Wrote the blank document " << file << ".\n";
+    if (word::RtfWriter::writeFile(document, file, &error))
+        out << "Wrote the " << what << " " << file << ".\n";
     else
-        out << "Could not write the blank document " << file << ": " << error << "\n";
+        out << "Could not write the " << what << " " << file << ": " << error << "\n";
+}
+
+// The blank word-processor document "Blank.doc": a new template starts as a
+// copy of it.
+void writeBlankDocument(QTextStream &out)
+{
+    writeDocument(out, QStringLiteral("Blank.doc"), QStringLiteral("blank document"), word::Document());
+}
+
+// The navigator's Notice box loads "MainHint.rtf" from the data folder at
+// every showing, and reports a missing file each time: the set-up writes the
+// box's own hint there.
+void writeNavigatorHint(QTextStream &out)
+{
+    word::Document hint;
+    hint.insertText(0, frame::TInfoForm::navigatorHintParagraphs().join(u'\r'), word::CharFormat());
+    writeDocument(out, frame::TInfoForm::NavigatorHintFile, QStringLiteral("navigator's hint"), hint);
 }
 
 QString errorText(const std::exception &e)
@@ -263,7 +293,8 @@ int SetupCommand::usage(const QString &problem)
 }
 
 std::optional<int> SetupCommand::parseOptions(const QString &command, QCommandLineParser &parser,
-                                              const QList<QCommandLineOption> &options, const QStringList &arguments)
+                                              const QList<QCommandLineOption> &options, const QStringList &arguments,
+                                              qsizetype positionals)
 {
     // "-host" is "--host", and an unknown "-bogus" is named whole.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -272,7 +303,7 @@ std::optional<int> SetupCommand::parseOptions(const QString &command, QCommandLi
     parser.addOptions(options);
     const bool parsed = parser.parse(QStringList{programName} + arguments);
     // A command without options of its own says so for whatever it is given.
-    const bool stray = !command.isEmpty() && !parser.positionalArguments().isEmpty();
+    const bool stray = !command.isEmpty() && parser.positionalArguments().size() > positionals;
     if (!command.isEmpty() && options.isEmpty() && (!parsed || stray))
         return usage(QStringLiteral("%1 takes no options").arg(command));
     if (!parsed)
@@ -280,7 +311,7 @@ std::optional<int> SetupCommand::parseOptions(const QString &command, QCommandLi
     if (parser.isSet(helpWanted))
         return help();
     if (stray)
-        return usage(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+        return usage(QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().at(positionals)));
     if (const QString problem = missingValue(parser, options); !problem.isEmpty())
         return usage(problem);
     return std::nullopt;
@@ -319,6 +350,8 @@ int SetupCommand::runCommand(const QString &command, const QStringList &argument
         return registerLibraries(arguments);
     if (command == QLatin1String("day-code"))
         return dayCode(arguments);
+    if (command == QLatin1String("organisation"))
+        return organisation(arguments);
     if (command == QLatin1String("help"))
         return help();
     return usage(QStringLiteral("unknown command \"%1\"").arg(command));
@@ -338,8 +371,14 @@ int SetupCommand::datasource(const QStringList &arguments)
         m_out.flush();
     });
     writeBlankDocument(m_out);
-    if (options.sample)
+    writeNavigatorHint(m_out);
+    if (options.sample) {
         writeSamplePictures(m_out);
+        if (frame::ReadRegistryValue(OrganisationSetting).isEmpty()) {
+            frame::WriteRegistryValue(OrganisationSetting, database::SampleData::OrganisationName);
+            m_out << "Named the organisation \"" << database::SampleData::OrganisationName << "\".\n";
+        }
+    }
     return 0;
 }
 
@@ -367,6 +406,23 @@ int SetupCommand::dayCode(const QStringList &arguments)
     if (const auto done = parseOptions(QStringLiteral("day-code"), parser, {}, arguments))
         return *done;
     m_out << frame::BuildDayAccessCode() << "\n";
+    return 0;
+}
+
+int SetupCommand::organisation(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("name"), QStringLiteral("The organisation's name."));
+    if (const auto done = parseOptions(QStringLiteral("organisation"), parser, {}, arguments, 1))
+        return *done;
+    const QStringList name = parser.positionalArguments();
+    if (name.isEmpty()) {
+        m_out << frame::ReadRegistryValue(OrganisationSetting) << "\n";
+        return 0;
+    }
+    if (name.first().trimmed().isEmpty())
+        return usage(QStringLiteral("the organisation's name is empty"));
+    frame::WriteRegistryValue(OrganisationSetting, name.first());
     return 0;
 }
 

@@ -35,12 +35,14 @@ private:
     int registerLibraries(const QStringList &arguments);
     int registerEach(bool unregister);
     int dayCode(const QStringList &arguments);
+    int organisation(const QStringList &arguments);
 
     // Reads a command's options (its help option added): an exit code when
     // the command is done with them (0 after the help, 2 after wrong usage),
     // nothing when it goes on.
     std::optional<int> parseOptions(const QString &command, QCommandLineParser &parser,
-                                    const QList<QCommandLineOption> &options, const QStringList &arguments);
+                                    const QList<QCommandLineOption> &options, const QStringList &arguments,
+                                    qsizetype positionals = 0);
     int help();
     int usage(const QString &problem);
 

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QFont>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -38,6 +39,19 @@ constexpr int kBoxLeft = 1405;
 constexpr int kCheckWidth = 2712;
 constexpr int kCheckHeight = 192;
 constexpr int kGap = 100;
+
+// The mailing box's caption in the room the layout gives it: a default font
+// wider than the one the layout was drawn for takes a smaller size, down to
+// six points, so that the caption shows whole.
+void fitCaption(QCheckBox *box)
+{
+    QFont font = box->parentWidget()->font();
+    box->setFont(font);
+    while (box->sizeHint().width() > box->width() && font.pointSizeF() > 6) {
+        font.setPointSizeF(std::max(6.0, font.pointSizeF() - 0.5));
+        box->setFont(font);
+    }
+}
 
 // The master-list groups of the address's parts.
 constexpr qint32 kAddressTypes = 1018;
@@ -193,6 +207,7 @@ void ctlAddress::onResize()
     const int boxHeight = height - (kCheckHeight + kGap);
     m_box->setGeometry(px(kBoxLeft), 0, px(width - (kButtonWidth + kGap)), px(boxHeight));
     m_mailing->setGeometry(px(kBoxLeft), px(boxHeight + kGap), px(kCheckWidth), px(kCheckHeight));
+    fitCaption(m_mailing);
 }
 
 void ctlAddress::onCommit()

@@ -122,6 +122,7 @@ TEST_P(AddressTest, AMailingAddressIsShownFirstAndItsStreetLosesItsTrailingBreak
     EXPECT_EQ(box(site)->toPlainText(), u"1 High Street\nOld Town\nLeeds\nAB12 3CD\nEngland");
     EXPECT_EQ(types(site)->currentText(), u"Work");
     EXPECT_TRUE(mailing(site)->isChecked());
+    EXPECT_LE(mailing(site)->sizeHint().width(), mailing(site)->width()) << "its caption shows whole";
     EXPECT_EQ(stored(10), (QStringList{"1|9 Low Lane|0|0||0", "2 mailing|1 High Street/Old Town|1|0|AB12 3CD|1"}));
     screenshot(site.widget(), "ctlAddress");
 

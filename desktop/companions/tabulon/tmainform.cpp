@@ -53,6 +53,13 @@ QTreeWidget *newList(QWidget *parent, const QStringList &headers)
     return list;
 }
 
+// Each column as wide as its widest text, so that no name shows cut short.
+void fitColumns(QTreeWidget *list)
+{
+    for (int c = 0; c < list->columnCount(); ++c)
+        list->resizeColumnToContents(c);
+}
+
 QPushButton *newButton(const QString &text, QWidget *parent)
 {
     auto *button = new QPushButton(text, parent);
@@ -351,6 +358,7 @@ void TMainForm::loadTemplates()
         const Object templ = item(m_templates, i);
         new QTreeWidgetItem(m_templateList, {templ.get("Title").toString(), QString::number(templ.get("Id").toInt32())});
     }
+    fitColumns(m_templateList);
 }
 
 void TMainForm::openReportFile()
@@ -465,6 +473,7 @@ void TMainForm::fillFields()
         auto *row = new QTreeWidgetItem(m_fieldList, {field.get("Prompt").toString(), QString()});
         row->setData(0, Qt::UserRole, field.get("Id").toInt32());
     }
+    fitColumns(m_fieldList);
 }
 
 void TMainForm::fillOrder()

@@ -53,16 +53,23 @@ TInfoForm *TInfoForm::createNavigatorNotice(QWidget *parent)
     return form;
 }
 
+QStringList TInfoForm::navigatorHintParagraphs()
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("frame::TInfoForm", text); };
+    return {tr("Welcome to the Tarvel Document Navigator."),
+            tr("The products appear in the product bar in the left-hand column. Click a product to see its "
+               "series of folders."),
+            tr("Click a folder to open it: its contents, or its sub-folders, are shown in the centre column, "
+               "the folder list. Click [+] beside a sub-folder to show its contents."),
+            tr("To use an item, double-click it.")};
+}
+
 QString TInfoForm::navigatorHintText()
 {
-    return QCoreApplication::translate(
-        "frame::TInfoForm",
-        "<p>Welcome to the Tarvel Document Navigator.</p>"
-        "<p>The products appear in the product bar in the left-hand column. Click a product to see its "
-        "series of folders.</p>"
-        "<p>Click a folder to open it: its contents, or its sub-folders, are shown in the centre column, "
-        "the folder list. Click [+] beside a sub-folder to show its contents.</p>"
-        "<p>To use an item, double-click it.</p>");
+    QString html;
+    for (const QString &paragraph : navigatorHintParagraphs())
+        html += QStringLiteral("<p>") + paragraph.toHtmlEscaped() + QStringLiteral("</p>");
+    return html;
 }
 
 void TInfoForm::setHintText(const QString &text)

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QString>
+#include <QStringList>
 
 class QCheckBox;
 class QPushButton;
@@ -28,6 +29,8 @@ public:
     explicit TInfoForm(QWidget *parent = nullptr);
     // The navigator's box: its built-in hint and "MainHint.rtf".
     static TInfoForm *createNavigatorNotice(QWidget *parent = nullptr);
+    // Its built-in hint: the paragraphs, and the HTML the box shows.
+    static QStringList navigatorHintParagraphs();
     static QString navigatorHintText();
 
     // The built-in hint, as HTML or plain text.

@@ -243,7 +243,8 @@ TEST_P(ItemCommandsTest, ATemplateAtTheTopOfTheTreeBelongsToTheProductBarFolder)
     // Its documents are renamed and deleted through the same folder.
     select("Copy of Alpha");
     w.action("pmnuListRename")->trigger();
-    auto *editor = w.lsvDocuments()->viewport()->findChild<QLineEdit *>();
+    // The open editor (an earlier one may wait for its deletion).
+    auto *editor = qobject_cast<QLineEdit *>(w.lsvDocuments()->indexWidget(w.lsvDocuments()->currentIndex()));
     ASSERT_NE(editor, nullptr);
     editor->setText("Alpha for Ann");
     QTest::keyClick(editor, Qt::Key_Return);
@@ -469,7 +470,8 @@ TEST_P(ItemCommandsTest, RenameEditsADocumentsCaptionAndRefusesATakenOrUnchanged
     const auto rename = [&](const QString &from, const QString &to) {
         select(from);
         w.action("pmnuListRename")->trigger();
-        auto *editor = list->viewport()->findChild<QLineEdit *>();
+        // The open editor (an earlier one may wait for its deletion).
+        auto *editor = qobject_cast<QLineEdit *>(list->indexWidget(list->currentIndex()));
         if (!editor) {
             ADD_FAILURE() << "no editor for " << from.toStdString();
             return;
@@ -483,6 +485,7 @@ TEST_P(ItemCommandsTest, RenameEditsADocumentsCaptionAndRefusesATakenOrUnchanged
         EXPECT_TRUE(commands->isIdle());
     };
     const int lineCount = list->topLevelItemCount();
+    env.launches.clear();
     rename("Welcome Letter to Ann Lee", "Welcome Letter to Ann Lee");
     rename("Welcome Letter to Ann Lee", "Copy of Welcome Letter");
     EXPECT_EQ(env.boxes.texts(),
@@ -497,6 +500,7 @@ TEST_P(ItemCommandsTest, RenameEditsADocumentsCaptionAndRefusesATakenOrUnchanged
     EXPECT_EQ(env.boxes.count(), 0);
     EXPECT_TRUE(lines().contains("Welcome Letter to Ann Smith"));
     EXPECT_EQ(value("SELECT Title FROM Document WHERE Id = 2").toString(), "Welcome Letter to Ann Smith");
+    EXPECT_EQ(env.launches.texts(), QStringList{}) << "the Enter that ends a rename opens nothing";
 
     // Only documents.
     select(" Create New Welcome Letter");

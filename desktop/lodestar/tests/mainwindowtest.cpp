@@ -3,6 +3,8 @@
 // lines, the command state on menus, popups and toolbar, and the Notice.
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messaging/windowreceiver.h"
+#include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/frame/windows/taboutform.h"
 #include "desktop/frame/windows/tinfoform.h"
 #include "desktop/lodestar/navigatorstate.h"
 #include "desktop/lodestar/tests/navigatorfixtures.h"
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -92,6 +95,30 @@ TEST_P(MainWindowTest, TheWindowItsCaptionMenusToolbarAndReceiver)
     // Other programs reach the window by its caption.
     EXPECT_TRUE(frame::SendToNavigator(frame::WM_TASKS_CHANGED));
     lodestartest::saveScreenshot(&w, "lodestar-main-start");
+}
+
+TEST_P(MainWindowTest, AboutShowsTheNavigatorsBoxModallyOverTheWindowWithItsCloseButton)
+{
+    TfrmMain &w = open();
+    frametest::ScriptedDialogs dialogs;
+    bool seen = false;
+    dialogs.next([&](QDialog &dialog) {
+        auto *about = qobject_cast<frame::TAboutForm *>(&dialog);
+        ASSERT_NE(about, nullptr);
+        seen = true;
+        EXPECT_TRUE(about->isModal());
+        EXPECT_EQ(about->parentWidget(), &w);
+        EXPECT_EQ(about->lblProductTitle()->text(), "Lodestar");
+        // The splash hides the button; the Help menu's box is closed with it.
+        EXPECT_TRUE(about->Button1()->isVisible());
+        lodestartest::saveScreenshot(about, "lodestar-about");
+        QTest::mouseClick(about->Button1(), Qt::LeftButton);
+    });
+    w.action("mnuHelpAbout")->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(dialogs.captions(), QStringList{"About the Document Navigator"});
+    EXPECT_EQ(env.steps.forcedCloses(), 0);
+    EXPECT_EQ(env.boxes.count(), 0);
 }
 
 TEST_P(MainWindowTest, TheMaintenanceUserSeesToolsAndTheReportBuilderShowsWhenItIsThere)

@@ -11,6 +11,7 @@
 #include "desktop/frame/messaging/windowreceiver.h"
 #include "desktop/frame/settings/settingsstore.h"
 #include "desktop/frame/tests/support/scripteddialogs.h"
+#include "desktop/frame/windows/taboutform.h"
 #include "desktop/trellis/programstart.h"
 #include "desktop/trellis/tests/trellistest.h"
 #include "desktop/trellis/tmainform.h"
@@ -538,6 +539,27 @@ TEST_F(EmployeeTest, PrintingToPdfAndExit)
     w.action(QStringLiteral("E&xit"))->trigger();
     EXPECT_FALSE(w.isVisible());
     EXPECT_FALSE(QFile::exists(w.tempDocument()));
+}
+
+TEST_F(EmployeeTest, HelpAboutShowsTheEditorsBoxModallyOverTheWindowAndLeavesItOpen)
+{
+    TMainForm &w = open("EditAppraisal 9 3");
+    bool seen = false;
+    m_dialogs.next([&](QDialog &dialog) {
+        auto *about = qobject_cast<frame::TAboutForm *>(&dialog);
+        ASSERT_NE(about, nullptr);
+        seen = true;
+        EXPECT_TRUE(about->isModal());
+        EXPECT_EQ(about->parentWidget(), &w);
+        EXPECT_EQ(about->lblProductTitle()->text(), QStringLiteral("Trellis"));
+        EXPECT_EQ(about->lblCompany()->text(), QStringLiteral("Sample Trading Ltd"));
+        about->Button1()->click();
+    });
+    w.action(QStringLiteral("&About"))->trigger();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(m_dialogs.captions(), QStringList{QStringLiteral("About Trellis")});
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(m_boxes.shown().empty());
 }
 
 TEST_F(EmployeeTest, TheEmployeeVerbsAndTheClosing)

@@ -30,7 +30,7 @@ const QString Copy2 = QStringLiteral("b020000000011");
 const QString Copy3 = QStringLiteral("b030000000011");
 const QString Price = QStringLiteral("b000000000013");
 
-class FieldMaintTest : public ViewerTest
+class FieldMaintTest : public EngineCases<ViewerTest>
 {
 protected:
     TfrmMain &editing()
@@ -68,7 +68,7 @@ protected:
     frametest::ScriptedDialogs m_steps;
 };
 
-TEST_F(FieldMaintTest, TheTreeShowsEachFieldWithItsCopies)
+TEST_P(FieldMaintTest, TheTreeShowsEachFieldWithItsCopies)
 {
     TfrmMain &w = editing();
     ASSERT_TRUE(w.action("mniFieldMaintenance")->isEnabled());
@@ -94,7 +94,7 @@ struct WarningCase
     QString text;
 };
 
-TEST_F(FieldMaintTest, EachButtonWarnsWhenTheNodeDoesNotFit)
+TEST_P(FieldMaintTest, EachButtonWarnsWhenTheNodeDoesNotFit)
 {
     const WarningCase cases[] = {
         {"", &TfrmFieldMaint::goTo, "Please select a field to goto."},
@@ -126,7 +126,7 @@ TEST_F(FieldMaintTest, EachButtonWarnsWhenTheNodeDoesNotFit)
     EXPECT_EQ(w.olcDocument()->documentBytes(), before);
 }
 
-TEST_F(FieldMaintTest, CopiesAreNumberedAfterTheLastAndGoInAtTheCursor)
+TEST_P(FieldMaintTest, CopiesAreNumberedAfterTheLastAndGoInAtTheCursor)
 {
     TfrmMain &w = editing();
     word::Document *doc = w.olcDocument()->document();
@@ -176,7 +176,7 @@ TEST_F(FieldMaintTest, CopiesAreNumberedAfterTheLastAndGoInAtTheCursor)
     EXPECT_FALSE(shown.contains("(" + Copy1 + ") Contract number"));
 }
 
-TEST_F(FieldMaintTest, TheCopyGoesToTheFieldOfTheNodeEvenWhenPromptsAreShared)
+TEST_P(FieldMaintTest, TheCopyGoesToTheFieldOfTheNodeEvenWhenPromptsAreShared)
 {
     // The price field shows the contract number's prompt too.
     execute("UPDATE Field SET Prompt = 'Contract number' WHERE DocumentId = 8 AND Id = 6");
@@ -197,7 +197,28 @@ TEST_F(FieldMaintTest, TheCopyGoesToTheFieldOfTheNodeEvenWhenPromptsAreShared)
     EXPECT_EQ(storedBookmark(4), Own + "#" + Copy1);
 }
 
-TEST_F(FieldMaintTest, AFieldGoneOrAHundredthCopyChangesNothing)
+TEST_P(FieldMaintTest, TheNinetyNinthCopyIsStoredAfterEveryNameBeforeIt)
+{
+    // 98 copies: the list is far beyond short text, and the last copy still
+    // reaches the field's row and the document.
+    QStringList names{Own};
+    for (int i = 1; i <= 98; ++i)
+        names << QStringLiteral("b%1").arg(i, 2, 10, QLatin1Char('0')) + Own.mid(3);
+    execute("UPDATE Field SET Bookmark = ? WHERE DocumentId = 8 AND Id = 4", {names.join('#')});
+    TfrmMain &w = editing();
+    const QString last = QStringLiteral("b99") + Own.mid(3);
+    maintain(w, [&](TfrmFieldMaint &f) {
+        f.tvwFields()->setCurrentItem(node(f, Own));
+        m_boxes.clear();
+        f.copy();
+        EXPECT_EQ(m_boxes.texts(), QStringList{"Contract number"});
+        EXPECT_NE(node(f, last), nullptr);
+    });
+    EXPECT_EQ(storedBookmark(4), names.join('#') + '#' + last);
+    EXPECT_GE(w.olcDocument()->document()->formFieldByName(last), 0);
+}
+
+TEST_P(FieldMaintTest, AFieldGoneOrAHundredthCopyChangesNothing)
 {
     QStringList names{Own};
     for (int i = 1; i <= 99; ++i)
@@ -241,7 +262,7 @@ TEST(CopyName, TwoDigitsAfterTheLastCopy)
         EXPECT_EQ(TfrmFieldMaint::nextCopyName(c.names), c.next) << c.names.join('#').toStdString();
 }
 
-TEST_F(FieldMaintTest, TheQueuedCallsActOnTheEmbeddedDocument)
+TEST_P(FieldMaintTest, TheQueuedCallsActOnTheEmbeddedDocument)
 {
     TfrmMain &w = editing();
     FieldCommands *commands = w.fieldCommands();
@@ -274,6 +295,8 @@ TEST_F(FieldMaintTest, TheQueuedCallsActOnTheEmbeddedDocument)
     EXPECT_LT(doc->formFieldByName(Copy1), 0);
     EXPECT_GE(doc->formFieldByName(Own), 0);
 }
+
+TARVEL_INSTANTIATE_ENGINES(FieldMaintTest);
 
 } // namespace
 } // namespace vellumtest

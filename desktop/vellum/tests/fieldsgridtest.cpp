@@ -31,7 +31,7 @@ enum : qint32 {
 constexpr qint32 Ada = 942, Bob = 943;
 constexpr qint32 Miss = 90003, Mr = 90001;
 
-class FieldsGridTest : public ViewerTest
+class FieldsGridTest : public EngineCases<ViewerTest>
 {
 protected:
     void insertRow(const QString &table, const QList<QPair<QString, Variant>> &row)
@@ -138,7 +138,7 @@ struct MaskCase
     QString value; // what the commit stores
 };
 
-TEST_F(FieldsGridTest, ATypedValueOpensAMaskedEditByTheFieldTypeAndCommitsWithEnter)
+TEST_P(FieldsGridTest, ATypedValueOpensAMaskedEditByTheFieldTypeAndCommitsWithEnter)
 {
     const MaskCase cases[] = {
         {1, "", false, "Jo Bloggs", "Jo Bloggs"},
@@ -182,7 +182,7 @@ TEST_F(FieldsGridTest, ATypedValueOpensAMaskedEditByTheFieldTypeAndCommitsWithEn
     }
 }
 
-TEST_F(FieldsGridTest, TabAndShiftTabCommitAndWrapAround)
+TEST_P(FieldsGridTest, TabAndShiftTabCommitAndWrapAround)
 {
     TfrmMain &w = fieldsPage();
     QLineEdit *edit = w.mskText();
@@ -214,7 +214,7 @@ TEST_F(FieldsGridTest, TabAndShiftTabCommitAndWrapAround)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
 }
 
-TEST_F(FieldsGridTest, AChosenContactStoresItsIdAndValueAndRefillsItsDependants)
+TEST_P(FieldsGridTest, AChosenContactStoresItsIdAndValueAndRefillsItsDependants)
 {
     insertMasterFields();
     TfrmMain &w = fieldsPage();
@@ -266,7 +266,7 @@ TEST_F(FieldsGridTest, AChosenContactStoresItsIdAndValueAndRefillsItsDependants)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
 }
 
-TEST_F(FieldsGridTest, AMasterListFieldChoosesAmongItsGroupsEntries)
+TEST_P(FieldsGridTest, AMasterListFieldChoosesAmongItsGroupsEntries)
 {
     insertMasterFields();
     TfrmMain &w = fieldsPage();
@@ -305,7 +305,7 @@ TEST_F(FieldsGridTest, AMasterListFieldChoosesAmongItsGroupsEntries)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
 }
 
-TEST_F(FieldsGridTest, FieldsWithoutAnEditorOrTableSayWhy)
+TEST_P(FieldsGridTest, FieldsWithoutAnEditorOrTableSayWhy)
 {
     insertDefinition(TitleEntry, 1, 4, 0);
     insertDefinition(94, 1, 3);
@@ -341,7 +341,7 @@ struct LineCase
     QString shown;
 };
 
-TEST_F(FieldsGridTest, ValuesShowAsOneLine)
+TEST_P(FieldsGridTest, ValuesShowAsOneLine)
 {
     const LineCase cases[] = {
         {"a\r\nb", true, "a,b"},
@@ -367,7 +367,7 @@ TEST_F(FieldsGridTest, ValuesShowAsOneLine)
     EXPECT_EQ(w.mskText()->width(), w.sgrdFields()->columnWidth(2) + 2);
 }
 
-TEST_F(FieldsGridTest, DeleteIsOfferedForTheRowLastSelected)
+TEST_P(FieldsGridTest, DeleteIsOfferedForTheRowLastSelected)
 {
     TfrmMain &w = open({"4", "1", "DOCUMENT", "DEVELOPER"});
     QAction *del = w.action("mnuDelDocField");
@@ -379,6 +379,8 @@ TEST_F(FieldsGridTest, DeleteIsOfferedForTheRowLastSelected)
     EXPECT_TRUE(del->isEnabled());
     screenshot(w, "vellum-grid-masked.png");
 }
+
+TARVEL_INSTANTIATE_ENGINES(FieldsGridTest);
 
 } // namespace
 } // namespace vellumtest

@@ -27,7 +27,7 @@ using vellumtest::fieldmarkText;
 using vellumtest::flatDocumentText;
 using vellumtest::ViewerTest;
 
-class FieldsLibreOfficeTest : public ViewerTest
+class FieldsLibreOfficeTest : public vellumtest::EngineCases<ViewerTest>
 {
 protected:
     void TearDown() override
@@ -45,7 +45,7 @@ protected:
     frametest::ScriptedDialogs m_steps;
 };
 
-TEST_F(FieldsLibreOfficeTest, ShowsANewFieldAndACopyAsFieldmarksOfTheirBookmarks)
+TEST_P(FieldsLibreOfficeTest, ShowsANewFieldAndACopyAsFieldmarksOfTheirBookmarks)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         TARVEL_MISSING("LibreOffice (soffice) is not installed; the template's new fields are not checked");
@@ -93,5 +93,7 @@ TEST_F(FieldsLibreOfficeTest, ShowsANewFieldAndACopyAsFieldmarksOfTheirBookmarks
     EXPECT_EQ(fieldmarkText(odt, QStringLiteral("b020000000011")), QStringLiteral("Contract number"));
     EXPECT_EQ(fieldmarkText(odt, QStringLiteral("b010000000011")), QStringLiteral("Contract number"));
 }
+
+TARVEL_INSTANTIATE_ENGINES(FieldsLibreOfficeTest);
 
 } // namespace

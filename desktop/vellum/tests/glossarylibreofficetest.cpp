@@ -18,12 +18,14 @@
 namespace vellumtest {
 namespace {
 
-class GlossaryLibreOfficeTest : public GlossaryViewerTest
+class GlossaryLibreOfficeTest : public EngineCases<GlossaryViewerTest>
 {
 protected:
     void SetUp() override
     {
         GlossaryViewerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
             TARVEL_MISSING("LibreOffice (soffice) is not installed; the glossary's files are not checked");
     }
@@ -48,7 +50,7 @@ protected:
     testsupport::TempDir m_out;
 };
 
-TEST_F(GlossaryLibreOfficeTest, ReadsADefinitionWrittenInTheEditorWithItsFormatting)
+TEST_P(GlossaryLibreOfficeTest, ReadsADefinitionWrittenInTheEditorWithItsFormatting)
 {
     vellum::TfrmMain &w = open({"1", "2", "TEMPLATE", "DEVELOPER"});
     m_windows.next([&](QDialog &dialog) {
@@ -71,7 +73,7 @@ TEST_F(GlossaryLibreOfficeTest, ReadsADefinitionWrittenInTheEditorWithItsFormatt
         << spanStyle(odt, "money held").toStdString();
 }
 
-TEST_F(GlossaryLibreOfficeTest, ReadsTheHighlightedTermsOfAStoredDocument)
+TEST_P(GlossaryLibreOfficeTest, ReadsTheHighlightedTermsOfAStoredDocument)
 {
     vellum::TfrmMain &w = open({"4", "1", "DOCUMENT"});
     w.show();
@@ -85,6 +87,8 @@ TEST_F(GlossaryLibreOfficeTest, ReadsTheHighlightedTermsOfAStoredDocument)
         EXPECT_TRUE(style.contains("fo:background-color=\"#")) << term << ": " << style.toStdString();
     }
 }
+
+TARVEL_INSTANTIATE_ENGINES(GlossaryLibreOfficeTest);
 
 } // namespace
 } // namespace vellumtest

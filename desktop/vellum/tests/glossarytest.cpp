@@ -67,7 +67,9 @@ std::unique_ptr<word::Document> readRtf(const QByteArray &rtf)
     return reader.read(rtf);
 }
 
-class GlossaryTest : public GlossaryViewerTest
+// The helpers of the glossary cases; the suites below run them on each
+// engine.
+class GlossaryFixture : public GlossaryViewerTest
 {
 protected:
     TfrmMain &letter()
@@ -94,6 +96,9 @@ protected:
     }
 };
 
+class GlossaryTest : public EngineCases<GlossaryFixture>
+{};
+
 // ---- Lookup -------------------------------------------------------------------
 
 struct LookupCase
@@ -111,12 +116,12 @@ void PrintTo(const LookupCase &c, std::ostream *os)
     *os << c.name;
 }
 
-class LookupTest : public GlossaryTest, public ::testing::WithParamInterface<LookupCase>
+class LookupTest : public EngineCases<GlossaryFixture, LookupCase>
 {};
 
 TEST_P(LookupTest, TheSelectionIsLookedUpAmongTheItemsTermsInLinkOrder)
 {
-    const LookupCase &c = GetParam();
+    const LookupCase &c = testCase();
     TfrmMain &w = letter();
     select(w, c.selected);
     struct Seen
@@ -164,13 +169,14 @@ TEST_P(LookupTest, TheSelectionIsLookedUpAmongTheItemsTermsInLinkOrder)
 
 INSTANTIATE_TEST_SUITE_P(
     Selections, LookupTest,
-    ::testing::Values(LookupCase{"FoundWithoutRegardToCase", "invoice", true, 0, {}, "A bill for goods"},
-                      LookupCase{"OneTrailingBlankDropped", "customer", true, 1, {}, "Someone who buys"},
-                      LookupCase{"NotLinked", "count you ", true, -1, "The term \"count you\" was not found...", {}},
-                      LookupCase{"NothingSelected", {}, false, -1, {}, {}}),
-    [](const auto &info) { return std::string(info.param.name); });
+    onEngines(::testing::Values(
+        LookupCase{"FoundWithoutRegardToCase", "invoice", true, 0, {}, "A bill for goods"},
+        LookupCase{"OneTrailingBlankDropped", "customer", true, 1, {}, "Someone who buys"},
+        LookupCase{"NotLinked", "count you ", true, -1, "The term \"count you\" was not found...", {}},
+        LookupCase{"NothingSelected", {}, false, -1, {}, {}})),
+    EngineCaseName<LookupCase>{[](const LookupCase &c) { return std::string(c.name); }});
 
-TEST_F(GlossaryTest, TheNotFoundLabelBlinksUntilATermIsShown)
+TEST_P(GlossaryTest, TheNotFoundLabelBlinksUntilATermIsShown)
 {
     TfrmMain &w = letter();
     select(w, "Welcome to");
@@ -206,7 +212,7 @@ TEST_F(GlossaryTest, TheNotFoundLabelBlinksUntilATermIsShown)
 
 // ---- The transfer file --------------------------------------------------------
 
-TEST_F(GlossaryTest, TheTransferFileReplacesALinkUnderItsNameAndIsPrivate)
+TEST_P(GlossaryTest, TheTransferFileReplacesALinkUnderItsNameAndIsPrivate)
 {
     const QString target = QDir(m_tmp.path()).filePath("elsewhere.txt");
     writeFile(target, "not yours");
@@ -230,7 +236,7 @@ TEST_F(GlossaryTest, TheTransferFileReplacesALinkUnderItsNameAndIsPrivate)
     EXPECT_EQ(QDir(m_currentDir.path()).entryList(QDir::Files | QDir::System), QStringList{"glsTemp.rtf"});
 }
 
-TEST_F(GlossaryTest, ThePageTabReadsTheFileOnlyWhenItIsARegularFile)
+TEST_P(GlossaryTest, ThePageTabReadsTheFileOnlyWhenItIsARegularFile)
 {
     TfrmMain &w = open({"1", "2", "TEMPLATE", "DEVELOPER"});
     const QString planted = QDir(m_tmp.path()).filePath("planted.rtf");
@@ -259,7 +265,7 @@ TEST_F(GlossaryTest, ThePageTabReadsTheFileOnlyWhenItIsARegularFile)
 
 // ---- Highlighting -------------------------------------------------------------
 
-TEST_F(GlossaryTest, EachClickRemovesOrMarksTheFirstMatchOfEachTermAndTheStoreKeepsTheMarks)
+TEST_P(GlossaryTest, EachClickRemovesOrMarksTheFirstMatchOfEachTermAndTheStoreKeepsTheMarks)
 {
     TfrmMain &w = letter();
     QAction *toggle = w.action("btnOnOffGlossary");
@@ -297,7 +303,7 @@ TEST_F(GlossaryTest, EachClickRemovesOrMarksTheFirstMatchOfEachTermAndTheStoreKe
     EXPECT_EQ(highlighted(*stored(4)), marks);
 }
 
-TEST_F(GlossaryTest, AnEntryWithoutATitleIsPassedOverButCounted)
+TEST_P(GlossaryTest, AnEntryWithoutATitleIsPassedOverButCounted)
 {
     execute("UPDATE Glossary SET Title = '' WHERE Id = 201");
     TfrmMain &w = letter();
@@ -307,7 +313,7 @@ TEST_F(GlossaryTest, AnEntryWithoutATitleIsPassedOverButCounted)
     EXPECT_EQ(highlighted(*w.olcDocument()->document()), QStringList{"customer"});
 }
 
-TEST_F(GlossaryTest, AFailedPassSaysWhereAndLeavesTheCaption)
+TEST_P(GlossaryTest, AFailedPassSaysWhereAndLeavesTheCaption)
 {
     TfrmMain &w = letter();
     // The temporary file gone: the word processor cannot open it.
@@ -325,9 +331,11 @@ TEST_F(GlossaryTest, AFailedPassSaysWhereAndLeavesTheCaption)
     EXPECT_EQ(w.action("btnOnOffGlossary")->text(), "Highlight");
 }
 
+TARVEL_INSTANTIATE_ENGINES(GlossaryTest);
+
 // ---- Management ---------------------------------------------------------------
 
-class ManagementTest : public GlossaryTest
+class ManagementTest : public EngineCases<GlossaryFixture>
 {
 protected:
     qint32 links(qint32 document, qint32 entry)
@@ -349,7 +357,7 @@ protected:
     }
 };
 
-TEST_F(ManagementTest, TermsAreLinkedOnceAndUnlinked)
+TEST_P(ManagementTest, TermsAreLinkedOnceAndUnlinked)
 {
     TfrmMain &w = open({"1", "2", "TEMPLATE", "DEVELOPER"});
     m_windows.next([&](QDialog &dialog) {
@@ -388,7 +396,7 @@ TEST_F(ManagementTest, TermsAreLinkedOnceAndUnlinked)
     EXPECT_EQ(m_windows.count(), 2);
 }
 
-TEST_F(ManagementTest, WithoutAnItemNothingIsLinked)
+TEST_P(ManagementTest, WithoutAnItemNothingIsLinked)
 {
     TfrmMain &w = open({});
     m_windows.next([&](QDialog &dialog) {
@@ -402,7 +410,7 @@ TEST_F(ManagementTest, WithoutAnItemNothingIsLinked)
     EXPECT_EQ(scalar("SELECT count(*) FROM DocGlossary WHERE Document = 0").toInt32(), 0);
 }
 
-TEST_F(ManagementTest, ANewTermIsAddedWithItsFormattingAndAnEditWritesTitleAndContent)
+TEST_P(ManagementTest, ANewTermIsAddedWithItsFormattingAndAnEditWritesTitleAndContent)
 {
     TfrmMain &w = open({"1", "2", "TEMPLATE", "DEVELOPER"});
     m_windows.next([&](QDialog &dialog) {
@@ -463,7 +471,7 @@ TEST_F(ManagementTest, ANewTermIsAddedWithItsFormattingAndAnEditWritesTitleAndCo
     EXPECT_EQ(scalar("SELECT Title FROM Glossary WHERE Id = 1").toString(), "Payment terms");
 }
 
-TEST_F(ManagementTest, TheStyleButtonsFollowTheSelectionAndTheFontAndColourDialogsApplyToIt)
+TEST_P(ManagementTest, TheStyleButtonsFollowTheSelectionAndTheFontAndColourDialogsApplyToIt)
 {
     TfrmMain &w = open({"1", "2", "TEMPLATE", "DEVELOPER"});
     m_windows.next([&](QDialog &dialog) {
@@ -516,6 +524,8 @@ TEST_F(ManagementTest, TheStyleButtonsFollowTheSelectionAndTheFontAndColourDialo
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->colors().color(stored->charFormatAt(2).color), QColor(0xC0, 0x00, 0x00));
 }
+
+TARVEL_INSTANTIATE_ENGINES(ManagementTest);
 
 } // namespace
 } // namespace vellumtest

@@ -15,7 +15,8 @@ protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
-        m_previousFolder = QDir::currentPath();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         QDir::setCurrent(m_currentDir.path());
     }
     void TearDown() override
@@ -26,7 +27,7 @@ protected:
     QString glossaryFile() const { return QDir(m_currentDir.path()).filePath(QStringLiteral("glsTemp.rtf")); }
 
     testsupport::TempDir m_currentDir;
-    QString m_previousFolder;
+    QString m_previousFolder = QDir::currentPath();
     frametest::ScriptedDialogs m_windows;
 };
 

@@ -19,7 +19,7 @@ using vellumtest::fieldmarkText;
 using vellumtest::flatDocumentText;
 using vellumtest::ViewerTest;
 
-class LibreOfficeTest : public ViewerTest
+class LibreOfficeTest : public vellumtest::EngineCases<ViewerTest>
 {
 protected:
     // The stored document 4 as LibreOffice's flat document text.
@@ -30,7 +30,7 @@ protected:
     }
 };
 
-TEST_F(LibreOfficeTest, ShowsEachUpdatedValueInTheFieldmarkOfItsBookmark)
+TEST_P(LibreOfficeTest, ShowsEachUpdatedValueInTheFieldmarkOfItsBookmark)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         TARVEL_MISSING("LibreOffice (soffice) is not installed; the updated document is not checked");
@@ -51,7 +51,7 @@ TEST_F(LibreOfficeTest, ShowsEachUpdatedValueInTheFieldmarkOfItsBookmark)
     EXPECT_EQ(fieldmarkText(odt, QStringLiteral("b000000000002")), QStringLiteral("Harvard Computing"));
 }
 
-TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
+TEST_P(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty())
         TARVEL_MISSING("LibreOffice (soffice) is not installed; the stored document is not checked");
@@ -71,5 +71,7 @@ TEST_F(LibreOfficeTest, OpensADocumentEditedInTheViewAndStoredBack)
     EXPECT_TRUE(odt.contains(QStringLiteral("field:fieldmark")));
     EXPECT_TRUE(odt.contains(QStringLiteral("b000000000001")));
 }
+
+TARVEL_INSTANTIATE_ENGINES(LibreOfficeTest);
 
 } // namespace

@@ -41,7 +41,7 @@ const QString ListInvalid = QStringLiteral("List type invalid");
 const QString ClassFailed = QStringLiteral("Unable to initialise clsDocument class...");
 const QString NoObject = QStringLiteral("Unable to create the document ole object...");
 
-class MainWindowTest : public ViewerTest
+class MainWindowTest : public vellumtest::EngineCases<ViewerTest>
 {
 protected:
     QByteArray storedContent(qint32 id) { return scalar("SELECT Content FROM Document WHERE Id = ?", {id}).toBytes(); }
@@ -83,7 +83,7 @@ struct LineCase
     QStringList boxes; // texts, or their ends after the step's carriage return
 };
 
-TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
+TEST_P(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
 {
     const QList<LineCase> cases{
         {{}, true, {}, LineCase::Empty, 0, {NoDocument}},
@@ -136,7 +136,7 @@ TEST_F(MainWindowTest, TheCommandLineDecidesModeToolbarListAndOutcome)
     }
 }
 
-TEST_F(MainWindowTest, WithoutAnItemNothingIsStoredAndTheWindowCloses)
+TEST_P(MainWindowTest, WithoutAnItemNothingIsStoredAndTheWindowCloses)
 {
     TfrmMain &w = shown({});
     m_boxes.clear();
@@ -146,7 +146,7 @@ TEST_F(MainWindowTest, WithoutAnItemNothingIsStoredAndTheWindowCloses)
     EXPECT_TRUE(tempDocFiles().isEmpty());
 }
 
-TEST_F(MainWindowTest, ASoftDeletedDocumentEndsTheProgramAfterTheRefreshMessage)
+TEST_P(MainWindowTest, ASoftDeletedDocumentEndsTheProgramAfterTheRefreshMessage)
 {
     execute("UPDATE Document SET Status = 3 WHERE Id = 7");
     TfrmMain &w = open({"7", "1", "DOCUMENT"});
@@ -155,7 +155,7 @@ TEST_F(MainWindowTest, ASoftDeletedDocumentEndsTheProgramAfterTheRefreshMessage)
     EXPECT_EQ(m_boxes.texts(), QStringList{Refresh});
 }
 
-TEST_F(MainWindowTest, StartShowsTheSplashWhileTheWindowIsMadeAndEndsWithoutAWindowForAMissingItem)
+TEST_P(MainWindowTest, StartShowsTheSplashWhileTheWindowIsMadeAndEndsWithoutAWindowForAMissingItem)
 {
     bool splashDuringCreation = false;
     m_boxes.onShow([&](const frame::MessageRequest &) {
@@ -181,7 +181,7 @@ TEST_F(MainWindowTest, StartShowsTheSplashWhileTheWindowIsMadeAndEndsWithoutAWin
     EXPECT_EQ(m_boxes.texts(), QStringList{Refresh});
 }
 
-TEST_F(MainWindowTest, NumberedCaptionsAreTranslatedWhenTheWindowIsMade)
+TEST_P(MainWindowTest, NumberedCaptionsAreTranslatedWhenTheWindowIsMade)
 {
     TfrmMain &w = open({"4", "1", "DOCUMENT", "DEVELOPER"});
     EXPECT_EQ(w.windowTitle(), TfrmMain::DefaultCaption);
@@ -211,7 +211,7 @@ TEST_F(MainWindowTest, NumberedCaptionsAreTranslatedWhenTheWindowIsMade)
     EXPECT_EQ(splash.lblWait()->text(), "Please Wait...");
 }
 
-TEST_F(MainWindowTest, LoadingPutsTheItemIntoANewTemporaryFileAndListsItsFields)
+TEST_P(MainWindowTest, LoadingPutsTheItemIntoANewTemporaryFileAndListsItsFields)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
@@ -246,7 +246,7 @@ TEST_F(MainWindowTest, LoadingPutsTheItemIntoANewTemporaryFileAndListsItsFields)
     EXPECT_EQ(tempDocFiles().size(), 2);
 }
 
-TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
+TEST_P(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
 {
     execute("DELETE FROM Field WHERE DocumentId = 4");
     {
@@ -266,7 +266,7 @@ TEST_F(MainWindowTest, UpdateIsEnabledExactlyWhenTheItemHasFields)
     EXPECT_EQ(d.sgrdFields()->rowCount(), 2);
 }
 
-TEST_F(MainWindowTest, ATemplatesFieldsAreListedAndUpdateFollowsThem)
+TEST_P(MainWindowTest, ATemplatesFieldsAreListedAndUpdateFollowsThem)
 {
     TfrmMain &t = open({"1", "2", "TEMPLATE"});
     EXPECT_FALSE(t.documentMode());
@@ -280,7 +280,7 @@ TEST_F(MainWindowTest, ATemplatesFieldsAreListedAndUpdateFollowsThem)
     EXPECT_FALSE(e.pages()->isTabVisible(0));
 }
 
-TEST_F(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
+TEST_P(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QList<std::pair<const char *, bool>> viewing{
@@ -304,7 +304,7 @@ TEST_F(MainWindowTest, ViewingAndEditingStatesEnableTheirCommands)
         EXPECT_EQ(enabled(w, name), on) << "viewing again " << name;
 }
 
-TEST_F(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
+TEST_P(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnFileOpen");
@@ -321,7 +321,7 @@ TEST_F(MainWindowTest, TextTypedIntoTheDocumentReachesItsContent)
     EXPECT_TRUE(storedText(4).startsWith("Typed here. Again. ")) << storedText(4).toStdString();
 }
 
-TEST_F(MainWindowTest, ATemplateIsWrittenBackOnlyInDevelopmentMode)
+TEST_P(MainWindowTest, ATemplateIsWrittenBackOnlyInDevelopmentMode)
 {
     const QByteArray before = storedContent(1);
     {
@@ -342,7 +342,7 @@ TEST_F(MainWindowTest, ATemplateIsWrittenBackOnlyInDevelopmentMode)
     EXPECT_TRUE(storedText(1).startsWith("Developer edit. ")) << storedText(1).toStdString();
 }
 
-TEST_F(MainWindowTest, ChangingToTheFieldsPageStoresTheDocumentBack)
+TEST_P(MainWindowTest, ChangingToTheFieldsPageStoresTheDocumentBack)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnFileOpen");
@@ -355,7 +355,7 @@ TEST_F(MainWindowTest, ChangingToTheFieldsPageStoresTheDocumentBack)
     EXPECT_EQ(w.sgrdFields()->currentColumn(), 2);
 }
 
-TEST_F(MainWindowTest, ClosingAnUnchangedDocumentWritesTheSameBytesAgain)
+TEST_P(MainWindowTest, ClosingAnUnchangedDocumentWritesTheSameBytesAgain)
 {
     const QByteArray before = storedContent(4);
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
@@ -366,7 +366,7 @@ TEST_F(MainWindowTest, ClosingAnUnchangedDocumentWritesTheSameBytesAgain)
     EXPECT_EQ(w.olcDocument()->state(), word::DocumentContainer::State::Loaded);
 }
 
-TEST_F(MainWindowTest, ContentTheEngineCannotReadIsNeverWrittenBack)
+TEST_P(MainWindowTest, ContentTheEngineCannotReadIsNeverWrittenBack)
 {
     const QByteArray foreign("PK\x03\x04 a file of another format", 30);
     execute("UPDATE Document SET Content = ? WHERE Id = 4", {foreign});
@@ -380,7 +380,7 @@ TEST_F(MainWindowTest, ContentTheEngineCannotReadIsNeverWrittenBack)
     EXPECT_EQ(storedContent(4), foreign);
 }
 
-TEST_F(MainWindowTest, AStoreBackThatFailsAtClosingKeepsTheWindow)
+TEST_P(MainWindowTest, AStoreBackThatFailsAtClosingKeepsTheWindow)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QByteArray before = storedContent(4);
@@ -397,7 +397,7 @@ TEST_F(MainWindowTest, AStoreBackThatFailsAtClosingKeepsTheWindow)
     EXPECT_TRUE(w.close());
 }
 
-TEST_F(MainWindowTest, ReloadShowsTheTemporaryFileAgain)
+TEST_P(MainWindowTest, ReloadShowsTheTemporaryFileAgain)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QByteArray changed = QByteArray("{\\rtf1\\ansi Changed by the word processor.\\par}");
@@ -406,7 +406,7 @@ TEST_F(MainWindowTest, ReloadShowsTheTemporaryFileAgain)
     EXPECT_EQ(w.olcDocument()->document()->plainText().trimmed(), "Changed by the word processor.");
 }
 
-TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
+TEST_P(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     const QByteArray temp = readFile(w.tempFileName());
@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, SaveAsWritesTheChosenFileAndChangesNothingElse)
         << m_boxes.texts().at(0).toStdString();
 }
 
-TEST_F(MainWindowTest, PrintPreviewOpensTheTemporaryFileMaximised)
+TEST_P(MainWindowTest, PrintPreviewOpensTheTemporaryFileMaximised)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnPrintPreview");
@@ -460,7 +460,7 @@ TEST_F(MainWindowTest, PrintPreviewOpensTheTemporaryFileMaximised)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
 }
 
-TEST_F(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
+TEST_P(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     ASSERT_EQ(w.listCount(), 2);
@@ -499,7 +499,7 @@ TEST_F(MainWindowTest, BackAndForwardStepThroughTheListAndAgreeWithTheGoMenu)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(" | ").toStdString();
 }
 
-TEST_F(MainWindowTest, SteppingAwayFromAnEditedDocumentKeepsTheEdits)
+TEST_P(MainWindowTest, SteppingAwayFromAnEditedDocumentKeepsTheEdits)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     click(w, "btnFileOpen");
@@ -515,7 +515,7 @@ TEST_F(MainWindowTest, SteppingAwayFromAnEditedDocumentKeepsTheEdits)
     EXPECT_EQ(storedContent(7), third + " ");
 }
 
-TEST_F(MainWindowTest, DestroyingTheWindowDeletesTheLastTemporaryFileAndFreesTheDialogs)
+TEST_P(MainWindowTest, DestroyingTheWindowDeletesTheLastTemporaryFileAndFreesTheDialogs)
 {
     QString last, first;
     QPointer<vellum::TfrmProgressBar> progress;
@@ -533,7 +533,7 @@ TEST_F(MainWindowTest, DestroyingTheWindowDeletesTheLastTemporaryFileAndFreesThe
     EXPECT_TRUE(progress.isNull());
 }
 
-TEST_F(MainWindowTest, TheNoticeShowsOnFirstActivationUntilShowTxtIsThere)
+TEST_P(MainWindowTest, TheNoticeShowsOnFirstActivationUntilShowTxtIsThere)
 {
     ASSERT_TRUE(QFile::remove(noticeMarker()));
     frametest::ScriptedDialogs dialogs;
@@ -555,7 +555,7 @@ TEST_F(MainWindowTest, TheNoticeShowsOnFirstActivationUntilShowTxtIsThere)
     EXPECT_EQ(notices(), 1);
 }
 
-TEST_F(MainWindowTest, HelpAboutAndTheProgressWindow)
+TEST_P(MainWindowTest, HelpAboutAndTheProgressWindow)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT"});
     w.action("mniContents")->trigger();
@@ -588,7 +588,7 @@ TEST_F(MainWindowTest, HelpAboutAndTheProgressWindow)
     p->hide();
 }
 
-TEST_F(MainWindowTest, ScreenshotsOfBothPages)
+TEST_P(MainWindowTest, ScreenshotsOfBothPages)
 {
     TfrmMain &w = shown({"4", "1", "DOCUMENT", "DEVELOPER"});
     w.resize(900, 600);
@@ -598,5 +598,7 @@ TEST_F(MainWindowTest, ScreenshotsOfBothPages)
     QTest::qWait(50);
     ASSERT_TRUE(w.grab().save(QDir::current().filePath("vellum-fields.png")));
 }
+
+TARVEL_INSTANTIATE_ENGINES(MainWindowTest);
 
 } // namespace

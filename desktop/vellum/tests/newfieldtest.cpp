@@ -50,12 +50,16 @@ const QString ContractNo = QStringLiteral("b000000000011");
 const QDateTime Moment(QDate(2026, 12, 27), QTime(3, 4, 5));
 const QString Generated = QStringLiteral("b002712030405");
 
-class NewFieldTest : public ViewerTest
+// The helpers of the new-field cases; NewFieldTest and DeleteFieldTest run
+// them on each engine.
+class NewFieldFixture : public ViewerTest
 {
 protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
         FieldCommands::setClock([] { return Moment; });
     }
     void TearDown() override
@@ -104,7 +108,10 @@ protected:
     frametest::ScriptedDialogs m_steps;
 };
 
-TEST_F(NewFieldTest, AChosenDefinitionBecomesAFieldAndAFormFieldAtTheCursor)
+class NewFieldTest : public EngineCases<NewFieldFixture>
+{};
+
+TEST_P(NewFieldTest, AChosenDefinitionBecomesAFieldAndAFormFieldAtTheCursor)
 {
     TfrmMain &w = editing();
     ASSERT_TRUE(w.action("mnuNewDocField")->isEnabled());
@@ -157,7 +164,7 @@ TEST_F(NewFieldTest, AChosenDefinitionBecomesAFieldAndAFormFieldAtTheCursor)
     EXPECT_TRUE(doc->plainText().contains("Order numbera month.")) << doc->plainText().toStdString();
 }
 
-TEST_F(NewFieldTest, ADependantRefersToAMasterOfTheItemAndSpansLines)
+TEST_P(NewFieldTest, ADependantRefersToAMasterOfTheItemAndSpansLines)
 {
     TfrmMain &w = editing();
     chooseDefinition("Contact address");
@@ -182,7 +189,7 @@ TEST_F(NewFieldTest, ADependantRefersToAMasterOfTheItemAndSpansLines)
     EXPECT_FALSE(scalar("SELECT IsMaster FROM Field WHERE DocumentId = 8 AND Id = 7").toBool());
 }
 
-TEST_F(NewFieldTest, ASecondFieldInTheSameSecondIsRefusedItsName)
+TEST_P(NewFieldTest, ASecondFieldInTheSameSecondIsRefusedItsName)
 {
     TfrmMain &w = editing();
     chooseDefinition("Start date");
@@ -217,7 +224,7 @@ struct CheckCase
     qint32 parentId;
 };
 
-TEST_F(NewFieldTest, TheChecksOfOkWarnForEachFailure)
+TEST_P(NewFieldTest, TheChecksOfOkWarnForEachFailure)
 {
     const QString none = "EFP001: You have set the field as refering to another Parent Field but you have not "
                          "selected a Master Parent Field.";
@@ -250,7 +257,7 @@ TEST_F(NewFieldTest, TheChecksOfOkWarnForEachFailure)
     }
 }
 
-TEST_F(NewFieldTest, TheDefinitionsDialogSaysWhatIsMissing)
+TEST_P(NewFieldTest, TheDefinitionsDialogSaysWhatIsMissing)
 {
     TfrmMain &w = open({QString::number(Template), "3", "TEMPLATE", "DEVELOPER"});
     TfrmFields f(&w);
@@ -297,7 +304,7 @@ TEST_F(NewFieldTest, TheDefinitionsDialogSaysWhatIsMissing)
     EXPECT_EQ(scalar("SELECT count(*) FROM AvailableField").toInt32(), 13);
 }
 
-TEST_F(NewFieldTest, ANewDefinitionStoresItsColumnIdsJoinedByCommas)
+TEST_P(NewFieldTest, ANewDefinitionStoresItsColumnIdsJoinedByCommas)
 {
     TfrmMain &w = open({QString::number(Template), "3", "TEMPLATE", "DEVELOPER"});
     TfrmFields f(&w);
@@ -370,15 +377,15 @@ TEST_F(NewFieldTest, ANewDefinitionStoresItsColumnIdsJoinedByCommas)
     EXPECT_TRUE(f.grab().save(QDir::current().filePath("vellum-availablefields.png")));
 }
 
-enum class Path { WordBasic, ObjectModel };
-
-class DeleteFieldTest : public NewFieldTest, public ::testing::WithParamInterface<Path>
+class DeleteFieldTest : public EngineCases<NewFieldFixture, Path>
 {
 protected:
     void SetUp() override
     {
-        NewFieldTest::SetUp();
-        if (GetParam() == Path::WordBasic)
+        NewFieldFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (testCase() == Path::WordBasic)
             registerWordBasicClass();
     }
     TfrmMain &viewing()
@@ -485,8 +492,8 @@ TEST_P(DeleteFieldTest, AMissingBookmarkRemovesOnlyTheRow)
     EXPECT_EQ(shown(w)->plainText(), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPaths, DeleteFieldTest, ::testing::Values(Path::WordBasic, Path::ObjectModel),
-                         [](const auto &info) { return info.param == Path::WordBasic ? "WordBasic" : "ObjectModel"; });
+TARVEL_INSTANTIATE_ENGINES(NewFieldTest);
+INSTANTIATE_TEST_SUITE_P(BothPaths, DeleteFieldTest, onEngines(bothPaths()), EngineCaseName<Path>{pathName});
 
 TEST(BookmarkName, DayMonthHourMinuteSecond)
 {

@@ -33,8 +33,6 @@ const QString Address = QStringLiteral("b002612250102");
 const QString Empty = QStringLiteral("b002612250103");
 const QString Gone = QStringLiteral("b002612250104");
 
-enum class Path { WordBasic, ObjectModel };
-
 // The failure of one step and the text its box ends with.
 struct FailureCase
 {
@@ -42,15 +40,15 @@ struct FailureCase
     QString text;
 };
 
-class UpdateTest : public ViewerTest, public ::testing::WithParamInterface<Path>
+class UpdateTest : public EngineCases<ViewerTest, Path>
 {
 protected:
     void SetUp() override
     {
         ViewerTest::SetUp();
-        if (HasFatalFailure())
+        if (IsSkipped() || HasFatalFailure())
             return;
-        if (GetParam() == Path::WordBasic)
+        if (testCase() == Path::WordBasic)
             registerWordBasicClass();
         // Document 4 with a field and its copy, a multi-line field, an empty
         // one, and one whose bookmark was removed from the document.
@@ -133,7 +131,7 @@ protected:
 TEST_P(UpdateTest, EveryBookmarkOfAFieldGetsItsValueAndTheDocumentIsStored)
 {
     TfrmMain &w = shown();
-    EXPECT_EQ(w.versionName(), GetParam() == Path::WordBasic ? "Microsoft Word 95" : "Microsoft Word 97");
+    EXPECT_EQ(w.versionName(), testCase() == Path::WordBasic ? "Microsoft Word 95" : "Microsoft Word 97");
     // A value typed into the grid and not yet committed goes along.
     w.pages()->setCurrentWidget(w.fieldsPage());
     ASSERT_TRUE(w.mskText()->isVisible());
@@ -220,8 +218,7 @@ TEST_P(UpdateTest, AFailingStepShowsItsTextAndLeavesTheWindowUsable)
     QDir().rmdir(w.tempFileName());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothPaths, UpdateTest, ::testing::Values(Path::WordBasic, Path::ObjectModel),
-                         [](const auto &info) { return info.param == Path::WordBasic ? "WordBasic" : "ObjectModel"; });
+INSTANTIATE_TEST_SUITE_P(BothPaths, UpdateTest, onEngines(bothPaths()), EngineCaseName<Path>{pathName});
 
 struct ValueCase
 {

@@ -58,7 +58,9 @@ struct Shown
     QString tempFile;
 };
 
-class XRefTest : public ViewerTest
+// The helpers of the reference cases; the suites below run them on each
+// engine.
+class XRefFixture : public ViewerTest
 {
 protected:
     TfrmMain &letter(bool development = false)
@@ -116,15 +118,18 @@ protected:
     frametest::ScriptedDialogs m_windows;
 };
 
-enum class Path { WordBasic, ObjectModel };
+class XRefTest : public EngineCases<XRefFixture>
+{};
 
-class ReferenceViewerTest : public XRefTest, public ::testing::WithParamInterface<Path>
+class ReferenceViewerTest : public EngineCases<XRefFixture, Path>
 {
 protected:
     void SetUp() override
     {
-        XRefTest::SetUp();
-        if (GetParam() == Path::WordBasic)
+        XRefFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        if (testCase() == Path::WordBasic)
             registerWordBasicClass();
     }
 };
@@ -137,7 +142,7 @@ TEST_P(ReferenceViewerTest, OpenShowsTheTemplateAtItsBookmarkAndNeverWritesItBac
     const Shown shown = follow(
         w, "How we pay suppliers", [](TfrmCrossRefs &list) { list.btnOpen()->click(); },
         [](TfrmJump &jump) {
-            testsupport::saveScreenshot(&jump, GetParam() == Path::WordBasic ? QStringLiteral("vellum-reference-95")
+            testsupport::saveScreenshot(&jump, testCase() == Path::WordBasic ? QStringLiteral("vellum-reference-95")
                                                                              : QStringLiteral("vellum-reference"));
             // Typing into the shown template changes nothing stored.
             jump.olcJump()->session()->typeText("Scribbled. ");
@@ -154,12 +159,9 @@ TEST_P(ReferenceViewerTest, OpenShowsTheTemplateAtItsBookmarkAndNeverWritesItBac
     EXPECT_EQ(content(2), before);
 }
 
-INSTANTIATE_TEST_SUITE_P(Paths, ReferenceViewerTest, ::testing::Values(Path::WordBasic, Path::ObjectModel),
-                         [](const auto &info) {
-                             return std::string(info.param == Path::WordBasic ? "WordBasic" : "ObjectModel");
-                         });
+INSTANTIATE_TEST_SUITE_P(Paths, ReferenceViewerTest, onEngines(bothPaths()), EngineCaseName<Path>{pathName});
 
-TEST_F(XRefTest, ADoubleClickAndEnterOpenAsOpenDoes)
+TEST_P(XRefTest, ADoubleClickAndEnterOpenAsOpenDoes)
 {
     TfrmMain &w = letter();
     const Shown clicked = follow(w, "Our payment terms", [](TfrmCrossRefs &list) {
@@ -178,7 +180,7 @@ TEST_F(XRefTest, ADoubleClickAndEnterOpenAsOpenDoes)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(u'|').toStdString();
 }
 
-TEST_F(XRefTest, NoTemplateShowsAnEmptyViewerAndAMissingBookmarkLeavesTheCursorAtTheStart)
+TEST_P(XRefTest, NoTemplateShowsAnEmptyViewerAndAMissingBookmarkLeavesTheCursorAtTheStart)
 {
     execute("INSERT INTO XRef (Id, Title, Document, Bookmark) VALUES (301, 'Nowhere', 0, 'Terms')");
     execute("INSERT INTO XRef (Id, Title, Document, Bookmark) VALUES (302, 'Lost mark', 1, 'NoSuchMark')");
@@ -194,7 +196,7 @@ TEST_F(XRefTest, NoTemplateShowsAnEmptyViewerAndAMissingBookmarkLeavesTheCursorA
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(u'|').toStdString();
 }
 
-TEST_F(XRefTest, EachOpeningWritesANewFileAndOnlyTheLastGoesWithTheViewer)
+TEST_P(XRefTest, EachOpeningWritesANewFileAndOnlyTheLastGoesWithTheViewer)
 {
     TfrmMain &w = letter();
     const Shown first = follow(w, "Our payment terms", [](TfrmCrossRefs &list) { list.btnOpen()->click(); });
@@ -207,7 +209,7 @@ TEST_F(XRefTest, EachOpeningWritesANewFileAndOnlyTheLastGoesWithTheViewer)
     EXPECT_FALSE(QFile::exists(second.tempFile));
 }
 
-TEST_F(XRefTest, TheViewersMenuClosesAndOpensTheTemplateAgain)
+TEST_P(XRefTest, TheViewersMenuClosesAndOpensTheTemplateAgain)
 {
     TfrmMain &w = letter();
     follow(
@@ -224,9 +226,11 @@ TEST_F(XRefTest, TheViewersMenuClosesAndOpensTheTemplateAgain)
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(u'|').toStdString();
 }
 
+TARVEL_INSTANTIATE_ENGINES(XRefTest);
+
 // ---- Management ---------------------------------------------------------------
 
-class ReferenceManagementTest : public XRefTest
+class ReferenceManagementTest : public EngineCases<XRefFixture>
 {
 protected:
     qint32 links(qint32 reference)
@@ -235,7 +239,7 @@ protected:
     }
 };
 
-TEST_F(ReferenceManagementTest, ReferencesAreLinkedOnceUnlinkedAndTheListShowsItAtItsNextShowing)
+TEST_P(ReferenceManagementTest, ReferencesAreLinkedOnceUnlinkedAndTheListShowsItAtItsNextShowing)
 {
     TfrmMain &w = letter(true);
     // The list window, made before the change.
@@ -278,7 +282,7 @@ TEST_F(ReferenceManagementTest, ReferencesAreLinkedOnceUnlinkedAndTheListShowsIt
     EXPECT_TRUE(m_boxes.texts().isEmpty()) << m_boxes.texts().join(u'|').toStdString();
 }
 
-TEST_F(ReferenceManagementTest, ANewReferenceNeedsATemplateAndABookmarkName)
+TEST_P(ReferenceManagementTest, ANewReferenceNeedsATemplateAndABookmarkName)
 {
     TfrmMain &w = letter(true);
     m_windows.next([&](QDialog &dialog) {
@@ -318,7 +322,7 @@ TEST_F(ReferenceManagementTest, ANewReferenceNeedsATemplateAndABookmarkName)
               1);
 }
 
-TEST_F(ReferenceManagementTest, WithoutAnItemNothingIsLinkedButReferencesAreMade)
+TEST_P(ReferenceManagementTest, WithoutAnItemNothingIsLinkedButReferencesAreMade)
 {
     TfrmMain &w = open({});
     m_windows.next([&](QDialog &dialog) {
@@ -339,6 +343,8 @@ TEST_F(ReferenceManagementTest, WithoutAnItemNothingIsLinkedButReferencesAreMade
     EXPECT_EQ(scalar("SELECT count(*) FROM DocXRef WHERE Document IN (0, -1)").toInt32(), 0);
     EXPECT_EQ(scalar("SELECT count(*) FROM XRef").toInt32(), 4);
 }
+
+TARVEL_INSTANTIATE_ENGINES(ReferenceManagementTest);
 
 } // namespace
 } // namespace vellumtest

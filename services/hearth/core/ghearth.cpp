@@ -95,8 +95,7 @@ qint32 gHearth::GetTypeId(qint32 group, const QString &title)
     if (title.isEmpty() || group < 1)
         return 0;
     qint32 id = 0;
-    RunSql(QStringLiteral("Select Id From Type Where Grp = ") + num(group) + QStringLiteral(" And Title = ?"),
-           {Variant(title)});
+    RunSql(QStringLiteral("Select Id From Type Where Grp = ? And Title = ?"), {group, Variant(title)});
     if (const ado::RecordsetPtr rs = openRow())
         id = rs->Fields(QStringLiteral("Id")).Value().toInt32();
     emptySlot();
@@ -113,7 +112,7 @@ qint32 gHearth::GetPartyTypeById(qint32 party)
     if (party < 1)
         return 0;
     qint32 type = 0;
-    RunSql(QStringLiteral("Select Type From Party Where Id = ") + num(party));
+    RunSql(QStringLiteral("Select Type From Party Where Id = ?"), {party});
     if (const ado::RecordsetPtr rs = openRow())
         type = rs->Fields(QStringLiteral("Type")).Value().toInt32();
     emptySlot();
@@ -125,7 +124,7 @@ bool gHearth::RelationshipExists(qint32 party, qint32 relationship, bool mine)
     return quietResult<bool>(false, [&](bool &result) {
         const QString sql = mine ? QStringLiteral("Select PartyId2 As Party From PartyRelationShip Where PartyId1 = ")
                                  : QStringLiteral("Select PartyId1 As Party From PartyRelationShip Where PartyId2 = ");
-        RunSql(sql + num(party) + QStringLiteral(" And Relationship = ") + num(relationship));
+        RunSql(sql + QStringLiteral("? And Relationship = ?"), {party, relationship});
         result = openRow() != nullptr;
         emptySlot();
     });

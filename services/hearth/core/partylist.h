@@ -181,15 +181,14 @@ protected:
     void loadSteps()
     {
         const QString sql = QStringLiteral("Select * From ") + QString::fromUtf16(Derived::tableName)
-                            + QStringLiteral(" Where PartyId = ") + QString::number(m_party)
-                            + QStringLiteral(" Order by ") + QString::fromUtf16(Derived::loadOrder);
+                            + QStringLiteral(" Where PartyId = ? Order by ") + QString::fromUtf16(Derived::loadOrder);
         const auto &columns = Element::columns();
         std::vector<service::Column> readers;
         readers.reserve(columns.size());
         for (const ColumnBindingOf &c : columns)
             readers.emplace_back(c.column);
         service::Column party(QStringLiteral("PartyId"));
-        this->loadRows(sql, Protocol::Updatable, false, [&](Element &e, ado::Recordset &rs) {
+        this->loadRows(sql, {m_party}, Protocol::Updatable, false, [&](Element &e, ado::Recordset &rs) {
             // An item that cannot join the collection ends the load there:
             // a list never created, or a second Load whose first row is held.
             if (!this->m_items.exists() || this->m_items.ItemByKey(Protocol::keyOf(e.Id())))

@@ -31,11 +31,11 @@ void closeRecordset(ado::RecordsetPtr &rs)
     rs.reset();
 }
 
-ado::RecordsetPtr openUpdatable(const QString &sql, const ado::ConnectionPtr &connection)
+ado::RecordsetPtr openUpdatable(const clsPartyList::Statement &statement, const ado::ConnectionPtr &connection)
 {
     ado::RecordsetPtr rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);
-    rs->Open(sql, connection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+    rs->Open(statement.sql, connection, ado::adOpenKeyset, ado::adLockOptimistic, -1, statement.params);
     return rs;
 }
 
@@ -122,48 +122,54 @@ void clsPartyList::letShowDeleted(bool blnShowDeleted)
     Load();
 }
 
-QString clsPartyList::relationshipSelection() const
+QString clsPartyList::relationshipSelection(QList<Variant> &params) const
 {
-    if (m_myRelationship < 1)
-        return QStringLiteral(" Where Id In ( Select Partyid1 From PartyRelationShip Where Partyid2 = ")
-               + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_theirRelationship) + u')';
-    return QStringLiteral(" Where Id In ( Select Partyid2 From PartyRelationShip Where Partyid1 = ")
-           + num(m_relatedParty) + QStringLiteral(" And RelationShip = ") + num(m_myRelationship) + u')';
+    if (m_myRelationship < 1) {
+        params << m_relatedParty << m_theirRelationship;
+        return QStringLiteral(
+            " Where Id In ( Select Partyid1 From PartyRelationShip Where Partyid2 = ? And RelationShip = ?)");
+    }
+    params << m_relatedParty << m_myRelationship;
+    return QStringLiteral(
+        " Where Id In ( Select Partyid2 From PartyRelationShip Where Partyid1 = ? And RelationShip = ?)");
 }
 
-// Every filter is a number, so the texts hold no value from outside.
-QString clsPartyList::partyStatement() const
+clsPartyList::Statement clsPartyList::partyStatement() const
 {
+    QList<Variant> params;
     QString where;
     bool status = true; // whether the status condition is joined with And
     if (m_partySubType >= 1) {
         where = (m_partyType == envZYNOrganisationType
-                     ? QStringLiteral(" Where Id In ( Select Id From Organisation Where Type = ")
-                     : QStringLiteral(" Where Id In ( Select Id From Individual Where Type = "))
-                + num(m_partySubType) + u')';
+                     ? QStringLiteral(" Where Id In ( Select Id From Organisation Where Type = ?)")
+                     : QStringLiteral(" Where Id In ( Select Id From Individual Where Type = ?)"));
+        params << m_partySubType;
     } else if (m_relatedParty > 0) {
-        where = relationshipSelection();
+        where = relationshipSelection(params);
     } else if (m_partyType == envZYNOrganisationType) {
         where = QStringLiteral(" Where Id In ( Select Id From Organisation )");
     } else if (m_partyType == envZYNIndividualType || m_partyType == envZYNEmployeeType) {
-        where = QStringLiteral(" Where Type = ") + num(m_partyType)
-                + QStringLiteral(" And Id In ( Select Id From Individual )");
+        where = QStringLiteral(" Where Type = ? And Id In ( Select Id From Individual )");
+        params << m_partyType;
     } else {
         status = false;
     }
     if (!m_showDeleted)
         where += (status ? QStringLiteral(" And Status <> ") : QStringLiteral(" Where Status <> ")) + num(Deleted);
-    return QStringLiteral("SELECT * FROM Party") + where + QStringLiteral(" ORDER by Id");
+    return {QStringLiteral("SELECT * FROM Party") + where + QStringLiteral(" ORDER by Id"), params};
 }
 
-QString clsPartyList::subTableStatement(const QString &table) const
+clsPartyList::Statement clsPartyList::subTableStatement(const QString &table) const
 {
+    QList<Variant> params;
     QString where;
-    if (m_partySubType >= 1)
-        where = QStringLiteral(" Where Type = ") + num(m_partySubType);
-    else if (m_relatedParty > 0)
-        where = relationshipSelection();
-    return QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER by Id");
+    if (m_partySubType >= 1) {
+        where = QStringLiteral(" Where Type = ?");
+        params << m_partySubType;
+    } else if (m_relatedParty > 0) {
+        where = relationshipSelection(params);
+    }
+    return {QStringLiteral("SELECT * FROM ") + table + where + QStringLiteral(" ORDER by Id"), params};
 }
 
 void clsPartyList::Load()
@@ -171,7 +177,7 @@ void clsPartyList::Load()
     const automation::CallScope call(*this, u"Load");
     quietly([&] {
         const ado::ConnectionPtr connection = HearthService::connection();
-        const QString partySql = partyStatement();
+        const Statement parties = partyStatement();
         m_individuals = openUpdatable(subTableStatement(QStringLiteral("Individual")), connection);
         m_organisations = openUpdatable(subTableStatement(QStringLiteral("Organisation")), connection);
         service::Column type(QStringLiteral("Type")), status(QStringLiteral("Status")), name(QStringLiteral("Name")),
@@ -179,7 +185,7 @@ void clsPartyList::Load()
             updated(QStringLiteral("LastUpdated")), updatedBy(QStringLiteral("LastUpdatedBy"));
         SubRowReader individualReader(clsParty::individualColumns());
         SubRowReader organisationReader(clsParty::organisationColumns());
-        loadRows(partySql, Updatable, false, [&](clsParty &party, ado::Recordset &rs) {
+        loadRows(parties.sql, parties.params, Updatable, false, [&](clsParty &party, ado::Recordset &rs) {
             // A party that cannot join the collection ends the load there:
             // a list never created, or a second Load that meets a held party.
             if (!m_items.exists() || m_items.ItemByKey(keyOf(party.Id())))

@@ -35,9 +35,15 @@ public:
     static const automation::ClassInfo &automationClass();
 
     // The statements of a Load under the current filters, for the rows of
-    // Party, Individual and Organisation.
-    QString partyStatement() const;
-    QString subTableStatement(const QString &table) const;
+    // Party, Individual and Organisation. The filters' values are bound, so
+    // the relations of every party run one text.
+    struct Statement
+    {
+        QString sql;
+        QList<automation::Variant> params; // the values of its markers, in order
+    };
+    Statement partyStatement() const;
+    Statement subTableStatement(const QString &table) const;
 
     // Interface members, in interface order.
     void Create() override;
@@ -114,8 +120,9 @@ public:
     void setDefaults() {}
 
 private:
-    // The sub-select of the relationship filter, or empty text without one.
-    QString relationshipSelection() const;
+    // The sub-select of the relationship filter (its values added to
+    // params), or empty text without one.
+    QString relationshipSelection(QList<automation::Variant> &params) const;
     // The columns of one sub-table as a load reads them, each looked up by
     // name once per load rather than once per party.
     struct SubRowReader

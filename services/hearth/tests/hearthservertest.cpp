@@ -143,8 +143,8 @@ TEST_P(PartiesById, TheSampleContactsThroughTheEarlyBoundInterfaces)
     ASSERT_EQ(phones->Count(), 1);
     EXPECT_EQ(phones->Item(Variant(qint16(1)))->LocalNumber(), u"960123");
     EXPECT_EQ(ann->PhoneList(), phones) << "a child list is held";
-    // Ann works for the company.
-    const std::shared_ptr<_clsPartyList> employer = ann->MyRelation(envZYNRELEmployer);
+    // Ann works for the company: the contact editor's row, the company first.
+    const std::shared_ptr<_clsPartyList> employer = ann->TheirRelation(envZYNRELEmployer);
     ASSERT_EQ(employer->Count(), 1);
     EXPECT_EQ(employer->Item(Variant(qint16(1)))->Id(), 1);
     // An assignment writes through the list that loaded her.

@@ -208,11 +208,12 @@ void clsAppraisal::insertOwnRow(ado::Recordset &rs)
 void clsAppraisal::CreateStandAlone(qint32 lngId)
 {
     quietly([&] {
-        const QString sql = QStringLiteral("SELECT * FROM Appraisal Where Id = ") + QString::number(lngId);
+        // The id is bound, so every appraisal opens one text.
+        const QString sql = QStringLiteral("SELECT * FROM Appraisal Where Id = ?");
         m_ownRows = ado::Recordset::create();
         m_ownConnection = QuarryService::connection();
         m_ownRows->setCursorLocation(ado::adUseClient);
-        m_ownRows->Open(sql, m_ownConnection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+        m_ownRows->Open(sql, m_ownConnection, ado::adOpenKeyset, ado::adLockOptimistic, -1, {lngId});
         ado::Recordset &rs = *m_ownRows;
         if (lngId != 0) {
             setDefaults();

@@ -152,33 +152,36 @@ void clsAppraisalDetailList::reloadLines()
     Load();
 }
 
-QString clsAppraisalDetailList::loadStatement() const
+QString clsAppraisalDetailList::loadStatement(QList<automation::Variant> &params) const
 {
     const QString select = QStringLiteral("SELECT * FROM AppraisalDetail Where ");
-    const QString ordinary = select + QStringLiteral("Appraisal = ") + num(m_appraisal)
-                             + QStringLiteral(" AND Parent = ") + num(m_parent);
+    const auto ordinary = [&] {
+        params = {m_appraisal, m_parent};
+        return select + QStringLiteral("Appraisal = ? AND Parent = ?");
+    };
     if (m_questionsOnly) {
         if (m_listType == envZYNAppraisalQuestion)
             return select + QStringLiteral("Source In ( Select Id from AppraisalSource Where Type = ")
                    + num(envZYNAppraisalQuestion) + QStringLiteral(")") + kOnOffer + QStringLiteral(" ORDER By Id");
         if (m_listType == envZYNAppraisalAutoText)
-            return ordinary + QStringLiteral(" ORDER By Ordering");
+            return ordinary() + QStringLiteral(" ORDER By Ordering");
         return QString();
     }
     if (m_selectionOnly) {
         if (m_listType == envZYNAppraisalSection)
             return select + QStringLiteral("Parent = 0") + kOnOffer + QStringLiteral(" Order by Id");
         if (m_listType == envZYNAppraisalQuestion || m_listType == envZYNAppraisalAutoText)
-            return ordinary + QStringLiteral(" ORDER By Id");
+            return ordinary() + QStringLiteral(" ORDER By Id");
         return QString();
     }
-    return ordinary + QStringLiteral(" ORDER By Ordering");
+    return ordinary() + QStringLiteral(" ORDER By Ordering");
 }
 
 void clsAppraisalDetailList::Load()
 {
     quietly([&] {
-        const QString sql = loadStatement();
+        QList<automation::Variant> params;
+        const QString sql = loadStatement(params);
         if (sql.isEmpty())
             throw automation::Error(automation::Error::Failed, classInfo().progId(),
                                     QStringLiteral("No lines to select for this list type and mode"));
@@ -187,7 +190,7 @@ void clsAppraisalDetailList::Load()
         m_connection = QuarryService::connection();
         m_recordset->setCursorLocation(ado::adUseClient);
         const OpenMode mode = m_readOnly ? ForwardReadOnly : Updatable;
-        m_recordset->Open(sql, m_connection, mode.cursor, mode.lock, -1);
+        m_recordset->Open(sql, m_connection, mode.cursor, mode.lock, -1, params);
         ado::Recordset &rs = *m_recordset;
         Column appraisal(QStringLiteral("Appraisal"));
         Column id(QStringLiteral("Id"));

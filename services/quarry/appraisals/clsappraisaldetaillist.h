@@ -72,7 +72,10 @@ private:
     // Whether a line of the list's type joins the collection (in the
     // questions mode only questions and auto texts do).
     bool holdsLines() const;
-    QString loadStatement() const;
+    // The select text of the list's mode; an appraisal's own lines have the
+    // appraisal and parent bound (into params), so every appraisal's list
+    // runs one text.
+    QString loadStatement(QList<automation::Variant> &params) const;
     void destroyLines();
     void reloadLines();
 

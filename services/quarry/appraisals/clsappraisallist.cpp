@@ -18,11 +18,6 @@ using automation::Variant;
 
 namespace {
 
-QString num(qint32 n)
-{
-    return QString::number(n);
-}
-
 const QString kContent = QStringLiteral("Content");
 
 } // namespace
@@ -114,20 +109,26 @@ std::shared_ptr<clsAppraisal> clsAppraisalList::ItemWithId(qint32 lngId) const
     return m_items.ItemByKey(keyFor(lngId));
 }
 
-QString clsAppraisalList::loadStatement()
+QString clsAppraisalList::loadStatement(QList<automation::Variant> &params)
 {
     QString sql = QStringLiteral("SELECT * FROM Appraisal");
     if (m_listType != 0) {
         m_listType = 1;
         sql += QStringLiteral(" WHERE Type = ") + QStringLiteral("1");
-        if (!m_loadAll)
-            sql += QStringLiteral(" AND Parent = ") + num(m_parentId);
+        if (!m_loadAll) {
+            sql += QStringLiteral(" AND Parent = ?");
+            params << m_parentId;
+        }
     } else {
         sql += QStringLiteral(" WHERE Type = ") + QStringLiteral("0");
-        if (m_party > 0)
-            sql += QStringLiteral(" AND PartyId = ") + num(m_party);
-        if (m_templateAppraisals)
-            sql += QStringLiteral(" AND Parent = ") + num(m_parentId);
+        if (m_party > 0) {
+            sql += QStringLiteral(" AND PartyId = ?");
+            params << m_party;
+        }
+        if (m_templateAppraisals) {
+            sql += QStringLiteral(" AND Parent = ?");
+            params << m_parentId;
+        }
     }
     if (!m_showDeleted)
         sql += QStringLiteral(" AND Status <> ") + QStringLiteral("3");
@@ -137,12 +138,13 @@ QString clsAppraisalList::loadStatement()
 void clsAppraisalList::Load()
 {
     quietly([&] {
-        const QString sql = loadStatement();
+        QList<automation::Variant> params;
+        const QString sql = loadStatement(params);
         const auto list = self();
         m_recordset = ado::Recordset::create();
         m_connection = QuarryService::connection();
         m_recordset->setCursorLocation(ado::adUseClient);
-        m_recordset->Open(sql, m_connection, Updatable.cursor, Updatable.lock, -1);
+        m_recordset->Open(sql, m_connection, Updatable.cursor, Updatable.lock, -1, params);
         ado::Recordset &rs = *m_recordset;
         Column id(QStringLiteral("Id"));
         Column title(QStringLiteral("Title"));

@@ -59,7 +59,9 @@ public:
 
 private:
     QString keyFor(qint32 id) const;
-    QString loadStatement();
+    // The select text of the list's filters; the template and party are
+    // bound (into params), so every party's list runs one text.
+    QString loadStatement(QList<automation::Variant> &params);
     // Requery, then the row set on the item's row.
     void findCurrent(clsAppraisal &item);
 

@@ -21,11 +21,6 @@ using automation::Variant;
 
 namespace {
 
-QString num(qint32 n)
-{
-    return QString::number(n);
-}
-
 // The ids of one IN list of a sub-folder query; a level of a large tree
 // goes in several queries.
 constexpr qsizetype kIdsPerQuery = 500;
@@ -172,9 +167,12 @@ void clsFolderList::Load()
 
 void clsFolderList::loadSteps()
 {
-    QString sql = QStringLiteral("SELECT * FROM Folder Where Product = ") + num(m_parentId);
+    // The product and type are bound, so every product's tree runs one of two texts.
+    QString sql = QStringLiteral("SELECT * FROM Folder Where Product = ?");
+    QList<Variant> params{m_parentId};
     if (isFolderType(m_listType) && !m_everyType) {
-        sql += QStringLiteral(" AND Type = ") + num(m_listType);
+        sql += QStringLiteral(" AND Type = ?");
+        params << m_listType;
     } else {
         // Every type; Add gives a folder without a type of its own the
         // document type.
@@ -186,7 +184,7 @@ void clsFolderList::loadSteps()
     m_recordset = ado::Recordset::create();
     m_connection = QuarryService::connection();
     m_recordset->setCursorLocation(ado::adUseClient);
-    m_recordset->Open(sql, m_connection, Updatable.cursor, Updatable.lock, -1);
+    m_recordset->Open(sql, m_connection, Updatable.cursor, Updatable.lock, -1, params);
 
     Tree tree;
     bool renumberedBelow = false;
@@ -249,23 +247,27 @@ bool clsFolderList::readSubFolders(Tree &tree)
             // The folders of this part of the level that can have sub-folders
             // (a folder with the id 0 would find the top of every product).
             QHash<qint32, size_t> parents;
-            QStringList ids;
+            QList<Variant> ids;
             for (size_t k = from; k < level.size() && k < from + size_t(kIdsPerQuery); ++k) {
                 const Tree::Node &n = tree.nodes[level[k]];
                 if (n.id > 0 && !parents.contains(n.id)) {
                     parents.insert(n.id, level[k]);
-                    ids << num(n.id);
+                    ids << n.id;
                 }
             }
             if (ids.isEmpty())
                 continue;
             // No condition on Product or Type: a folder's sub-folders come
             // whatever their type. Each parent's rows in "Ordering, Title".
+            // The ids are bound, so levels of one size run one text.
+            QString markers = QStringLiteral("?");
+            for (qsizetype k = 1; k < ids.size(); ++k)
+                markers += QStringLiteral(",?");
             const auto rs = ado::Recordset::create();
             rs->setCursorLocation(ado::adUseClient);
-            rs->Open(QStringLiteral("SELECT * From Folder Where Parent IN (") + ids.join(u',')
+            rs->Open(QStringLiteral("SELECT * From Folder Where Parent IN (") + markers
                          + QStringLiteral(") ORDER By Parent, Ordering, Title"),
-                     m_connection, ado::adOpenStatic, ado::adLockOptimistic, -1);
+                     m_connection, ado::adOpenStatic, ado::adLockOptimistic, -1, ids);
             Tree::Columns columns;
             // Parents whose rows stopped at a row that could not be read: the
             // rest of their level comes after it in tree order.
@@ -522,23 +524,20 @@ void clsFolderList::Remove(std::shared_ptr<clsFolder> objFolder)
 
 void clsFolderList::removeSubFolders(qint32 folderId)
 {
-    removeRows(QStringLiteral("SELECT * From Folder Where Parent = ") + num(folderId)
-               + QStringLiteral(" ORDER By Ordering, Title"));
+    removeRows(QStringLiteral("SELECT * From Folder Where Parent = ? ORDER By Ordering, Title"), {folderId});
 }
 
 void clsFolderList::RemoveUnreached()
 {
-    quietly([&] {
-        removeRows(QStringLiteral("SELECT * From Folder Where Product = ") + num(m_parentId)
-                   + QStringLiteral(" ORDER By Id"));
-    });
+    quietly([&] { removeRows(QStringLiteral("SELECT * From Folder Where Product = ? ORDER By Id"), {m_parentId}); });
 }
 
-void clsFolderList::removeRows(const QString &sql)
+void clsFolderList::removeRows(const QString &sql, const QList<Variant> &params)
 {
     const auto rs = ado::Recordset::create();
     rs->setCursorLocation(ado::adUseClient);
-    rs->Open(sql, m_connection ? m_connection : QuarryService::connection(), ado::adOpenStatic, ado::adLockReadOnly, -1);
+    rs->Open(sql, m_connection ? m_connection : QuarryService::connection(), ado::adOpenStatic, ado::adLockReadOnly, -1,
+             params);
     const bool wasRemoving = m_removing;
     m_removing = true;
     const auto restore = qScopeGuard([&] { m_removing = wasRemoving; });

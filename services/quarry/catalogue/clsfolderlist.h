@@ -69,8 +69,8 @@ private:
     void reload();
     void removeSubFolders(qint32 folderId);
     // Removes, as part of a removed subtree, the folder of each row of sql
-    // (held by the list or made from its row).
-    void removeRows(const QString &sql);
+    // run with params for its markers (held by the list or made from its row).
+    void removeRows(const QString &sql, const QList<automation::Variant> &params);
 
     qint32 m_parentId;
     qint32 m_listType;

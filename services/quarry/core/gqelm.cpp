@@ -175,16 +175,22 @@ qint32 gQELM::GetNextId(const QString &strTableName, qint32 lngId)
         if (!isSuiteTable(strTableName))
             throw automation::Error(automation::Error::InvalidProcedureCall, QStringLiteral("Quarry.gQELM"),
                                     QStringLiteral("Not a table of the suite: %1").arg(strTableName));
+        // The group or document is bound, so every one of them runs one text.
         QString sql = QStringLiteral("Select Max(Id) + 1 As NextId From ") + strTableName;
+        QList<automation::Variant> params;
         const bool entryOfGroup = strTableName == u"Type" && lngId >= 1;
         if (strTableName == u"Type") {
-            if (lngId < 1)
+            if (lngId < 1) {
                 sql += QStringLiteral(" Where Grp = Id");
-            else
-                sql += QStringLiteral(" Where Grp = ") + QString::number(lngId) + QStringLiteral(" And Id <> Grp");
+            } else {
+                sql += QStringLiteral(" Where Grp = ? And Id <> Grp");
+                params << lngId;
+            }
         }
-        if (strTableName == u"Field" && lngId >= 1)
-            sql += QStringLiteral(" Where DocumentId = ") + QString::number(lngId);
+        if (strTableName == u"Field" && lngId >= 1) {
+            sql += QStringLiteral(" Where DocumentId = ?");
+            params << lngId;
+        }
 
         // A command of its own on the connection as it is: an object that
         // never opened its connection gets an empty one, and the query fails.
@@ -193,7 +199,7 @@ qint32 gQELM::GetNextId(const QString &strTableName, qint32 lngId)
         const auto command = ado::Command::create();
         command->setActiveConnection(m_connection);
         command->setCommandText(sql);
-        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText);
+        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText, params);
         const std::optional<qint32> next = firstNumber(rs, QStringLiteral("NextId"));
         if (next)
             result = *next != 0 ? *next : 1;
@@ -315,10 +321,10 @@ qint32 gQELM::GetMasterListId(qint32 lngGroup, const QString &strTitle)
         const auto command = ado::Command::create();
         command->setActiveConnection(Connection());
         // The title is a value, not part of the statement: one holding a
-        // quote finds its entry.
-        command->setCommandText(QStringLiteral("Select Id From Type Where Grp = ") + QString::number(lngGroup)
-                                + QStringLiteral(" And Title = ?"));
-        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText, {automation::Variant(strTitle)});
+        // quote finds its entry. The group is bound too, so every group runs
+        // one text.
+        command->setCommandText(QStringLiteral("Select Id From Type Where Grp = ? And Title = ?"));
+        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText, {lngGroup, automation::Variant(strTitle)});
         const std::optional<qint32> id = firstNumber(rs, QStringLiteral("Id"));
         if (id)
             result = *id;

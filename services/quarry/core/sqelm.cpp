@@ -85,7 +85,7 @@ QString sQELM::GetTypeTitleById(qint32 id)
 
     // A group's row and an entry of another group may share the id; the
     // group's own row is the answer, whatever order the engine gives.
-    ExecuteSql(QStringLiteral("Select Title, Grp From Type Where Id = ") + num(id));
+    ExecuteSql(QStringLiteral("Select Title, Grp From Type Where Id = ?"), {id});
     const ado::RecordsetPtr rs = state.lastRecordset;
     QString title;
     bool first = true;
@@ -113,8 +113,8 @@ QString sQELM::GetAppraisalTitle(qint32 appraisalId)
         return UnattachedTitle;
     if (appraisalId == state.appraisalTitle.id)
         return state.appraisalTitle.title;
-    const QString title = lookup(QStringLiteral("Select Title From Appraisal Where Id = ") + num(appraisalId),
-                                 QStringLiteral("Title"), Variant(QString()))
+    const QString title = lookup(QStringLiteral("Select Title From Appraisal Where Id = ?"), QStringLiteral("Title"),
+                                 Variant(QString()), {appraisalId})
                               .toString();
     state.appraisalTitle.id = appraisalId;
     state.appraisalTitle.title = title;
@@ -125,8 +125,8 @@ qint32 sQELM::GetDocumentFieldCount(qint32 documentId)
 {
     if (documentId < 1)
         return 0;
-    return lookup(QStringLiteral("Select count(*) As FieldCount From Field Where DocumentId = ") + num(documentId),
-                  QStringLiteral("FieldCount"), Variant(qint32(0)))
+    return lookup(QStringLiteral("Select count(*) As FieldCount From Field Where DocumentId = ?"),
+                  QStringLiteral("FieldCount"), Variant(qint32(0)), {documentId})
         .toInt32();
 }
 
@@ -134,10 +134,10 @@ qint32 sQELM::GetTypeCode(qint32 group, const QString &title)
 {
     if (title.isEmpty() || group <= 0)
         return 0;
-    // The title is bound as a value, so one holding a quote finds its entry.
-    const Variant value = lookup(QStringLiteral("Select Code From Type Where Grp = ") + num(group)
-                                     + QStringLiteral(" And Title = ?"),
-                                 QStringLiteral("Code"), Variant::null(), {Variant(title)});
+    // The title is bound as a value, so one holding a quote finds its entry;
+    // the group too, so every group runs one text.
+    const Variant value = lookup(QStringLiteral("Select Code From Type Where Grp = ? And Title = ?"),
+                                 QStringLiteral("Code"), Variant::null(), {group, Variant(title)});
     const QString code = value.isNull() ? QString() : value.toString();
     if (code.isEmpty())
         return 0;
@@ -158,8 +158,9 @@ QString sQELM::GetTypeTitles(qint32 group, const QString &ids)
     if (group == state.titles.group && ids == state.titles.ids)
         return state.titles.titles;
 
-    // Every id is read as a number before it goes into the text.
-    QString sql = QStringLiteral("Select Id, Title From Type Where Grp = ") + num(group);
+    // Every id is read as a number and bound, so lists of one length run one text.
+    QString sql = QStringLiteral("Select Id, Title From Type Where Grp = ?");
+    QList<Variant> params{group};
     const bool isList = ids.contains(u',');
     std::vector<qint16> listed;
     if (isList) {
@@ -170,17 +171,19 @@ QString sQELM::GetTypeTitles(qint32 group, const QString &ids)
                 throw automation::Error(automation::Error::SubscriptOutOfRange, QStringLiteral("Quarry"),
                                         QStringLiteral("Subscript out of range"));
             listed.push_back(id);
-            conditions << QStringLiteral("Id = ") + num(id);
+            conditions << QStringLiteral("Id = ?");
+            params << id;
         }
         sql += QStringLiteral(" And (") + conditions.join(QStringLiteral(" Or ")) + QStringLiteral(")");
     } else {
-        sql += QStringLiteral(" And Id = ") + num(idPiece32(ids));
+        sql += QStringLiteral(" And Id = ?");
+        params << idPiece32(ids);
     }
 
     const auto rs = ado::Recordset::create();
     state.lastRecordset = rs;
     rs->setCursorLocation(ado::adUseClient);
-    rs->Open(sql, ThreadState::qelm().Connection(), ado::adOpenKeyset, ado::adLockReadOnly, -1);
+    rs->Open(sql, ThreadState::qelm().Connection(), ado::adOpenKeyset, ado::adLockReadOnly, -1, params);
     QString result;
     if (!rs->Eof()) {
         if (!isList) {
@@ -250,14 +253,15 @@ void sQELM::ShiftOrdering(qint32 tableGroup, qint32 ordering, qint32 product, qi
 Variant sQELM::GetNextOrdering(qint32 first, qint32 parent, qint32 tableGroup)
 {
     return quietResult<Variant>(Variant(), [&](Variant &result) {
+        // The owner and parent are bound, so every level runs one text.
         QString sql;
         if (tableGroup == FolderTable)
             sql = QStringLiteral("Select Max(Ordering) + 1 as NextOrdering From Folder")
-                  + QStringLiteral(" Where Product = ") + num(first) + QStringLiteral(" And Parent = ") + num(parent);
+                  + QStringLiteral(" Where Product = ? And Parent = ?");
         else
             sql = QStringLiteral("Select Max(Ordering) + 1 as NextOrdering From AppraisalDetail")
-                  + QStringLiteral(" Where Appraisal = ") + num(first) + QStringLiteral(" And Parent = ") + num(parent);
-        ExecuteSql(sql);
+                  + QStringLiteral(" Where Appraisal = ? And Parent = ?");
+        ExecuteSql(sql, {first, parent});
         const ado::RecordsetPtr rs = ThreadState::current().lastRecordset;
         if (rs && rs->State() != ado::adStateClosed) {
             if (!rs->Eof()) {
@@ -275,9 +279,8 @@ void sQELM::DeleteSourceIfUnused(qint32 textId)
     if (textId <= 0)
         return;
     const qint32 uses = lookup(QStringLiteral(
-                                   "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = ")
-                                   + num(textId),
-                               QStringLiteral("NumberOfOccurances"), Variant(qint32(0)))
+                                   "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Source = ?"),
+                               QStringLiteral("NumberOfOccurances"), Variant(qint32(0)), {textId})
                             .toInt32();
     if (uses < 1) {
         ExecuteSql(QStringLiteral("Delete * From AppraisalSource Where Id = ") + num(textId));
@@ -290,9 +293,8 @@ bool sQELM::CountUnattachedSourceUse(qint32 textId)
     if (textId <= 0)
         return false;
     return lookup(QStringLiteral(
-                      "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Appraisal = 0 And Source = ")
-                      + num(textId),
-                  QStringLiteral("NumberOfOccurances"), Variant(qint32(0)))
+                      "Select count(*) AS NumberOfOccurances From AppraisalDetail Where Appraisal = 0 And Source = ?"),
+                  QStringLiteral("NumberOfOccurances"), Variant(qint32(0)), {textId})
                .toInt32()
            > 0;
 }

@@ -85,8 +85,7 @@ bool clsFieldList::LoadForDelete() const
 void clsFieldList::Load()
 {
     quietly([&] {
-        const QString sql = QStringLiteral("SELECT * FROM Field Where DocumentId = ") + QString::number(m_document)
-                            + QStringLiteral(" ORDER by Id");
+        const QString sql = QStringLiteral("SELECT * FROM Field Where DocumentId = ? ORDER by Id");
         Column documentId(QStringLiteral("DocumentId"));
         Column availableFieldId(QStringLiteral("AvailableFieldId"));
         Column isMaster(QStringLiteral("IsMaster"));
@@ -99,7 +98,7 @@ void clsFieldList::Load()
         Column prompt(QStringLiteral("Prompt"));
         Column comment(QStringLiteral("Comment"));
         // The lets only store here: the field is not in the list yet.
-        loadRows(sql, Updatable, false, [&](clsField &f, ado::Recordset &rs) {
+        loadRows(sql, {m_document}, Updatable, false, [&](clsField &f, ado::Recordset &rs) {
             f.letDocument(documentId.number(rs));
             f.letAvailableFieldId(availableFieldId.number(rs));
             if (m_loadForDelete)

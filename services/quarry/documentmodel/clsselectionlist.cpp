@@ -127,12 +127,12 @@ clsSelectionList::Query clsSelectionList::query()
         q.columns << column;
     }
     q.sql = m_tableId == kSkillTable ? QStringLiteral("Select Id, Type, ") : QStringLiteral("Select Id, ");
-    q.sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table + condition()
+    q.sql += selected.join(QStringLiteral(", ")) + QStringLiteral(" From ") + table + condition(q.params)
              + QStringLiteral(" Order by Id");
     return q;
 }
 
-QString clsSelectionList::condition() const
+QString clsSelectionList::condition(QList<Variant> &params) const
 {
     const QString deleted = QString::number(envZYNPartyDeleted);
     const QString liveParties = QStringLiteral("Id In (Select Id from party where Status <> ") + deleted
@@ -146,14 +146,15 @@ QString clsSelectionList::condition() const
             return QStringLiteral(" Where ") + liveParties;
         return QString();
     }
-    const QString party = QString::number(m_partyId);
+    params << m_partyId;
     if (partyTable)
-        return QStringLiteral(" Where Id = ") + party + QStringLiteral(" And Status <> ") + deleted;
+        return QStringLiteral(" Where Id = ? And Status <> ") + deleted;
     if (personOrOrganisation)
-        return QStringLiteral(" Where Id = ") + party + QStringLiteral(" And ") + liveParties;
+        return QStringLiteral(" Where Id = ? And ") + liveParties;
     if (m_masterId <= 0)
-        return QStringLiteral(" Where PartyId = ") + party;
-    return QStringLiteral(" Where PartyId = ") + party + QStringLiteral(" And Id = ") + QString::number(m_masterId);
+        return QStringLiteral(" Where PartyId = ?");
+    params << m_masterId;
+    return QStringLiteral(" Where PartyId = ? And Id = ?");
 }
 
 QString clsSelectionList::composeRow(ado::Recordset &rs, int firstValueColumn, const QStringList &columns)
@@ -189,7 +190,7 @@ void clsSelectionList::Fill()
     quietly([&] {
         const Query q = query();
         const int firstValueColumn = m_tableId == kSkillTable ? 2 : 1;
-        loadRows(q.sql, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
+        loadRows(q.sql, q.params, KeysetReadOnly, false, [&](clsSelectionData &item, ado::Recordset &rs) {
             item.setRecordValue(composeRow(rs, firstValueColumn, q.columns));
         });
         sQELM::ReleaseCommand();

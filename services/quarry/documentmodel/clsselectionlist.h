@@ -60,15 +60,18 @@ public:
 
 private:
     // The select text of the source table with the catalogue's spellings
-    // of its names, and the value columns' names as the definition gives
-    // them.
+    // of its names, the values of its markers, and the value columns' names
+    // as the definition gives them.
     struct Query
     {
         QString sql;
+        QList<automation::Variant> params;
         QStringList columns;
     };
     Query query();
-    QString condition() const;
+    // The Where clause; the party and entry are bound (added to params), so
+    // every party's selection runs one text.
+    QString condition(QList<automation::Variant> &params) const;
     // The display text of one row, from its first value column on.
     QString composeRow(ado::Recordset &rs, int firstValueColumn, const QStringList &columns);
 

@@ -65,8 +65,9 @@ void clsDocGlossary::LoadEntry()
         // The row set is kept for the text, read on its first use.
         m_command = ado::Command::create();
         m_command->setActiveConnection(ThreadState::qelm().Connection());
-        m_command->setCommandText(QStringLiteral("SELECT * FROM Glossary WHERE Id = ") + QString::number(m_id));
-        m_entry = m_command->Execute(ado::adCmdText);
+        // The id is bound: a link list loads each of its entries with one text.
+        m_command->setCommandText(QStringLiteral("SELECT * FROM Glossary WHERE Id = ?"));
+        m_entry = m_command->Execute(ado::adCmdText, {m_id});
         if (m_entry->State() == ado::adStateClosed || m_entry->Eof())
             return;
         m_title = m_entry->Fields(QStringLiteral("Title")).Value().toString();

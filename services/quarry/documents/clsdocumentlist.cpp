@@ -49,15 +49,15 @@ void clsDocumentList::Destroy()
 void clsDocumentList::Load()
 {
     quietly([&] {
-        QString sql = QStringLiteral("SELECT * FROM Document Where Type = 0 AND Parent = ")
-                      + QString::number(m_parentId);
+        QString sql = QStringLiteral("SELECT * FROM Document Where Type = 0 AND Parent = ?");
         if (!m_loadDeleted)
             sql += QStringLiteral(" AND Status <> 3");
         sql += QStringLiteral(" ORDER by Title");
         // Every column must hold a value: a Null ends the load at its row.
         // The stored file and the texts are read on first use.
         clsDocument::RowColumns columns;
-        loadRows(sql, Updatable, false, [&](clsDocument &d, ado::Recordset &rs) { d.takeLoaded(columns, rs); });
+        loadRows(sql, {m_parentId}, Updatable, false,
+                 [&](clsDocument &d, ado::Recordset &rs) { d.takeLoaded(columns, rs); });
     });
 }
 

@@ -60,8 +60,9 @@ void clsDocXref::LoadEntry()
     quietly([&] {
         const ado::CommandPtr command = ado::Command::create();
         command->setActiveConnection(ThreadState::qelm().Connection());
-        command->setCommandText(QStringLiteral("SELECT * FROM XRef WHERE Id = ") + QString::number(m_id));
-        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText);
+        // The id is bound: a link list loads each of its entries with one text.
+        command->setCommandText(QStringLiteral("SELECT * FROM XRef WHERE Id = ?"));
+        const ado::RecordsetPtr rs = command->Execute(ado::adCmdText, {m_id});
         if (rs->State() == ado::adStateClosed)
             return;
         if (!rs->Eof()) {

@@ -64,16 +64,20 @@ void clsTemplateList::letWithFields(const automation::Variant &value)
 void clsTemplateList::Load()
 {
     quietly([&] {
+        // The folder is bound, so every folder's list runs one text.
         QString sql = QStringLiteral("SELECT * FROM Document Where Type = 1");
-        if (!m_loadAll)
-            sql += QStringLiteral(" AND Parent = ") + QString::number(m_parentId);
+        QList<automation::Variant> params;
+        if (!m_loadAll) {
+            sql += QStringLiteral(" AND Parent = ?");
+            params << m_parentId;
+        }
         sql += QStringLiteral(" ORDER by Title");
         // A new row set in place of the earlier one, which is let go.
         const std::shared_ptr<clsTemplateList> list = self();
         m_recordset = ado::Recordset::create();
         m_connection = QuarryService::connection();
         m_recordset->setCursorLocation(ado::adUseClient);
-        m_recordset->Open(sql, m_connection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+        m_recordset->Open(sql, m_connection, ado::adOpenKeyset, ado::adLockOptimistic, -1, params);
         ado::Recordset &rs = *m_recordset;
         Column id(QStringLiteral("Id"));
         clsTemplate::RowColumns columns;

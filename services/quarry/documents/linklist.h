@@ -42,10 +42,9 @@ public:
     {
         quietly([&] {
             const QString sql = QStringLiteral("SELECT * FROM ") + Derived::tableName()
-                                + QStringLiteral(" Where Document = ") + QString::number(m_document)
-                                + QStringLiteral(" Order By Id");
+                                + QStringLiteral(" Where Document = ? Order By Id");
             Column document(QStringLiteral("Document"));
-            this->loadRows(sql, Base::Updatable, false, [&](Item &link, ado::Recordset &rs) {
+            this->loadRows(sql, {m_document}, Base::Updatable, false, [&](Item &link, ado::Recordset &rs) {
                 link.letDocument(document.number(rs));
                 link.LoadEntry();
             });

@@ -293,8 +293,9 @@ protected:
         m_ownRecordset = ado::Recordset::create();
         m_ownConnection = ThreadState::qelm().Connection();
         m_ownRecordset->setCursorLocation(ado::adUseClient);
-        m_ownRecordset->Open(QStringLiteral("SELECT * FROM Document Where Id = ") + QString::number(id),
-                             m_ownConnection, ado::adOpenKeyset, ado::adLockOptimistic, -1);
+        // The id is bound, so every document opens one text.
+        m_ownRecordset->Open(QStringLiteral("SELECT * FROM Document Where Id = ?"), m_ownConnection, ado::adOpenKeyset,
+                             ado::adLockOptimistic, -1, {id});
     }
     ado::Recordset &ownRow()
     {

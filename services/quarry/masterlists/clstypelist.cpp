@@ -185,16 +185,16 @@ void clsTypeList::Load()
 {
     const automation::CallScope call(*this, u"Load");
     quietly([&] {
-        const QString sql = QStringLiteral("SELECT * FROM Type Where Grp = ") + QString::number(m_groupId)
-                            + QStringLiteral(" AND Grp <> Id ORDER By Title");
+        const QString sql = QStringLiteral("SELECT * FROM Type Where Grp = ? AND Grp <> Id ORDER By Title");
         Column grp(QStringLiteral("Grp"));
         Column title(QStringLiteral("Title"));
         Column code(QStringLiteral("Code"));
-        loadRows(sql, m_readOnly ? ForwardReadOnly : Updatable, m_readOnly, [&](clsType &e, ado::Recordset &rs) {
-            e.setGroup(grp.number(rs));
-            e.letTitle(title.text(rs));
-            e.letCode(code.text(rs));
-        });
+        loadRows(sql, {m_groupId}, m_readOnly ? ForwardReadOnly : Updatable, m_readOnly,
+                 [&](clsType &e, ado::Recordset &rs) {
+                     e.setGroup(grp.number(rs));
+                     e.letTitle(title.text(rs));
+                     e.letCode(code.text(rs));
+                 });
     });
 }
 

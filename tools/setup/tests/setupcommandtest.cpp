@@ -5,6 +5,7 @@
 #include "desktop/frame/security/dayaccesscode.h"
 #include "desktop/frame/security/dayclock.h"
 #include "desktop/frame/settings/settingsstore.h"
+#include "desktop/frame/windows/tinfoform.h"
 #include "platform/ado/ado.h"
 #include "platform/automation/libraryloader.h"
 #include "platform/registry/registry.h"
@@ -82,6 +83,14 @@ TEST(SetupCommandTest, ShowPrintsEveryTableWithItsRowCount)
     ASSERT_TRUE(document) << reader.errorString().toStdString();
     EXPECT_TRUE(reader.warnings().isEmpty()) << reader.warnings().join(" | ").toStdString();
     EXPECT_TRUE(made.out.contains("Wrote the blank document")) << made.out.toStdString();
+    // The navigator's hint, which its Notice box loads from there at every
+    // showing: the box's own paragraphs.
+    QFile hint(QFileInfo(env.databaseFile()).absoluteDir().filePath("MainHint.rtf"));
+    ASSERT_TRUE(hint.open(QIODevice::ReadOnly));
+    const auto hintDocument = reader.read(hint.readAll());
+    ASSERT_TRUE(hintDocument) << reader.errorString().toStdString();
+    EXPECT_EQ(hintDocument->plainText().split(u'\r', Qt::SkipEmptyParts), frame::TInfoForm::navigatorHintParagraphs());
+    EXPECT_FALSE(run({"datasource"}).out.contains("hint")) << "one already there stays";
 
     const Outcome shown = run({"show"});
     ASSERT_EQ(shown.code, 0) << shown.err.toStdString();
@@ -158,6 +167,8 @@ TEST(SetupCommandTest, WrongUsageExitsWithTwo)
         {{"register", "extra"}, "unexpected argument \"extra\""},
         {{"day-code", "extra"}, "day-code takes no options"},
         {{"day-code", "--date", "x"}, "day-code takes no options"},
+        {{"organisation", "A", "B"}, "organisation takes no options"},
+        {{"organisation", " "}, "the organisation's name is empty"},
     };
     for (const auto &c : cases) {
         const Outcome r = run(c.arguments);
@@ -209,6 +220,22 @@ TEST(SetupCommandTest, DayCodePrintsTodaysCodeOfThisInstallation)
     // Another installation has a secret of its own.
     testsupport::TempRegistry other;
     EXPECT_EQ(run({"day-code"}).out.size(), 5);
+}
+
+TEST(SetupCommandTest, OrganisationPrintsAndSetsTheNameTheProgramsShow)
+{
+    SetupEnvironment env;
+    ASSERT_EQ(run({"register"}).code, 0);
+    EXPECT_EQ(run({"organisation"}).out, "\n");
+    // The sample names its own organisation while none is set.
+    const Outcome sample = run({"datasource", "--sample"});
+    EXPECT_TRUE(sample.out.contains("Named the organisation \"Sample Trading Ltd\"")) << sample.out.toStdString();
+    EXPECT_EQ(frame::ReadRegistryValue("Company"), "Sample Trading Ltd");
+    const Outcome set = run({"organisation", "Dunn & Co"});
+    EXPECT_EQ(set.code, 0) << set.err.toStdString();
+    EXPECT_EQ(run({"organisation"}).out, "Dunn & Co\n");
+    EXPECT_FALSE(run({"datasource", "--sample"}).out.contains("Named")) << "a name already set stays";
+    EXPECT_EQ(frame::ReadRegistryValue("Company"), "Dunn & Co");
 }
 
 TEST(SetupCommandTest, RegisterWithoutServerLibrariesSaysSo)

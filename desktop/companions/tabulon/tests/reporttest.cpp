@@ -61,6 +61,13 @@ TEST_P(ReportTest, SavedOpenedPreviewedAndExported)
         const auto window = start();
         EXPECT_EQ(texts(window->templateList()),
                   QStringList({"Leave Request", "Order Enquiry", "Supply Contract", "Welcome Letter"}));
+        // No title shows cut short.
+        for (int c = 0; c < 2; ++c) {
+            QTreeWidget *list = window->templateList();
+            const int shown = list->columnWidth(c);
+            list->resizeColumnToContents(c);
+            EXPECT_EQ(shown, list->columnWidth(c)) << "column " << c << " fits its texts";
+        }
         EXPECT_FALSE(window->saveAction()->isEnabled());
         newReport(*window, QStringLiteral("Leave Q3"));
         EXPECT_TRUE(window->saveAction()->isEnabled());

@@ -10,6 +10,8 @@
 
 #include "platform/automation/enumerator.h"
 #include "platform/automation/foreach.h"
+#include "services/common/tests/odbctrace.h"
+#include "services/hearth/core/ghearth.h"
 #include "services/hearth/details/tests/detailstest.h"
 #include "testsupport/automation/quietfailures.h"
 #include "testsupport/automation/variantprinter.h"
@@ -237,6 +239,48 @@ TEST_P(PartyListTest, LoadAddChangeRemoveOfEveryPair)
         list.call("Destroy");
         EXPECT_EQ(list.get("Count"), Variant(qint32(0)));
         EXPECT_TRUE(list.get("Item", {qint16(1)}).isNothing());
+    }
+}
+
+TEST_P(PartyListTest, ListsOfTwoPartiesHoldAndWriteTheirOwnRows)
+{
+    for (const Pair &pair : pairs()) {
+        SCOPED_TRACE(pair.list);
+        const QString table = QString::fromLatin1(pair.table);
+        // Row 1 is party 7's, rows 2 and 3 party 8's.
+        for (const qint32 party : {7, 8, 8}) {
+            const Object list = reloaded(pair, party);
+            const Object item = pair.makeItem();
+            for (const Property &p : pair.properties)
+                item.let(p.name, p.first);
+            list.call("Add", {item});
+            list.call("Destroy");
+        }
+        // One text with the party bound; the third load runs the statement
+        // the connection kept from the first two.
+        const Object mine = reloaded(pair, 7);
+        const Object other = reloaded(pair, 8);
+        EXPECT_EQ(reloaded(pair, 7).get("Count"), Variant(qint32(1)));
+        EXPECT_EQ(mine.get("Count"), Variant(qint32(1)));
+        EXPECT_EQ(other.get("Count"), Variant(qint32(2)));
+
+        // Each list writes its own rows.
+        const Property &p = pair.properties.front();
+        Object(mine.get("Item", {qint32(1)})).let(p.name, p.second);
+        Object(other.get("Item", {qint32(3)})).let(p.name, p.second);
+        EXPECT_EQ(Object(reloaded(pair, 7).get("Item", {qint32(1)})).get(p.name), p.second);
+        const Object reread = reloaded(pair, 8);
+        EXPECT_EQ(Object(reread.get("Item", {qint32(2)})).get(p.name), p.first);
+        EXPECT_EQ(Object(reread.get("Item", {qint32(3)})).get(p.name), p.second);
+        other.call("Add", {pair.makeItem()});
+        EXPECT_EQ(rows(table, QStringLiteral("PartyId = 8")), 3);
+        EXPECT_EQ(rows(table, QStringLiteral("PartyId = 7")), 1);
+        // A third party's list prepares nothing: its text is the one kept.
+        const int prepared = service::testing::tracedCalls(gHearth::OpenConnection(), {"SQLPrepare"}, [&] {
+            EXPECT_EQ(reloaded(pair, 9).get("Count"), Variant(qint32(0)));
+        });
+        EXPECT_EQ(prepared, 0);
+        execute(QStringLiteral("Delete From ") + table);
     }
 }
 

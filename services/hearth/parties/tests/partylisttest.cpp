@@ -319,8 +319,8 @@ TEST_P(PartyListTest, TheSampleContactsLoadInIdOrder)
     EXPECT_EQ(ann.get("CreatedByText"), Variant(QStringLiteral("John Smith")));
     EXPECT_EQ(Object(Object(ann.get("PhoneList")).get("Item", {qint16(1)})).get("LocalNumber"),
               Variant(QStringLiteral("960123")));
-    // Ann works for the company.
-    EXPECT_EQ(ids(Object(ann.get("MyRelation", {qint32(1)}))), (std::vector<qint32>{1}));
+    // Ann works for the company: the contact editor's row, the company first.
+    EXPECT_EQ(ids(Object(ann.get("TheirRelation", {qint32(1)}))), (std::vector<qint32>{1}));
     EXPECT_EQ(loadedList({.type = 3}).get("Count"), Variant(qint32(2)));
     list.call("Destroy");
 }

@@ -107,6 +107,28 @@ TEST_P(FolderListTest, LoadsInTreeOrderAndRenumbersEveryLevel)
     EXPECT_EQ(storedNumber("Folder", "Ordering", 4), 4);
 }
 
+TEST_P(FolderListTest, ALevelTooLargeForOneQueryOfIdsFindsEverySubFolder)
+{
+    // The sub-folders of a level are read 500 parents to a query: 501 top
+    // folders take two, the second with one parent's id.
+    constexpr qint32 top = 501;
+    for (qint32 i = 1; i <= top; ++i)
+        insertFolder({.id = i, .title = QStringLiteral("T%1").arg(i, 3, 10, QLatin1Char('0')), .ordering = i});
+    for (const qint32 parent : {1, 500, 501})
+        insertFolder({.id = 1000 + parent, .title = "sub", .parent = parent, .ordering = 1});
+
+    const auto l = list();
+    EXPECT_EQ(l->Count(), top + 3);
+    for (const qint32 parent : {1, 500, 501}) {
+        const auto sub = l->ItemWithId(1000 + parent);
+        ASSERT_NE(sub, nullptr) << parent;
+        EXPECT_EQ(sub->Parent(), parent);
+    }
+    // Numbered in pre-order: each sub-folder straight after its parent.
+    EXPECT_EQ(l->ItemWithId(1001)->Index(), 2);
+    EXPECT_EQ(l->ItemWithId(1501)->Index(), top + 3);
+}
+
 TEST_P(FolderListTest, PositionsFollowTheTreeAndIndexNumbersItInPreOrder)
 {
     insertTree();

@@ -4,6 +4,8 @@
 // that hands a master's chosen record to the fields depending on it.
 #include "services/quarry/documentmodel/clsfieldlist.h"
 
+#include "services/common/tests/odbctrace.h"
+#include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
 #include "services/quarry/documentmodel/clsselectionlist.h"
 #include "services/quarry/documentmodel/tests/documentmodeltest.h"
@@ -136,6 +138,35 @@ TEST_P(FieldListTest, FieldsAreNumberedWithinTheirDocument)
     auto none = list(0);
     EXPECT_EQ(none->Count(), 1);
     EXPECT_EQ(add(*none, field(Typed))->Id(), 6);
+}
+
+TEST_P(FieldListTest, ListsOfTwoDocumentsHoldAndWriteTheirOwnRows)
+{
+    // Field 1 of either document: a write finds its row by document and id.
+    insertField({.id = 1, .document = 1, .definition = Typed, .value = "one"});
+    insertField({.id = 1, .document = 2, .definition = Typed, .value = "other"});
+    insertField({.id = 2, .document = 2, .definition = Typed, .value = "other two"});
+    // One text with the document bound; the third load runs the statement
+    // the connection kept from the first two.
+    const auto mine = list(1);
+    const auto other = list(2);
+    EXPECT_EQ(list(1)->Count(), 1);
+    EXPECT_EQ(mine->Count(), 1);
+    EXPECT_EQ(other->Count(), 2);
+    EXPECT_EQ(other->ItemWithId(2)->Value(), "other two");
+
+    mine->ItemWithId(1)->letValue("mine, changed");
+    other->ItemWithId(1)->letValue("other, changed");
+    EXPECT_EQ(fieldText(1, 1, "Value"), "mine, changed");
+    EXPECT_EQ(fieldText(2, 1, "Value"), "other, changed");
+    EXPECT_EQ(add(*other, field(Typed))->Id(), 3);
+    EXPECT_EQ(rows("Field", "DocumentId = 2"), 3);
+    EXPECT_EQ(rows("Field", "DocumentId = 1"), 1);
+    // A third document's list prepares nothing: its text is the one kept.
+    insertField({.id = 1, .document = 3, .definition = Typed});
+    const int prepared = service::testing::tracedCalls(ThreadState::qelm().Connection(), {"SQLPrepare"},
+                                                       [&] { EXPECT_EQ(list(3)->Count(), 1); });
+    EXPECT_EQ(prepared, 0);
 }
 
 TEST_P(FieldListTest, LoadFillsEachFieldFromItsDefinition)

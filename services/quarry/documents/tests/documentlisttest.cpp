@@ -116,6 +116,26 @@ TEST_P(DocumentListTest, LoadSelectsTheTemplatesDocumentsByTitle)
     EXPECT_EQ(alpha->Id(), -1);
 }
 
+TEST_P(DocumentListTest, ListsOfTwoTemplatesRequeryAndWriteTheirOwnRows)
+{
+    insertDocument({1, "First", 0, 1, 1, 42, 42, Template});
+    insertDocument({2, "Second", 0, 1, 1, 42, 42, OtherTemplate});
+    // Both lists run one text with their own template bound; the load in
+    // between runs the statement the connection kept from the first two.
+    const auto mine = documents(Template);
+    const auto other = documents(OtherTemplate);
+    EXPECT_EQ(titles(*documents(Template)), (QStringList{"First"}));
+    // A held document's setter requeries its own list and finds its row there.
+    other->ItemWithId(2)->letTitle("Second, renamed");
+    mine->ItemWithId(1)->letTitle("First, renamed");
+    EXPECT_EQ(documentText(2, "Title"), "Second, renamed");
+    EXPECT_EQ(documentText(1, "Title"), "First, renamed");
+    mine->Add(document("Added"));
+    EXPECT_EQ(titles(*mine), (QStringList{"First, renamed", "Added"}));
+    EXPECT_EQ(titles(*documents(Template)), (QStringList{"Added", "First, renamed"}));
+    EXPECT_EQ(titles(*documents(OtherTemplate)), (QStringList{"Second, renamed"}));
+}
+
 TEST_P(DocumentListTest, EachWriterWritesExactlyItsColumns)
 {
     const auto list = documents(Template);

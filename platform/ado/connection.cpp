@@ -212,7 +212,9 @@ void addEngineDefaults(ConnectionText &odbc, Engine engine)
         // statement prepared for the next run; stepping through them as they
         // are fetched instead ends with the statement dropped, so that every
         // run of a kept statement would be prepared anew. The layer reads
-        // every row at Open either way, and the read lock ends sooner.
+        // every row at Open either way, and the read lock ends sooner. A text
+        // run for the first time costs the same either way (the setting is
+        // the connection's, not a statement's).
         setDefault(QStringLiteral("StepAPI"), QStringLiteral("0"));
         // Foreign keys are enforced only when asked for, per connection.
         setDefault(QStringLiteral("FKSupport"), QStringLiteral("1"));

@@ -2,6 +2,8 @@
 
 #include "platform/ado/recordset.h"
 
+#include <utility>
+
 namespace ado {
 
 Field::Field(Recordset *recordset, int column) : m_recordset(recordset), m_column(column) {}
@@ -9,13 +11,14 @@ Field::Field(Recordset *recordset, int column) : m_recordset(recordset), m_colum
 QString Field::Name() const
 {
     m_recordset->requireOpen();
-    return m_recordset->m_columns[m_column].name;
+    // Read without detaching the list the connection may share for the next open.
+    return std::as_const(m_recordset->m_columns)[m_column].name;
 }
 
 DataType Field::Type() const
 {
     m_recordset->requireOpen();
-    switch (m_recordset->m_columns[m_column].kind) {
+    switch (std::as_const(m_recordset->m_columns)[m_column].kind) {
     case ColumnKind::Int16:
         return adSmallInt;
     case ColumnKind::Int32:

@@ -64,7 +64,12 @@ void nullOrdering(const QString &sql, const QList<SqlToken> &tokens, QList<Edit>
 
 QString JetDialect::rewrite(const QString &sql, Engine engine)
 {
-    const QList<SqlToken> tokens = SqlTokenizer::tokenize(sql);
+    return rewriteTokenized(sql, engine).text;
+}
+
+JetDialect::Rewritten JetDialect::rewriteTokenized(const QString &sql, Engine engine)
+{
+    QList<SqlToken> tokens = SqlTokenizer::tokenize(sql);
     QList<Edit> edits;
 
     if (tokens.size() >= 3 && isWord(sql, tokens[0], "delete") && tokens[1].isSymbol(sql, QLatin1StringView("*"))
@@ -76,12 +81,13 @@ QString JetDialect::rewrite(const QString &sql, Engine engine)
         nullOrdering(sql, tokens, edits);
 
     if (edits.isEmpty())
-        return sql;
+        return {sql, std::move(tokens)};
     QString text = sql;
     std::sort(edits.begin(), edits.end(), [](const Edit &a, const Edit &b) { return a.at > b.at; });
     for (const Edit &e : edits)
         text.replace(e.at, e.removed, e.inserted);
-    return text;
+    tokens = SqlTokenizer::tokenize(text);
+    return {std::move(text), std::move(tokens)};
 }
 
 } // namespace ado

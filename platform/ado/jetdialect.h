@@ -1,7 +1,9 @@
 #pragma once
 
 #include "platform/ado/enums.h"
+#include "platform/ado/sqltoken.h"
 
+#include <QList>
 #include <QString>
 
 namespace ado {
@@ -21,6 +23,15 @@ class JetDialect
 {
 public:
     static QString rewrite(const QString &sql, Engine engine);
+
+    // The text rewritten with its tokens, for a caller that reads it on:
+    // most texts pass unchanged, and their tokens are read once.
+    struct Rewritten
+    {
+        QString text;
+        QList<SqlToken> tokens; // of text
+    };
+    static Rewritten rewriteTokenized(const QString &sql, Engine engine);
 };
 
 } // namespace ado

@@ -42,6 +42,14 @@ const void *ParameterSet::Slot::data() const
     }
 }
 
+qint64 ParameterSet::boundBytes() const
+{
+    qint64 bytes = 0;
+    for (size_t i = 0; i < m_count; ++i)
+        bytes += m_slots[i].bufferLength;
+    return bytes;
+}
+
 void ParameterSet::clear()
 {
     for (size_t i = 0; i < m_count; ++i) {

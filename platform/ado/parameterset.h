@@ -34,6 +34,8 @@ public:
     // Binds every buffer to the statement; returns the first failing return code.
     SQLRETURN bind(SQLHSTMT statement);
     qsizetype size() const { return qsizetype(m_count); }
+    // The bytes of the text and byte arrays bound now.
+    qint64 boundBytes() const;
 
 private:
     struct Slot

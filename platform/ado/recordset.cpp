@@ -14,6 +14,7 @@
 #include "platform/ado/tablecatalog.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace ado {
 
@@ -26,6 +27,28 @@ const QString kSource = QStringLiteral("ado.Recordset");
 bool isPlainItem(const QString &item)
 {
     return !item.contains(QLatin1Char('*'));
+}
+
+// A key of a name that names equal without regard to case share: each
+// character case-folded as QString::compare folds it, one by one (a pair
+// of surrogates left out, as folding keeps such a character outside the
+// basic plane).
+size_t nameKey(QStringView name)
+{
+    size_t key = 0;
+    for (const QChar ch : name) {
+        char16_t u = ch.unicode();
+        if (u < 0x80) {
+            if (u >= 'A' && u <= 'Z')
+                u += 'a' - 'A';
+        } else if (ch.isSurrogate()) {
+            continue;
+        } else {
+            u = ch.toCaseFolded().unicode();
+        }
+        key = key * 31 + u;
+    }
+    return key;
 }
 
 } // namespace
@@ -93,11 +116,15 @@ void Recordset::clearRows()
 {
     m_open = false;
     m_table.reset();
-    m_rows.reset({});
+    // Values are let go at once (a long one may be large); the memory for
+    // the next rows goes to the connection.
+    m_rows.clear();
+    if (m_session)
+        m_session->keepRows(std::exchange(m_rows, RowTable{}));
     m_live = 0;
     m_pending.clear();
     m_editMode = adEditNone;
-    m_fieldIndex.clear();
+    m_fieldKeys.clear();
     m_fieldCount = 0;
 }
 
@@ -118,6 +145,7 @@ void Recordset::load()
     Statement &statement = *prepared.statement;
 
     run(statement);
+    m_rows = m_session->takeRows();
     m_rows.reset(ResultReader::kindsOf(m_columns));
     if (!ResultReader::read(statement, m_columns, m_rows, prepared.rowByRow)) {
         // A value longer than the driver said: the query again, row by row.
@@ -163,8 +191,8 @@ Recordset::Prepared Recordset::reuse(PreparedQuery kept)
 Recordset::Prepared Recordset::prepareAnew()
 {
     const Engine engine = m_session->engine();
-    const QString text = JetDialect::rewrite(m_sql, engine);
-    const SelectQuery query(text);
+    JetDialect::Rewritten text = JetDialect::rewriteTokenized(m_sql, engine);
+    const SelectQuery query(text.text, std::move(text.tokens));
 
     // Rows of one table carry their identity in hidden columns, so that they
     // can be written back and their long columns read later.
@@ -227,12 +255,8 @@ void Recordset::mapFields()
         if (m_columns[i].hidden)
             continue;
         if (visibleField >= int(m_fields.size()))
-            m_fields.push_back(std::make_unique<Field>(this, i));
-        m_fields[visibleField]->m_column = i;
-        // Duplicate names: the first column of a name wins.
-        const QString key = m_columns[i].name.toLower();
-        if (!m_fieldIndex.contains(key))
-            m_fieldIndex.insert(key, visibleField);
+            m_fields.emplace_back(this, i);
+        m_fields[size_t(visibleField)].m_column = i;
         ++visibleField;
     }
     m_fieldCount = visibleField;
@@ -252,7 +276,18 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
     const Engine engine = m_session->engine();
     const QStringList hidden = plan ? plan->hiddenExpressions : QStringList();
     statement.prepare(query.withExtraColumns(hidden));
-    m_columns = ResultReader::describe(statement);
+    // The columns the query selects as they are: "*" gives the table's in
+    // order, spelt as the catalogue spells them.
+    const auto baseIndex = [&](int position, const QString &name) {
+        if (!table || (!query.selectsAll() && !query.selectsColumn(name)))
+            return -1;
+        return position < table->columns.size() && table->columns[position].name == name ? position
+                                                                                         : table->columnIndex(name);
+    };
+    m_columns = ResultReader::describe(statement, [&](int position, const QString &name) -> const TableColumn * {
+        const int base = baseIndex(position, name);
+        return base >= 0 ? &table->columns[base] : nullptr;
+    });
     m_lazyPlaceholders = false;
     if (m_columns.isEmpty())
         return;
@@ -275,9 +310,7 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
     bool anyLong = false;
     for (int i = 0; i < m_visible; ++i) {
         ColumnInfo &c = m_columns[i];
-        if (!query.selectsAll() && !query.selectsColumn(c.name))
-            continue;
-        c.baseColumn = table->columnIndex(c.name);
+        c.baseColumn = baseIndex(i, c.name);
         if (c.baseColumn < 0)
             continue;
         const TableColumn &base = table->columns[c.baseColumn];
@@ -286,8 +319,8 @@ void Recordset::prepare(Statement &statement, const SelectQuery &query, const st
         if (plan && c.isLong())
             anyLong = true;
         // A surrogate key is the row's identity, not a field.
-        if (plan && query.selectsAll() && !query.selectsColumn(base.name)
-            && base.name.compare(KeyedTable::surrogateName(), Qt::CaseInsensitive) == 0)
+        if (plan && query.selectsAll() && TableInfo::sameName(base.name, KeyedTable::surrogateName())
+            && !query.selectsColumn(base.name))
             c.hidden = true;
     }
     if (!anyLong)
@@ -426,7 +459,7 @@ void Recordset::Find(const QString &criteria, qint64 skip, SearchDirection direc
         throw AdoError::arguments(kSource, QStringLiteral("The search direction is not known."));
     const FindCriterion criterion = FindCriterion::parse(criteria);
     const int field = fieldIndex(criterion.column());
-    const int column = m_fields[field]->m_column;
+    const int column = m_fields[size_t(field)].m_column;
     flush();
     const bool forward = direction == adSearchForward;
     if (forward ? m_position >= m_rows.rowCount() : m_position < 0)
@@ -565,15 +598,24 @@ void Recordset::Close()
 int Recordset::fieldIndex(const QString &name) const
 {
     requireOpen();
-    const auto it = m_fieldIndex.constFind(name.toLower());
-    if (it == m_fieldIndex.constEnd())
-        throw AdoError::itemNotFound(kSource, name);
-    return it.value();
+    if (m_fieldKeys.empty()) {
+        m_fieldKeys.reserve(size_t(m_fieldCount));
+        for (int f = 0; f < m_fieldCount; ++f)
+            m_fieldKeys.push_back(nameKey(m_columns[m_fields[size_t(f)].m_column].name));
+    }
+    // Duplicate names: the first field of a name wins.
+    const size_t key = nameKey(name);
+    for (int f = 0; f < m_fieldCount; ++f) {
+        if (m_fieldKeys[size_t(f)] == key
+            && m_columns[m_fields[size_t(f)].m_column].name.compare(name, Qt::CaseInsensitive) == 0)
+            return f;
+    }
+    throw AdoError::itemNotFound(kSource, name);
 }
 
 Field &Recordset::Fields(const QString &name)
 {
-    return *m_fields[size_t(fieldIndex(name))];
+    return m_fields[size_t(fieldIndex(name))];
 }
 
 Field &Recordset::Fields(int index)
@@ -581,7 +623,7 @@ Field &Recordset::Fields(int index)
     requireOpen();
     if (index < 0 || index >= m_fieldCount)
         throw AdoError::itemNotFound(kSource, QString::number(index));
-    return *m_fields[size_t(index)];
+    return m_fields[size_t(index)];
 }
 
 int Recordset::FieldCount() const
@@ -607,7 +649,7 @@ Recordset::Pending *Recordset::pending(int column)
 
 Variant Recordset::cellValue(qsizetype row, int column)
 {
-    if (m_rows.isUnread(row, column) && m_columns[column].lazy) {
+    if (std::as_const(m_columns)[column].lazy && m_rows.isUnread(row, column)) {
         const Variant value = m_table->read(row, column);
         m_rows.set(row, column, value);
         return value;
@@ -618,7 +660,7 @@ Variant Recordset::cellValue(qsizetype row, int column)
 Variant Recordset::fieldValue(int column)
 {
     const qsizetype row = currentRow();
-    if (const Pending *p = pending(column))
+    if (const Pending *p = m_pending.empty() ? nullptr : pending(column))
         return pendingValue(*p);
     return cellValue(row, column);
 }

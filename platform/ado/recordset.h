@@ -9,10 +9,10 @@
 #include "platform/ado/statementcache.h"
 #include "platform/automation/variant.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -158,9 +158,11 @@ private:
     qsizetype m_live = 0; // rows not deleted
     qsizetype m_position = 0;
     std::unique_ptr<KeyedTable> m_table;
-    std::vector<std::unique_ptr<Field>> m_fields;
-    int m_fieldCount = 0; // fields of the current query (m_fields may hold more)
-    QHash<QString, int> m_fieldIndex;
+    std::deque<Field> m_fields; // a deque: references stay valid as it grows
+    int m_fieldCount = 0;       // fields of the current query (m_fields may hold more)
+    // A key per field of its name without regard to case, made when a field
+    // is first asked for by name: equal names have equal keys.
+    mutable std::vector<size_t> m_fieldKeys;
 
     ado::EditMode m_editMode = adEditNone;
     std::vector<Pending> m_pending;

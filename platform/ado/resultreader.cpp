@@ -18,6 +18,8 @@
 #include <limits>
 #include <memory>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace ado {
@@ -90,6 +92,22 @@ QString fromWide(const SQLWCHAR *text, size_t chars)
     return QString(reinterpret_cast<const QChar *>(text), qsizetype(chars));
 }
 
+// A column's type name in UTF-8. A database declares few types, met again
+// in every result: each is decoded once on a thread and shared after that.
+QString typeNameFromUtf8(const char *bytes, size_t size)
+{
+    constexpr size_t kKept = 32;
+    thread_local std::vector<std::pair<std::string, QString>> decoded;
+    for (const auto &[utf8, name] : decoded) {
+        if (utf8.size() == size && std::memcmp(utf8.data(), bytes, size) == 0)
+            return name;
+    }
+    QString name = QString::fromUtf8(bytes, qsizetype(size));
+    if (decoded.size() < kKept)
+        decoded.emplace_back(std::string(bytes, size), name);
+    return name;
+}
+
 // Reads a character column in pieces until the driver says it is complete;
 // once the driver tells the remaining length, the rest comes in one piece.
 // Each piece goes to append (its characters, without the terminating one).
@@ -133,8 +151,8 @@ ColumnKind ResultReader::kindFor(SQLSMALLINT sqlType, const QString &typeName, S
 {
     if (sqlType == SQL_BIT || TableCatalog::isYesNoTypeName(typeName))
         return ColumnKind::Bool;
-    if (typeName.compare(QLatin1String("currency"), Qt::CaseInsensitive) == 0
-        || typeName.compare(QLatin1String("money"), Qt::CaseInsensitive) == 0)
+    if (TableInfo::sameName(typeName, QLatin1StringView("currency"))
+        || TableInfo::sameName(typeName, QLatin1StringView("money")))
         return ColumnKind::Currency;
     switch (sqlType) {
     case SQL_TINYINT:
@@ -178,30 +196,57 @@ QList<ColumnKind> ResultReader::kindsOf(const QList<ColumnInfo> &columns)
     return kinds;
 }
 
-QList<ColumnInfo> ResultReader::describe(Statement &statement)
+QList<ColumnInfo> ResultReader::describe(Statement &statement, const DeclaredColumn &declared)
 {
     QList<ColumnInfo> columns;
     const SQLSMALLINT count = statement.columnCount();
+    columns.reserve(count);
+    // SQLite's driver speaks UTF-8, the engine's own text: asked directly,
+    // it hands out its names as they are, where the wide calls have the
+    // driver manager convert each one (more than the driver's own work).
+    const bool utf8 = statement.session().engine() == Engine::SQLite;
     for (SQLUSMALLINT c = 1; c <= SQLUSMALLINT(count); ++c) {
-        SQLWCHAR name[512];
-        SQLSMALLINT nameLength = 0;
         ColumnInfo info;
         SQLSMALLINT nullable = 0;
-        statement.check(SQLDescribeColW(statement.handle(), c, name, SQLSMALLINT(std::size(name)), &nameLength,
-                                        &info.sqlType, &info.size, &info.digits, &nullable));
-        info.name = fromWide(name, size_t(qMin<qsizetype>(nameLength, qsizetype(std::size(name)) - 1)));
-        SQLWCHAR typeName[256];
+        SQLSMALLINT nameLength = 0;
         SQLSMALLINT typeLength = 0;
         SQLLEN numeric = 0;
-        if (SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
-                                           SQLSMALLINT(sizeof typeName), &typeLength, &numeric)))
-            info.typeName = fromWide(typeName,
-                                     size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
-        else
+        bool typed = false;
+        if (utf8) {
+            SQLCHAR name[1024];
+            statement.check(SQLDescribeCol(statement.handle(), c, name, SQLSMALLINT(sizeof name), &nameLength,
+                                           &info.sqlType, &info.size, &info.digits, &nullable));
+            info.name = QString::fromUtf8(reinterpret_cast<const char *>(name),
+                                          qMin<qsizetype>(nameLength, qsizetype(sizeof name) - 1));
+            if (const TableColumn *base = declared ? declared(int(c) - 1, info.name) : nullptr) {
+                info.typeName = base->typeName;
+                info.kind = kindFor(info.sqlType, info.typeName, info.digits);
+                columns.append(std::move(info));
+                continue;
+            }
+            char typeName[256];
+            typed = SQL_SUCCEEDED(SQLColAttribute(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
+                                                  SQLSMALLINT(sizeof typeName), &typeLength, &numeric));
+            if (typed)
+                info.typeName = typeNameFromUtf8(typeName, size_t(qBound(qsizetype(0), qsizetype(typeLength),
+                                                                         qsizetype(sizeof typeName) - 1)));
+        } else {
+            SQLWCHAR name[512];
+            statement.check(SQLDescribeColW(statement.handle(), c, name, SQLSMALLINT(std::size(name)), &nameLength,
+                                            &info.sqlType, &info.size, &info.digits, &nullable));
+            info.name = fromWide(name, size_t(qMin<qsizetype>(nameLength, qsizetype(std::size(name)) - 1)));
+            SQLWCHAR typeName[256];
+            typed = SQL_SUCCEEDED(SQLColAttributeW(statement.handle(), c, SQL_DESC_TYPE_NAME, typeName,
+                                                   SQLSMALLINT(sizeof typeName), &typeLength, &numeric));
+            if (typed)
+                info.typeName = fromWide(typeName,
+                                         size_t(qMin<qsizetype>(typeLength / 2, qsizetype(std::size(typeName)) - 1)));
+        }
+        if (!typed)
             qCDebug(adoLog).noquote() << "The driver gave no type name for the column" << info.name
                                       << "- its kind follows its SQL type alone.";
         info.kind = kindFor(info.sqlType, info.typeName, info.digits);
-        columns.append(info);
+        columns.append(std::move(info));
     }
     return columns;
 }

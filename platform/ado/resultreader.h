@@ -2,9 +2,12 @@
 
 #include "platform/ado/columninfo.h"
 #include "platform/ado/rowtable.h"
+#include "platform/ado/tableinfo.h"
 #include "platform/automation/variant.h"
 
 #include <QList>
+
+#include <functional>
 
 namespace ado {
 
@@ -17,8 +20,14 @@ class Statement;
 class ResultReader
 {
 public:
+    // A table's column that a result column (by position from 0 and name)
+    // reads as it is; null for any other.
+    using DeclaredColumn = std::function<const TableColumn *(int, const QString &)>;
     // The result columns as the driver describes them, each with its kind.
-    static QList<ColumnInfo> describe(Statement &statement);
+    // On SQLite, whose driver names a column's type as the table declares
+    // it, a column that declared finds takes its type name from there in
+    // place of asking the driver.
+    static QList<ColumnInfo> describe(Statement &statement, const DeclaredColumn &declared = {});
     static ColumnKind kindFor(SQLSMALLINT sqlType, const QString &typeName, SQLSMALLINT digits);
     static QList<ColumnKind> kindsOf(const QList<ColumnInfo> &columns);
 

@@ -12,14 +12,38 @@ using automation::Variant;
 
 void RowTable::reset(const QList<ColumnKind> &kinds)
 {
+    dropRows(qMax<size_t>(size_t(kinds.size()), 1));
     m_kinds.assign(kinds.begin(), kinds.end());
-    m_blocks.clear();
-    m_firstBlockRows = 0;
+}
+
+void RowTable::clear()
+{
+    dropRows(qMax<size_t>(m_kinds.size(), 1));
+}
+
+void RowTable::dropRows(size_t columns)
+{
+    const size_t cells = m_blocks.empty() ? 0 : m_firstBlockRows * qMax<size_t>(m_kinds.size(), 1);
+    // The first block, as rows of the new width, if it holds a first block's rows.
+    const size_t rows = std::min(cells / columns, kBlockMask + 1);
+    if (cells * sizeof(Cell) <= kKeptBytes && rows >= kFirstBlockRows) {
+        m_blocks.resize(1);
+        m_firstBlockRows = rows;
+    } else {
+        m_blocks.clear();
+        m_firstBlockRows = 0;
+    }
     m_deleted.clear();
-    m_arena.clear();
+    if (!m_arena.empty() && m_arenaChunk <= kKeptBytes) {
+        std::swap(m_arena.front(), m_arena.back());
+        m_arena.resize(1);
+    } else {
+        m_arena.clear();
+        m_arenaChunk = 0;
+    }
     m_arenaUsed = 0;
-    m_arenaChunk = 0;
     m_variants.clear();
+    m_variants.shrink_to_fit();
 }
 
 qsizetype RowTable::appendRow()

@@ -22,7 +22,11 @@ namespace ado {
 class RowTable
 {
 public:
+    // Drops every row; the memory of the first block and the last arena
+    // chunk stays for the next rows when it is small.
     void reset(const QList<ColumnKind> &kinds);
+    // The same with the columns as they are.
+    void clear();
 
     int columnCount() const { return int(m_kinds.size()); }
     qsizetype rowCount() const { return qsizetype(m_deleted.size()); }
@@ -66,6 +70,7 @@ private:
     static constexpr size_t kFirstBlockRows = 32; // the first block's rows to begin with
     static constexpr size_t kArenaShift = 20;     // arena chunks of up to 1 MiB
     static constexpr size_t kFirstArenaChunk = size_t(4) << 10;
+    static constexpr size_t kKeptBytes = size_t(64) << 10; // the most reset keeps of each
 
     Cell &cell(qsizetype row, int column)
     {
@@ -75,6 +80,8 @@ private:
     {
         return m_blocks[size_t(row) >> kBlockShift][(size_t(row) & kBlockMask) * m_kinds.size() + size_t(column)];
     }
+    // Drops every row and value for rows of that many cells.
+    void dropRows(size_t columns);
     // Room for bytes in the arena; returns their offset.
     quint64 reserveBytes(size_t bytes);
     const char *bytesAt(quint64 offset) const;

@@ -1,6 +1,7 @@
 #include "platform/ado/selectquery.h"
 
 #include "platform/ado/sqltokenizer.h"
+#include "platform/ado/tableinfo.h"
 
 namespace ado {
 
@@ -11,7 +12,7 @@ bool isOneOf(const QString &sql, const SqlToken &t, std::initializer_list<const 
     if (t.kind != SqlToken::Word)
         return false;
     for (const char *w : words) {
-        if (t.text(sql).compare(QLatin1StringView(w), Qt::CaseInsensitive) == 0)
+        if (t.isWord(sql, QLatin1StringView(w)))
             return true;
     }
     return false;
@@ -38,7 +39,7 @@ const std::initializer_list<const char *> kJoins = {
 class SelectQuery::Parser
 {
 public:
-    explicit Parser(const QString &sql) : m_sql(sql), m_tokens(SqlTokenizer::tokenize(sql)) {}
+    Parser(const QString &sql, QList<SqlToken> tokens) : m_sql(sql), m_tokens(std::move(tokens)) {}
 
     Parts parse();
 
@@ -173,13 +174,17 @@ bool SelectQuery::Parser::restKeepsOneTable(qsizetype i) const
     return true;
 }
 
-SelectQuery::SelectQuery(const QString &sql) : m_sql(sql), m_parts(Parser(sql).parse()) {}
+SelectQuery::SelectQuery(const QString &sql) : SelectQuery(sql, SqlTokenizer::tokenize(sql)) {}
+
+SelectQuery::SelectQuery(const QString &sql, QList<SqlToken> tokens)
+    : m_sql(sql), m_parts(Parser(m_sql, std::move(tokens)).parse())
+{}
 
 QString SelectQuery::expressionFor(const QString &columnName) const
 {
     for (const auto &item : m_parts.items) {
-        if (item.second.compare(columnName, Qt::CaseInsensitive) == 0
-            || (item.second.isEmpty() && item.first.compare(columnName, Qt::CaseInsensitive) == 0))
+        if (TableInfo::sameName(item.second, columnName)
+            || (item.second.isEmpty() && TableInfo::sameName(item.first, columnName)))
             return item.first;
     }
     return QString();
@@ -211,7 +216,7 @@ bool SelectQuery::isNumericExpression(const QString &expression)
 bool SelectQuery::selectsColumn(const QString &name) const
 {
     for (const QString &c : m_parts.plainColumns) {
-        if (c.compare(name, Qt::CaseInsensitive) == 0)
+        if (TableInfo::sameName(c, name))
             return true;
     }
     return false;

@@ -15,6 +15,8 @@ class SelectQuery
 {
 public:
     explicit SelectQuery(const QString &sql);
+    // The same for a text already split into its tokens.
+    SelectQuery(const QString &sql, QList<SqlToken> tokens);
 
     bool isSelect() const { return m_parts.select; }
     // One table in FROM, no joins, grouping, set operations, DISTINCT or aggregates.

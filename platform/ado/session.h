@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ado/enums.h"
+#include "platform/ado/rowtable.h"
 #include "platform/ado/statementcache.h"
 #include "platform/ado/tablecatalog.h"
 #include "platform/automation/error.h"
@@ -59,6 +60,13 @@ public:
     FetchBuffer takeFetchBuffer() { return std::exchange(m_fetchBuffer, FetchBuffer{}); }
     void keepFetchBuffer(FetchBuffer buffer) { m_fetchBuffer = std::move(buffer); }
 
+    // The rows of a row set that closed, their memory kept for the next
+    // row set to fill, as with the fetch buffer: a row set takes them when
+    // it reads (a second one at the same time starts empty) and gives them
+    // back when it closes.
+    RowTable takeRows() { return std::exchange(m_rows, RowTable{}); }
+    void keepRows(RowTable rows) { m_rows = std::move(rows); }
+
     automation::Error error(SQLSMALLINT handleType, SQLHANDLE handle, const QString &source) const;
     QString scrub(const QString &text) const;
 
@@ -71,6 +79,7 @@ private:
     TableCatalog m_catalog;
     StatementCache m_statements;
     FetchBuffer m_fetchBuffer;
+    RowTable m_rows;
 };
 
 } // namespace ado

@@ -25,7 +25,8 @@ struct SqlToken
     QStringView text(const QString &sql) const { return QStringView(sql).mid(begin, end - begin); }
     bool isWord(const QString &sql, QLatin1StringView word) const
     {
-        return kind == Word && text(sql).compare(word, Qt::CaseInsensitive) == 0;
+        // Case folding keeps each character one UTF-16 unit here.
+        return kind == Word && end - begin == word.size() && text(sql).compare(word, Qt::CaseInsensitive) == 0;
     }
     bool isSymbol(const QString &sql, QLatin1StringView symbol) const { return kind == Symbol && text(sql) == symbol; }
 };

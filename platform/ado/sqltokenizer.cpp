@@ -31,6 +31,7 @@ QList<SqlToken> SqlTokenizer::tokenize(const QString &sql)
 {
     QList<SqlToken> tokens;
     const qsizetype n = sql.size();
+    tokens.reserve(n / 4 + 8); // a token every few characters
     qsizetype i = 0;
     int depth = 0;
     while (i < n) {

@@ -17,6 +17,20 @@ SQLWCHAR *wide(const QString &text)
     return const_cast<SQLWCHAR *>(reinterpret_cast<const SQLWCHAR *>(text.utf16()));
 }
 
+// SQLite's driver takes its texts in UTF-8, the engine's own encoding;
+// given them so, the driver manager has nothing to convert.
+bool takesUtf8(const Session &session)
+{
+    return session.engine() == Engine::SQLite;
+}
+
+SQLCHAR *narrow(QByteArray &text)
+{
+    return reinterpret_cast<SQLCHAR *>(text.data());
+}
+
+constexpr qint64 kSpareParameterBytes = 64 * 1024;
+
 } // namespace
 
 Statement::Statement(std::shared_ptr<Session> session, QString source)
@@ -25,7 +39,8 @@ Statement::Statement(std::shared_ptr<Session> session, QString source)
     if (!m_session || !m_session->isOpen())
         throw AdoError::connectionInvalid(m_source);
     m_generation = m_session->generation();
-    if (!SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_session->handle(), &m_handle))) {
+    m_handle = m_session->statements().takeSpare();
+    if (m_handle == SQL_NULL_HSTMT && !SQL_SUCCEEDED(SQLAllocHandle(SQL_HANDLE_STMT, m_session->handle(), &m_handle))) {
         m_handle = SQL_NULL_HSTMT;
         throw m_session->error(SQL_HANDLE_DBC, m_session->handle(), m_source);
     }
@@ -43,9 +58,22 @@ Statement::~Statement()
 {
     // Disconnecting frees a connection's statements; a handle of an earlier
     // connection is not ours to free any more.
-    if (m_handle != SQL_NULL_HSTMT && m_session->isOpen() && m_session->generation() == m_generation
-        && !SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_STMT, m_handle)))
+    if (m_handle == SQL_NULL_HSTMT || !m_session->isOpen() || m_session->generation() != m_generation)
+        return;
+    // The driver keeps the values a statement ran with until the handle is
+    // prepared again: one that ran with long values is not kept waiting.
+    if (m_parameters.boundBytes() <= kSpareParameterBytes && resetHandle())
+        m_session->statements().keepSpare(m_handle);
+    else if (!SQL_SUCCEEDED(SQLFreeHandle(SQL_HANDLE_STMT, m_handle)))
         qCWarning(adoLog).noquote() << "Freeing a statement handle failed:" << diagnostics();
+}
+
+bool Statement::resetHandle()
+{
+    m_cursorOpen = false;
+    return !m_rowArraySet && SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_CLOSE))
+           && SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_UNBIND))
+           && SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_RESET_PARAMS));
 }
 
 void Statement::ensureUsable() const
@@ -75,7 +103,12 @@ void Statement::prepare(const QString &sql)
 {
     ensureUsable();
     closeCursor();
-    check(SQLPrepareW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    if (takesUtf8(*m_session)) {
+        QByteArray text = sql.toUtf8();
+        check(SQLPrepare(m_handle, narrow(text), SQLINTEGER(text.size())));
+    } else {
+        check(SQLPrepareW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    }
     m_text = sql;
 }
 
@@ -97,7 +130,12 @@ void Statement::execDirect(const QString &sql)
     closeCursor();
     SQLFreeStmt(m_handle, SQL_RESET_PARAMS);
     m_text.clear();
-    check(SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    if (takesUtf8(*m_session)) {
+        QByteArray text = sql.toUtf8();
+        check(SQLExecDirect(m_handle, narrow(text), SQLINTEGER(text.size())));
+    } else {
+        check(SQLExecDirectW(m_handle, wide(sql), SQLINTEGER(sql.size())));
+    }
     m_cursorOpen = true;
 }
 
@@ -132,9 +170,7 @@ void Statement::closeCursor()
 SQLHSTMT Statement::release()
 {
     ensureUsable();
-    m_cursorOpen = false;
-    if (!SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_CLOSE)) || !SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_UNBIND))
-        || !SQL_SUCCEEDED(SQLFreeStmt(m_handle, SQL_RESET_PARAMS)))
+    if (!resetHandle())
         return SQL_NULL_HSTMT;
     m_text.clear();
     const SQLHSTMT handle = m_handle;
@@ -145,9 +181,11 @@ SQLHSTMT Statement::release()
 void Statement::setRowArraySize(SQLULEN rows, SQLULEN *fetched)
 {
     ensureUsable();
+    m_rowArraySet = true; // until every attribute is set
     check(SQLSetStmtAttr(m_handle, SQL_ATTR_ROW_BIND_TYPE, reinterpret_cast<SQLPOINTER>(SQL_BIND_BY_COLUMN), 0));
     check(SQLSetStmtAttr(m_handle, SQL_ATTR_ROW_ARRAY_SIZE, reinterpret_cast<SQLPOINTER>(rows), 0));
     check(SQLSetStmtAttr(m_handle, SQL_ATTR_ROWS_FETCHED_PTR, fetched, 0));
+    m_rowArraySet = rows != 1 || fetched;
 }
 
 } // namespace ado

@@ -12,9 +12,11 @@ namespace ado {
 
 class Session;
 
-// One ODBC statement handle on a session, freed with the object. Every
-// failing call throws the driver's diagnostics. A statement whose session
-// was closed (or reconnected) since it was made refuses further use.
+// One ODBC statement handle on a session, given back to the session's
+// spare handles with the object (freed when it cannot be put back in a
+// fresh handle's state). Every failing call throws the driver's
+// diagnostics. A statement whose session was closed (or reconnected) since
+// it was made refuses further use.
 class Statement
 {
 public:
@@ -56,6 +58,9 @@ public:
 
 private:
     void ensureUsable() const;
+    // Closes the cursor and unbinds columns and parameters, as a handle is
+    // when it is new; false when the driver cannot.
+    bool resetHandle();
 
     std::shared_ptr<Session> m_session;
     QString m_source;
@@ -64,6 +69,7 @@ private:
     QString m_text;
     ParameterSet m_parameters;
     bool m_cursorOpen = false;
+    bool m_rowArraySet = false; // fetching in blocks, into memory that may be gone by now
 };
 
 } // namespace ado

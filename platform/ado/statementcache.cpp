@@ -61,11 +61,31 @@ void StatementCache::keep(PreparedQuery query)
     m_entries.push_back(std::move(query));
 }
 
+SQLHSTMT StatementCache::takeSpare()
+{
+    if (m_spares.empty())
+        return SQL_NULL_HSTMT;
+    const SQLHSTMT handle = m_spares.back();
+    m_spares.pop_back();
+    return handle;
+}
+
+void StatementCache::keepSpare(SQLHSTMT handle)
+{
+    if (m_spares.size() >= kSpares)
+        free(handle);
+    else
+        m_spares.push_back(handle);
+}
+
 void StatementCache::clear()
 {
     for (const PreparedQuery &q : m_entries)
         free(q.handle);
     m_entries.clear();
+    for (const SQLHSTMT handle : m_spares)
+        free(handle);
+    m_spares.clear();
     m_opened.clear();
     m_nextOpened = 0;
 }

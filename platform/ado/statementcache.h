@@ -34,9 +34,10 @@ struct PreparedQuery
 
 // The prepared queries of one connection, each handle lent to one open at a
 // time: take removes an entry, so two row sets never run on one handle, and
-// keep puts it back once its rows are read. Every handle is freed by clear,
-// which the session calls before it disconnects and whenever the schema may
-// have changed, as a description kept from before could then be wrong.
+// keep puts it back once its rows are read. Every handle, the spare ones
+// too, is freed by clear, which the session calls before it disconnects and
+// whenever the schema may have changed, as a description kept from before
+// could then be wrong.
 //
 // Only a text opened before is kept: many of the suite's texts carry their
 // owner's id and are opened once, and keeping each of those (pushing out
@@ -64,12 +65,25 @@ public:
     void clear();
     size_t size() const { return m_entries.size(); }
 
+    // Handles of statements that are done, their cursors closed and their
+    // columns and parameters unbound, for the next statement to take in
+    // place of a new one: allocating and freeing a handle cost the driver
+    // manager and the driver more than running a small list's query. What
+    // such a handle was last prepared with is prepared over.
+    static constexpr size_t kSpares = 8;
+    // Null when none is spare.
+    SQLHSTMT takeSpare();
+    // Freed at once when kSpares are spare already.
+    void keepSpare(SQLHSTMT handle);
+    size_t spareCount() const { return m_spares.size(); }
+
 private:
     static void free(SQLHSTMT handle);
 
     std::vector<PreparedQuery> m_entries; // the most recently kept last
-    std::vector<size_t> m_opened;         // hashes of texts opened and not kept, kRemembered at most
-    size_t m_nextOpened = 0;              // where the next one goes once m_opened is full
+    std::vector<SQLHSTMT> m_spares;
+    std::vector<size_t> m_opened; // hashes of texts opened and not kept, kRemembered at most
+    size_t m_nextOpened = 0;      // where the next one goes once m_opened is full
 };
 
 } // namespace ado

@@ -101,7 +101,7 @@ bool TableCatalog::isYesNoTypeName(const QString &typeName)
 {
     static const char *const names[] = {"bool", "boolean", "yesno", "logical"};
     for (const char *n : names) {
-        if (typeName.compare(QLatin1StringView(n), Qt::CaseInsensitive) == 0)
+        if (TableInfo::sameName(typeName, QLatin1StringView(n)))
             return true;
     }
     return false;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 
 namespace ado {
 
@@ -26,10 +28,34 @@ struct TableInfo
     int columnIndex(const QString &column) const
     {
         for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].name.compare(column, Qt::CaseInsensitive) == 0)
+            if (sameName(columns[i].name, column))
                 return i;
         }
         return -1;
+    }
+
+    // Names equal without regard to case. Case folding keeps a character
+    // in its plane, so such names have as many UTF-16 units: most names
+    // differ in that alone.
+    // Two ASCII letters fold to one only when they are one letter
+    // (other characters that fold to ASCII, such as the Kelvin sign, are
+    // not ASCII themselves): a first letter tells most names apart.
+    static bool sameName(QStringView a, QStringView b)
+    {
+        return a.size() == b.size() && (a.isEmpty() || !differInAscii(a.front().unicode(), b.front().unicode()))
+               && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+    static bool sameName(QStringView a, QLatin1StringView b)
+    {
+        return a.size() == b.size() && (a.isEmpty() || !differInAscii(a.front().unicode(), b.front().unicode()))
+               && a.compare(b, Qt::CaseInsensitive) == 0;
+    }
+
+private:
+    static bool differInAscii(char16_t a, char16_t b)
+    {
+        const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c; };
+        return a < 0x80 && b < 0x80 && lower(a) != lower(b);
     }
 };
 

@@ -65,6 +65,55 @@ TEST_P(FetchTest, EveryRowArrivesOnceInOrderAcrossBlockSizes)
     }
 }
 
+// A closed row set leaves its rows' memory to the next one on the
+// connection, whatever its width; one still open keeps its own rows.
+TEST_P(FetchTest, RowsOfAClosedRowSetServeTheNextOfAnyWidth)
+{
+    fill(1000);
+    const auto check = [](const ado::RecordsetPtr &rs, int count) -> std::string {
+        if (rs->RecordCount() != count)
+            return "RecordCount " + std::to_string(rs->RecordCount());
+        rs->MoveFirst();
+        for (int i = 1; i <= count; ++i, rs->MoveNext()) {
+            const Variant title = i % 7 == 0 ? Variant::null() : Variant(QStringLiteral("Title %1").arg(i));
+            for (int f = 0; f < rs->FieldCount(); ++f) {
+                const QString name = rs->Fields(f).Name().toLower();
+                const Variant expected = name.startsWith(u't') ? title : Variant(qint32(i));
+                if (rs->Fields(f).Value() != expected)
+                    return "row " + std::to_string(i) + " field " + name.toStdString();
+            }
+        }
+        return std::string();
+    };
+    const struct
+    {
+        const char *list;
+        int count;
+    } cases[] = {
+        {"Id", 300},
+        {"Id, Title, Title AS T2, Id AS I2, Title AS T3, Id AS I3, Title AS T4, Id AS I4", 50},
+        {"Title, Id", 900},
+        {"Id", 5},
+        {"Id, Title, Id AS I2", 1000},
+        {"Title", 40},
+    };
+    auto held = openRecordset(QStringLiteral("SELECT Id, Title FROM Sample WHERE Id <= 70 ORDER BY Id"), connection());
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.list);
+            auto rs = openRecordset(QStringLiteral("SELECT %1 FROM Sample WHERE Id <= %2 ORDER BY Id")
+                                        .arg(QLatin1String(c.list))
+                                        .arg(c.count),
+                                    connection());
+            EXPECT_EQ(check(rs, c.count), std::string());
+            rs->Requery();
+            EXPECT_EQ(check(rs, c.count), std::string());
+            rs->Close();
+        }
+    }
+    EXPECT_EQ(check(held, 70), std::string());
+}
+
 // Rows wider than a block's budget allows 32 of: fewer rows a block, each
 // text whole.
 TEST_P(FetchTest, WideRowsReadWhole)

@@ -175,6 +175,11 @@ TEST_P(LongColumnTest, LongColumnsAreReadOnFirstUseNotAtOpen)
     // Once read, the value stays for the life of the row set's rows.
     connection()->Execute(QStringLiteral("UPDATE Document SET Comment = 'newer' WHERE Id = 1"));
     EXPECT_EQ(rs->Fields(QStringLiteral("Comment")).Value(), Variant(QStringLiteral("new")));
+    // Closed, the row set holds nothing of what it read: the value is the reader's alone.
+    QByteArray content = rs->Fields(QStringLiteral("Content")).Value().toBytes();
+    EXPECT_FALSE(content.isDetached());
+    rs->Close();
+    EXPECT_TRUE(content.isDetached());
 }
 
 TEST_P(LongColumnTest, WithoutARowIdentityLongColumnsAreFetchedAtOpen)

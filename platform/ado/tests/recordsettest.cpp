@@ -181,6 +181,13 @@ TEST_P(RecordsetTest, FieldsByNameWithoutRegardToCaseAndByPosition)
     // The hidden identity columns are not among the fields.
     auto all = openRecordset(QStringLiteral("SELECT * FROM Glossary"), connection());
     EXPECT_EQ(all->FieldCount(), 3);
+    // Of two fields of one name the first is found; the names are those of
+    // the query open now.
+    rs->Close();
+    rs->Open(QStringLiteral("SELECT Title AS Name, Id AS NAME, Id AS Title FROM Glossary WHERE Id = 1"), connection());
+    EXPECT_EQ(value(rs, QStringLiteral("name")), Variant(QStringLiteral("Term 1")));
+    EXPECT_EQ(value(rs, QStringLiteral("Title")), Variant(qint32(1)));
+    EXPECT_EQ(expectError([&] { rs->Fields(QStringLiteral("Id")); }).number(), ado::AdoError::ItemNotFound);
 }
 
 TEST_P(RecordsetTest, RequerySeesChangesMadeThroughOtherStatements)

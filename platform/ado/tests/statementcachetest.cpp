@@ -95,6 +95,66 @@ TEST_P(StatementCacheTest, TwoOpenRowSetsOfOneTextDoNotShareAHandle)
     EXPECT_EQ(kept(), 1u);
 }
 
+// A text opened once runs on the handle another statement gave up: it
+// starts as a new one, whatever that statement bound, fetched in blocks or
+// read row by row.
+TEST_P(StatementCacheTest, AHandleGivenUpServesTheNextTextAsANewOne)
+{
+    const Variant second(QStringLiteral("second notes"));
+    const struct
+    {
+        const char *sql;
+        QList<Variant> params;
+        QList<int> ids;
+        QList<Variant> notes; // by row, for a text that reads them
+    } cases[] = {
+        {"SELECT Id, Title FROM Term WHERE Id >= ? AND Id <= ? ORDER BY Id",
+         {Variant(qint32(1)), Variant(qint32(3))},
+         {1, 2, 3},
+         {}},
+        // Long columns of rows that cannot be found again come row by row.
+        {"SELECT Max(Id) AS Id, Notes FROM Term WHERE Id = ? GROUP BY Notes", {Variant(qint32(2))}, {2}, {second}},
+        {"SELECT Id FROM Term ORDER BY Id DESC", {}, {3, 2, 1}, {}},
+        {"SELECT Id, Notes FROM Term WHERE Title <> ? ORDER BY Id",
+         {Variant(QStringLiteral("one"))},
+         {2, 3},
+         {second, Variant::null()}},
+        {"SELECT Id FROM Term WHERE Id = ?", {Variant(qint32(1))}, {1}, {}},
+    };
+    for (int round = 0; round < 2; ++round) {
+        for (const auto &c : cases) {
+            SCOPED_TRACE(c.sql);
+            // A new text every time: the round is written into it.
+            const QString sql = QString::fromLatin1(c.sql) + QStringLiteral(" -- %1").arg(round);
+            auto rs = ado::Recordset::create();
+            rs->Open(sql, connection(), ado::adOpenKeyset, ado::adLockOptimistic, -1, c.params);
+            EXPECT_EQ(ids(rs), c.ids);
+            QList<Variant> notes;
+            for (rs->MoveFirst(); !c.notes.isEmpty() && !rs->Eof(); rs->MoveNext())
+                notes << value(rs, QStringLiteral("Notes"));
+            EXPECT_EQ(notes, c.notes);
+        }
+    }
+    EXPECT_EQ(kept(), 0u);
+    const size_t spare = connection()->session()->statements().spareCount();
+    EXPECT_GE(spare, 1u);
+    EXPECT_LE(spare, ado::StatementCache::kSpares);
+
+    // A statement that ran with a long value gives its handle up for good:
+    // the driver would hold the value until the handle is prepared again.
+    const struct
+    {
+        qsizetype length;
+        size_t spareAfter;
+    } values[] = {{10, spare}, {200000, spare - 1}};
+    for (const auto &v : values) {
+        SCOPED_TRACE(v.length);
+        connection()->Execute(QStringLiteral("UPDATE Term SET Notes = ? WHERE Id = 3"),
+                              {Variant(QString(v.length, u'n'))});
+        EXPECT_EQ(connection()->session()->statements().spareCount(), v.spareAfter);
+    }
+}
+
 // However the schema changes on the connection, the next open of a text
 // describes its columns anew.
 TEST_P(StatementCacheTest, AChangedSchemaIsNotServedFromBefore)
@@ -160,14 +220,18 @@ TEST_P(StatementCacheTest, KeptStatementsEndWithTheirConnectionAndMakeRoom)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
     EXPECT_EQ(kept(), 1u);
+    // A text opened once leaves its handle spare.
+    openRecordset(QStringLiteral("SELECT Id FROM Term"), connection());
+    EXPECT_GE(connection()->session()->statements().spareCount(), 1u);
     {
-        // Each handle is freed while its connection is there to free it.
+        // Each handle, spare or kept, is freed while its connection is there to free it.
         const AdoLogCapture log;
         connection()->Close();
         connection()->Open();
         EXPECT_EQ(log.lines(), QStringList());
     }
     EXPECT_EQ(kept(), 0u);
+    EXPECT_EQ(connection()->session()->statements().spareCount(), 0u);
     EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Title")), Variant(QStringLiteral("one")));
 
     // Texts opened once each are not kept; opened twice, as many as there is room for.
@@ -184,7 +248,7 @@ TEST_P(StatementCacheTest, KeptStatementsEndWithTheirConnectionAndMakeRoom)
 
 TARVEL_INSTANTIATE_ENGINES(StatementCacheTest);
 
-// A kept statement holds no lock: another connection writes at once. One
+// A kept statement or a spare handle holds no lock: another connection writes at once. One
 // whose run fails (here on a lock another connection holds) is not kept.
 TEST(StatementCacheLocks, AKeptStatementLetsOthersWriteAndAFailedOneIsDropped)
 {
@@ -197,6 +261,8 @@ TEST(StatementCacheLocks, AKeptStatementLetsOthersWriteAndAFailedOneIsDropped)
     for (int i = 0; i < 2; ++i)
         EXPECT_EQ(value(openRecordset(sql, reader), QStringLiteral("N")), Variant(qint32(0)));
     ASSERT_EQ(reader->session()->statements().size(), 1u);
+    openRecordset(QStringLiteral("SELECT Id FROM Counter"), reader);
+    ASSERT_GE(reader->session()->statements().spareCount(), 1u);
 
     auto writer = ado::Connection::create();
     writer->Open(source.connectionString() + QStringLiteral(";Timeout=600"));

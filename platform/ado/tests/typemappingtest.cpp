@@ -181,6 +181,27 @@ TEST_P(TypeMappingTest, TextKeepsEveryCharacter)
     EXPECT_EQ(value(again, QStringLiteral("Memo")), Variant(text));
 }
 
+// Names of tables, columns and aliases beyond ASCII are read, found and
+// written back as they are spelt.
+TEST_P(TypeMappingTest, NamesKeepEveryCharacter)
+{
+    execute({QStringLiteral("CREATE TABLE \"Maße\" (\"Id\" INTEGER NOT NULL PRIMARY KEY, \"Straße\" VARCHAR(20), "
+                            "\"東京\" INTEGER)"),
+             QStringLiteral("INSERT INTO \"Maße\" VALUES (1, 'a', 2)")});
+    const QString sql = QStringLiteral("SELECT \"Id\", \"Straße\", \"東京\", \"東京\" + 1 AS \"Größe\" FROM \"Maße\"");
+    auto rs = openRecordset(sql, connection());
+    QStringList names;
+    for (int i = 0; i < rs->FieldCount(); ++i)
+        names << rs->Fields(i).Name();
+    EXPECT_EQ(names, QStringList({QStringLiteral("Id"), QStringLiteral("Straße"), QStringLiteral("東京"),
+                                  QStringLiteral("Größe")}));
+    EXPECT_EQ(value(rs, QStringLiteral("STRAßE")), Variant(QStringLiteral("a")));
+    EXPECT_EQ(value(rs, QStringLiteral("größe")), Variant(qint32(3)));
+    rs->Fields(QStringLiteral("東京")).setValue(qint32(5));
+    rs->Update();
+    EXPECT_EQ(value(openRecordset(sql, connection()), QStringLiteral("Größe")), Variant(qint32(6)));
+}
+
 TEST(SQLiteCollation, NocaseComparesAndSortsWholeUnicodeWithoutRegardToCase)
 {
     testsupport::TempDataSource source(ado::Engine::SQLite);

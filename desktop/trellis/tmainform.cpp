@@ -377,9 +377,20 @@ void TMainForm::buildWindow()
     writes(m_periodEnd, &QDateEdit::editingFinished, [this, period] { period(m_periodEnd, "AppraisalTo"); });
 
     connect(m_tabs, &QTabWidget::currentChanged, this, ErrorHandler::handled([this](int i) { tabChanged(i); }));
+}
 
-    m_rating = new TCompetencyRating(this);
-    m_wordView = new TWordForm(this);
+TCompetencyRating *TMainForm::ratingDialog()
+{
+    if (!m_rating)
+        m_rating = new TCompetencyRating(this);
+    return m_rating;
+}
+
+TWordForm *TMainForm::wordView()
+{
+    if (!m_wordView)
+        m_wordView = new TWordForm(this);
+    return m_wordView;
 }
 
 void TMainForm::bindMasterList(const QString &siteName, qint32 group, const char *property)
@@ -557,7 +568,7 @@ void TMainForm::rate()
     if (!competency)
         return;
     takePronouns();
-    m_rating->rate(*competency, m_pronouns, [this] { ++m_ratingChanges; });
+    ratingDialog()->rate(*competency, m_pronouns, [this] { ++m_ratingChanges; });
     UpdateCompetencyView();
 }
 
@@ -651,7 +662,7 @@ void TMainForm::editDocument()
     if (!m_preview->saveAsDocument(m_tempDocument))
         throw std::runtime_error(m_preview->errorString().toStdString());
     const bool complete = m_appraisal.get("Status").toInt32() == 2;
-    m_wordView->editFile(m_tempDocument, complete);
+    wordView()->editFile(m_tempDocument, complete);
     if (!complete)
         replacePreview();
 }

@@ -86,8 +86,10 @@ public:
     QTabWidget *tabs() const { return m_tabs; }
     QTreeWidget *competencyList() const { return m_competencies; }
     word::DocumentContainer *preview() const { return m_preview; }
-    TCompetencyRating *ratingDialog() const { return m_rating; }
-    TWordForm *wordView() const { return m_wordView; }
+    // The rating dialog and the word view window, made at their first use:
+    // a window that is never rated or edited goes without them.
+    TCompetencyRating *ratingDialog();
+    TWordForm *wordView();
     tessel::ControlSite *site(const QString &name) const;
     QAction *action(const QString &text) const;
     QToolButton *toolButton(const QString &hint) const;

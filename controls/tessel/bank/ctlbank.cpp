@@ -1,5 +1,6 @@
 #include "controls/tessel/bank/ctlbank.h"
 
+#include "controls/tessel/core/editablecombo.h"
 #include "controls/tessel/core/focuswatch.h"
 #include "controls/tessel/core/services.h"
 #include "controls/tessel/partylist/_ctlpartylist.h"
@@ -86,8 +87,7 @@ ctlBank::ctlBank() : ControlCore(nullptr)
     }
     m_accounts = new QComboBox(w);
     m_accounts->setObjectName(QStringLiteral("cboAccountList"));
-    m_accounts->setEditable(true);
-    m_accounts->setCompleter(nullptr);
+    makeEditableWithoutCompletion(m_accounts);
     m_accounts->setInsertPolicy(QComboBox::NoInsert);
     m_bank = hostPartyList(w, "ctlBank", 1, 0, [this](qint32 id) { bankChosen(id); });
     m_branch = hostPartyList(w, "ctlBranch", 1, 9, [this](qint32 id) { branchChosen(id); });

@@ -249,9 +249,16 @@ void ctlMasterList::onLoad(const PropertyBag &bag)
     letAllowRemove(bag.read(u"AllowRemove", false).toBool());
     if (m_group > 0) {
         // Built afresh so that it takes the loaded EnableEdit; the list the
-        // Group write built is destroyed first.
-        releaseTypeList();
-        loadTypeList();
+        // Group write built is destroyed first. A list the Group write built
+        // with that EnableEdit already is that list: it is kept, and what
+        // the build sets is set from it, so the group is read once.
+        if (m_typeList && m_typeList->GroupId() == m_group && m_listWritable == m_enableEdit) {
+            applyWritability();
+            setGroupDescription(m_typeList->Description());
+        } else {
+            releaseTypeList();
+            loadTypeList();
+        }
         fillList();
     }
     m_id = 0;
@@ -309,12 +316,18 @@ void ctlMasterList::loadTypeList()
     auto list = createService<quarry::_clsTypeList>(quarry::clsid::clsTypeList);
     list->Create();
     list->letGroupId(m_group);
-    m_edit->setEnabled(m_enableEdit);
-    m_edit->setVisible(m_enableEdit);
+    applyWritability();
     list->letReadOnly(!m_enableEdit);
     list->Load();
     m_typeList = list;
+    m_listWritable = m_enableEdit;
     setGroupDescription(list->Description());
+}
+
+void ctlMasterList::applyWritability()
+{
+    m_edit->setEnabled(m_enableEdit);
+    m_edit->setVisible(m_enableEdit);
 }
 
 void ctlMasterList::fillList()

@@ -59,6 +59,7 @@ protected:
 private:
     void fillList();
     void loadTypeList();
+    void applyWritability();
     void releaseTypeList();
     void setGroupDescription(const QString &value);
     void pick();
@@ -71,6 +72,8 @@ private:
     QPushButton *m_edit;
     QWidget *m_focusPart = nullptr;
     std::shared_ptr<quarry::_clsTypeList> m_typeList;
+    // The EnableEdit the held list was built with.
+    bool m_listWritable = false;
     qint32 m_group = 0;
     bool m_enableEdit = false;
     qint32 m_id = 0;

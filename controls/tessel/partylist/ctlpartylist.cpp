@@ -1,5 +1,6 @@
 #include "controls/tessel/partylist/ctlpartylist.h"
 
+#include "controls/tessel/core/editablecombo.h"
 #include "controls/tessel/core/focuswatch.h"
 #include "controls/tessel/core/rowmodel.h"
 #include "controls/tessel/core/services.h"
@@ -60,10 +61,9 @@ ctlPartyList::ctlPartyList() : ControlCore(&partyListEvents())
     w->setObjectName(QStringLiteral("ctlPartyList"));
     m_combo = new QComboBox(w);
     m_combo->setObjectName(QStringLiteral("cboPartyList"));
-    m_combo->setEditable(true);
     // A typed name is the user's own: no completion from the rows, and
     // Enter inserts nothing (leaving the box makes the party).
-    m_combo->setCompleter(nullptr);
+    makeEditableWithoutCompletion(m_combo);
     m_combo->setInsertPolicy(QComboBox::NoInsert);
     m_rows = new RowModel(m_combo);
     m_combo->setModel(m_rows);

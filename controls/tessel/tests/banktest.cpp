@@ -173,6 +173,7 @@ TEST_P(BankTest, ATypedNumberRenamesOrAddsAfterTheQuestionAndFillsAnEmptyNumberW
     insertAccount(2, 11, 1, 21, 0, "");
     ControlSite &site = bankControl();
     site.let(bk::Party, qint32(10));
+    EXPECT_EQ(accounts(site)->completer(), nullptr); // a typed number is the user's own
     m_boxes.answerNext(frame::MessageButton::No);
     typeAndLeave(accounts(site), "10002");
     EXPECT_EQ(stored(10), QStringList{"10002 20/30 Acct 1 40-00-01"});

@@ -119,6 +119,33 @@ TEST_P(MasterListTest, EveryIdOrGroupWriteThatFindsItsEntryRaisesItemSelectedOnc
     screenshot(window(), "ctlMasterList");
 }
 
+TEST_P(MasterListTest, ALoadedGroupIsBuiltWithTheLoadedEnableEdit)
+{
+    for (const bool enableEdit : {false, true}) {
+        SCOPED_TRACE(enableEdit);
+        PropertyBag bag;
+        bag.put("Group", qint32(1001));
+        bag.put("EnableEdit", enableEdit);
+        bag.put("GroupDescription", "As saved");
+        ControlSite &site = masterList(&bag);
+        // The description is the group's own, as the build reads it.
+        EXPECT_EQ(site.get(ml::GroupDescription), Variant("Titles"));
+        EXPECT_EQ(site.get(ml::ListContents), Variant("<3>Miss#<1>Mr#"));
+        EXPECT_EQ(editButton(site)->isEnabled(), enableEdit);
+        EXPECT_EQ(editButton(site)->isVisibleTo(window()), enableEdit);
+        if (!enableEdit)
+            continue;
+        // Writable: what the editor adds is stored.
+        m_dialogs.next([](QDialog &d) {
+            d.findChild<QLineEdit *>("txtValue")->setText("Dr");
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdAdd"), Qt::LeftButton);
+            QTest::mouseClick(d.findChild<QPushButton *>("cmdClose"), Qt::LeftButton);
+        });
+        QTest::mouseClick(editButton(site), Qt::LeftButton);
+        EXPECT_EQ(count("Grp = 1001 And Title = 'Dr'"), 1);
+    }
+}
+
 TEST_P(MasterListTest, AnEmptyGroupHasNoEntriesAndNoGroupHasNothingToCount)
 {
     ControlSite &site = masterList();

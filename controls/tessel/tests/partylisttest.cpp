@@ -6,6 +6,7 @@
 
 #include "testsupport/automation/expecterror.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 
@@ -87,6 +88,26 @@ TEST_P(PartyListTest, AnIdWriteBuildsTheListOfTheTypeInForceAndSelectsWithoutAnE
     PropertyBag saved;
     site.hosted().save(saved);
     EXPECT_EQ(saved.keys(), QStringList{"PartyType"});
+}
+
+TEST_P(PartyListTest, TheBoxCompletesNothingAndItsPopupListsTheRows)
+{
+    ControlSite &site = partyList();
+    site.let(pl::Id, qint32(0));
+    EXPECT_EQ(combo(site)->completer(), nullptr);
+    // The start of a listed name stays as typed and becomes a party of its own.
+    typeAndLeave(site, "Ann");
+    EXPECT_EQ(combo(site)->currentText(), u"Ann");
+    EXPECT_EQ(rows("Party", "Name = 'Ann' And Type = 3"), 1);
+    EXPECT_EQ(shown(site), (QStringList{"Ann Lee", "Bob Ray", "Ann"}));
+
+    // The popup, built when first opened, shows the rows.
+    combo(site)->showPopup();
+    EXPECT_TRUE(combo(site)->view()->isVisible());
+    EXPECT_EQ(combo(site)->view()->model()->rowCount(), 3);
+    EXPECT_EQ(combo(site)->view()->model()->index(1, 0).data().toString(), u"Bob Ray");
+    screenshot(combo(site)->view()->window(), "ctlPartyList-popup");
+    combo(site)->hidePopup();
 }
 
 TEST_P(PartyListTest, ATypedNameBecomesOnePartyWhenTheBoxIsLeft)

@@ -20,6 +20,7 @@
 //   build/bench/bin/ado_list_bench
 #include "platform/ado/ado.h"
 #include "platform/ado/bench/benchdatabase.h"
+#include "platform/ado/bench/nativerows.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -87,25 +88,7 @@ qint64 adoOnce(const ado::ConnectionPtr &connection, const QString &sql)
 
 qint64 nativeOnce(sqlite3 *db, const QByteArray &sql)
 {
-    sqlite3_stmt *select = nullptr;
-    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &select, nullptr);
-    const int columns = sqlite3_column_count(select);
-    qint64 rows = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        for (int c = 0; c < columns; ++c) {
-            if (sqlite3_column_type(select, c) == SQLITE_INTEGER) {
-                const qint32 v = sqlite3_column_int(select, c);
-                benchmark::DoNotOptimize(v);
-            } else {
-                const QString v(static_cast<const QChar *>(sqlite3_column_text16(select, c)),
-                                sqlite3_column_bytes16(select, c) / 2);
-                benchmark::DoNotOptimize(v);
-            }
-        }
-        ++rows;
-    }
-    sqlite3_finalize(select);
-    return rows;
+    return nativeRows(db, sql);
 }
 
 // The timed calls, kept apart from the warm-up ones so that instructions

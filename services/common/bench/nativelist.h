@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ado/bench/nativerows.h"
+
 #include <sqlite3.h>
 
 #include <QByteArray>
@@ -31,28 +33,7 @@ public:
     // reads it as (an integer, or text) and finalizes; returns the rows read.
     qint64 rows(const QByteArray &sql, std::initializer_list<qint32> params) const
     {
-        sqlite3_stmt *select = nullptr;
-        sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &select, nullptr);
-        int marker = 1;
-        for (const qint32 p : params)
-            sqlite3_bind_int(select, marker++, p);
-        const int columns = sqlite3_column_count(select);
-        qint64 rows = 0;
-        while (sqlite3_step(select) == SQLITE_ROW) {
-            for (int c = 0; c < columns; ++c) {
-                if (sqlite3_column_type(select, c) == SQLITE_INTEGER) {
-                    const qint32 v = sqlite3_column_int(select, c);
-                    benchmark::DoNotOptimize(v);
-                } else {
-                    const QString v(static_cast<const QChar *>(sqlite3_column_text16(select, c)),
-                                    sqlite3_column_bytes16(select, c) / 2);
-                    benchmark::DoNotOptimize(v);
-                }
-            }
-            ++rows;
-        }
-        sqlite3_finalize(select);
-        return rows;
+        return nativeRows(m_db, sql, params);
     }
 
 private:

@@ -16,12 +16,7 @@
 //   valgrind --tool=callgrind --toggle-collect='*timedLists*' build/bench/bin/hearth_owners_bench
 //   (and '*timedNative*'), each count divided by the iterations the run printed.
 #include "services/common/bench/nativelist.h"
-#include "services/hearth/details/clsaccountlist.h"
-#include "services/hearth/details/clsaddresslist.h"
-#include "services/hearth/details/clscommpathlist.h"
-#include "services/hearth/details/clsemploymentlist.h"
-#include "services/hearth/details/clsphonelist.h"
-#include "services/hearth/details/clsskilllist.h"
+#include "services/hearth/bench/sixlists.h"
 #include "services/quarry/bench/benchdatasource.h"
 
 #include <benchmark/benchmark.h>
@@ -29,6 +24,8 @@
 #include <memory>
 
 namespace {
+
+using hearth::bench::sixLists;
 
 constexpr qint32 kParties = 100;
 constexpr int kRows = 10;
@@ -81,30 +78,6 @@ Data &data()
 {
     static Data d;
     return d;
-}
-
-template <typename List>
-qint64 loadAndWalk(qint32 party)
-{
-    const auto list = std::make_shared<List>();
-    list->Create();
-    list->letParty(party);
-    list->Load();
-    const qint32 count = list->Count();
-    qint64 sum = 0;
-    for (qint32 i = 1; i <= count; ++i)
-        sum += list->Item(automation::Variant(qint16(i)))->Id();
-    benchmark::DoNotOptimize(sum);
-    list->Destroy();
-    return count;
-}
-
-// The rows of the six lists of one party.
-qint64 sixLists(qint32 party)
-{
-    return loadAndWalk<hearth::clsAccountList>(party) + loadAndWalk<hearth::clsPhoneList>(party)
-           + loadAndWalk<hearth::clsCommPathList>(party) + loadAndWalk<hearth::clsEmploymentList>(party)
-           + loadAndWalk<hearth::clsAddressList>(party) + loadAndWalk<hearth::clsSkillList>(party);
 }
 
 qint64 sixQueries(const service::bench::NativeDatabase &db, const std::vector<QByteArray> &sql, qint32 party)

@@ -14,12 +14,7 @@
 // The cases grow the tables as they go, so they run in their order: a
 // filter must keep the 100-party cases before the 10,000-party ones.
 #include "database/schema/schema.h"
-#include "services/hearth/details/clsaccountlist.h"
-#include "services/hearth/details/clsaddresslist.h"
-#include "services/hearth/details/clscommpathlist.h"
-#include "services/hearth/details/clsemploymentlist.h"
-#include "services/hearth/details/clsphonelist.h"
-#include "services/hearth/details/clsskilllist.h"
+#include "services/hearth/bench/sixlists.h"
 #include "services/quarry/bench/benchdatasource.h"
 
 #include <benchmark/benchmark.h>
@@ -32,6 +27,8 @@
 #include <vector>
 
 namespace {
+
+using hearth::bench::sixLists;
 
 constexpr qint32 kFew = 100;
 constexpr qint32 kMany = 10000;
@@ -97,30 +94,6 @@ Data &data()
 {
     static Data d;
     return d;
-}
-
-template <typename List>
-qint64 loadAndWalk(qint32 party)
-{
-    const auto list = std::make_shared<List>();
-    list->Create();
-    list->letParty(party);
-    list->Load();
-    const qint32 count = list->Count();
-    qint64 sum = 0;
-    for (qint32 i = 1; i <= count; ++i)
-        sum += list->Item(automation::Variant(qint16(i)))->Id();
-    benchmark::DoNotOptimize(sum);
-    list->Destroy();
-    return count;
-}
-
-// The rows of the six lists of one party.
-[[gnu::noinline]] qint64 sixLists(qint32 party)
-{
-    return loadAndWalk<hearth::clsAccountList>(party) + loadAndWalk<hearth::clsPhoneList>(party)
-           + loadAndWalk<hearth::clsCommPathList>(party) + loadAndWalk<hearth::clsEmploymentList>(party)
-           + loadAndWalk<hearth::clsAddressList>(party) + loadAndWalk<hearth::clsSkillList>(party);
 }
 
 // The median time of the six lists, by (parties, indexed).

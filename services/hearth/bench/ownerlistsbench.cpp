@@ -29,16 +29,15 @@ using hearth::bench::sixLists;
 
 constexpr qint32 kParties = 100;
 constexpr int kRows = 10;
-const char *const kTables[] = {"Account", "Phone", "CommPath", "Employment", "Address", "Skill"};
-const char *const kOrders[] = {"Type", "Id", "Type", "StartDate", "Type", "Id"};
+using hearth::bench::SixListOrders;
+using hearth::bench::SixListTables;
 
 // Every party's rows: row n of a table belongs to party 1 + (n - 1) / kRows.
 struct Data : quarrybench::BenchDataSource
 {
     Data()
     {
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (1, 1032, 'Irish')"));
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (2, 1032, 'Welsh')"));
+        hearth::bench::insertSkillTypes(connection);
         const QString rows = numbers();
         const QString from = QStringLiteral(" From %1 Where n <= %2").arg(rows).arg(kParties * kRows);
         const QString party = QStringLiteral("1 + (n - 1) / %1").arg(kRows);
@@ -107,8 +106,8 @@ void BM_SixListsOfSuccessiveParties(benchmark::State &state)
     const service::bench::NativeDatabase db(d.source.databasePath());
     std::vector<QByteArray> sql;
     for (int t = 0; t < 6; ++t)
-        sql.push_back(QByteArrayLiteral("Select * From ") + kTables[t]
-                      + QByteArrayLiteral(" Where PartyId = ? Order by ") + kOrders[t]);
+        sql.push_back(QByteArrayLiteral("Select * From ") + SixListTables[t]
+                      + QByteArrayLiteral(" Where PartyId = ? Order by ") + SixListOrders[t]);
     // One of each before the timing: the catalogue of the tables, the caches of both.
     sixLists(kParties);
     sixQueries(db, sql, kParties);

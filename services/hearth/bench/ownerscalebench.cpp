@@ -43,8 +43,7 @@ struct Data : quarrybench::BenchDataSource
     Data()
     {
         // The skills the skill lists name.
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (1, 1032, 'Irish')"));
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (2, 1032, 'Welsh')"));
+        hearth::bench::insertSkillTypes(connection);
     }
 
     // Adds the rows of the parties after the last one up to count.

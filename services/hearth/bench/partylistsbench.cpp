@@ -4,6 +4,7 @@
 // A pass before the timings counts the SQL statements one load of the six
 // runs, from the ODBC trace of the service's connection.
 #include "services/common/bench/statementcount.h"
+#include "services/hearth/bench/sixlists.h"
 #include "services/hearth/core/ghearth.h"
 #include "services/hearth/details/clsaccountlist.h"
 #include "services/hearth/details/clsaddresslist.h"
@@ -30,15 +31,14 @@ namespace {
 
 constexpr qint32 kParty = 1;
 constexpr int kRows = 50;
-const char *const kTables[] = {"Account", "Phone", "CommPath", "Employment", "Address", "Skill"};
-const char *const kOrders[] = {"Type", "Id", "Type", "StartDate", "Type", "Id"};
+using hearth::bench::SixListOrders;
+using hearth::bench::SixListTables;
 
 struct Data : quarrybench::BenchDataSource
 {
     Data()
     {
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (1, 1032, 'Irish')"));
-        connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (2, 1032, 'Welsh')"));
+        hearth::bench::insertSkillTypes(connection);
         for (qint32 id = 1; id <= kRows; ++id) {
             const qint32 type = 1 + id % 3;
             connection->Execute(QStringLiteral(
@@ -120,9 +120,9 @@ void BM_PlainSelectsOfTheRows(benchmark::State &state)
     for (auto _ : state) {
         for (int t = 0; t < 6; ++t) {
             const auto rs = d.openRows(QStringLiteral("Select * From %1 Where PartyId = %2 Order by %3")
-                                           .arg(QLatin1String(kTables[t]))
+                                           .arg(QLatin1String(SixListTables[t]))
                                            .arg(kParty)
-                                           .arg(QLatin1String(kOrders[t])),
+                                           .arg(QLatin1String(SixListOrders[t])),
                                        ado::adOpenKeyset, ado::adLockOptimistic);
             const int columns = rs->FieldCount();
             for (; !rs->Eof(); rs->MoveNext()) {

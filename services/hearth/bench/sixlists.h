@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ado/connection.h"
 #include "platform/automation/variant.h"
 #include "services/hearth/details/clsaccountlist.h"
 #include "services/hearth/details/clsaddresslist.h"
@@ -13,6 +14,18 @@
 #include <memory>
 
 namespace hearth::bench {
+
+// The tables of a party's six lists, and the column each list loads in
+// the order of.
+inline constexpr const char *SixListTables[] = {"Account", "Phone", "CommPath", "Employment", "Address", "Skill"};
+inline constexpr const char *SixListOrders[] = {"Type", "Id", "Type", "StartDate", "Type", "Id"};
+
+// The two languages (skill group 1032) the benches' skill rows name.
+inline void insertSkillTypes(const ado::ConnectionPtr &connection)
+{
+    connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (1, 1032, 'Irish')"));
+    connection->Execute(QStringLiteral("Insert Into Type (Id, Grp, Title) Values (2, 1032, 'Welsh')"));
+}
 
 // One of a party's lists as a program uses it: created, loaded for the
 // party, every item's id read, destroyed. Returns the items read.

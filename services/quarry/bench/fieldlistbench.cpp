@@ -12,15 +12,14 @@
 //   build/bench/bin/quarry_fields_bench
 #include "services/common/bench/statementcount.h"
 #include "services/quarry/bench/benchdatasource.h"
+#include "services/quarry/bench/fieldlistwalk.h"
 #include "services/quarry/core/gqelm.h"
 #include "services/quarry/core/threadstate.h"
 #include "services/quarry/documentmodel/clsavailablefieldlist.h"
-#include "services/quarry/documentmodel/clsfieldlist.h"
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <memory>
 
 namespace {
 
@@ -66,21 +65,8 @@ Data &data()
 
 qint64 walkList()
 {
-    auto list = std::make_shared<quarry::clsFieldList>();
-    list->Create();
-    list->letDocument(kDocument);
-    list->Load();
-    qint64 characters = 0;
-    const qint32 count = list->Count();
-    for (qint32 i = 1; i <= count; ++i) {
-        const auto f = list->ItemWithIndex(qint16(i));
-        characters += f->Value().size() + f->Prompt().size() + f->Bookmark().size() + f->FieldNameText().size()
-                      + f->Id() + f->Size();
-    }
-    if (count != kFields)
-        characters = -1;
-    list->Destroy();
-    return characters;
+    const quarrybench::FieldListWalk walk = quarrybench::walkFieldList(kDocument);
+    return walk.fields == kFields ? walk.characters : -1;
 }
 
 // The SQL statements one load runs, with the definition cache warm and

@@ -19,7 +19,7 @@
 //   (and '*timedNative*'), each count divided by the iterations the run printed.
 #include "services/common/bench/nativelist.h"
 #include "services/quarry/bench/benchdatasource.h"
-#include "services/quarry/documentmodel/clsfieldlist.h"
+#include "services/quarry/bench/fieldlistwalk.h"
 
 #include <benchmark/benchmark.h>
 
@@ -76,20 +76,9 @@ Data &data()
 // The fields of one document's list, walked; gives the rows it read.
 qint64 fieldList(qint32 document)
 {
-    auto list = std::make_shared<quarry::clsFieldList>();
-    list->Create();
-    list->letDocument(document);
-    list->Load();
-    qint64 characters = 0;
-    const qint32 count = list->Count();
-    for (qint32 i = 1; i <= count; ++i) {
-        const auto f = list->ItemWithIndex(qint16(i));
-        characters += f->Value().size() + f->Prompt().size() + f->Bookmark().size() + f->FieldNameText().size()
-                      + f->Id() + f->Size();
-    }
-    benchmark::DoNotOptimize(characters);
-    list->Destroy();
-    return count;
+    const quarrybench::FieldListWalk walk = quarrybench::walkFieldList(document);
+    benchmark::DoNotOptimize(walk.characters);
+    return walk.fields;
 }
 
 // The timed calls, apart from the warm-up ones so that callgrind counts

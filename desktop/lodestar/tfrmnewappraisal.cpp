@@ -3,13 +3,13 @@
 #include "controls/tessel/core/identifiers.h"
 #include "controls/tessel/hosting/controlsite.h"
 #include "controls/tessel/partylist/_ctlpartylist.h"
+#include "desktop/frame/dialogs/okcancelrow.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/globals/constants.h"
 #include "desktop/frame/messages/messageboxes.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -47,18 +47,12 @@ TfrmNewAppraisal::TfrmNewAppraisal(QWidget *parent) : QDialog(parent)
     grid->addWidget(templateLabel, 1, 0);
     grid->addWidget(m_templates, 1, 1);
 
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const frame::OkCancelRow buttons = frame::MakeOkCancelRow(this);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(m_ok, &QPushButton::clicked, this, ErrorHandler::handled([this] { confirm(); }));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }

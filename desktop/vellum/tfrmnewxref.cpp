@@ -1,10 +1,10 @@
 #include "desktop/vellum/tfrmnewxref.h"
 
+#include "desktop/frame/dialogs/okcancelrow.h"
 #include "desktop/frame/errors/errorhandler.h"
 #include "desktop/frame/messages/messageboxes.h"
 #include "services/quarry/core/identifiers.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -31,20 +31,14 @@ TfrmNewXRef::TfrmNewXRef(QWidget *parent) : QDialog(parent)
     m_bookmark = new QLineEdit(this);
     m_bookmark->setObjectName(QStringLiteral("edtBookmark"));
     label->setBuddy(m_bookmark);
-    m_ok = new QPushButton(QStringLiteral("&OK"), this);
-    m_ok->setObjectName(QStringLiteral("btnOK"));
-    m_ok->setDefault(true);
-    m_cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    m_cancel->setObjectName(QStringLiteral("btnCancel"));
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(m_ok);
-    buttons->addWidget(m_cancel);
+    const frame::OkCancelRow buttons = frame::MakeOkCancelRow(this);
+    m_ok = buttons.ok;
+    m_cancel = buttons.cancel;
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_templates, 1);
     layout->addWidget(label);
     layout->addWidget(m_bookmark);
-    layout->addLayout(buttons);
+    layout->addLayout(buttons.row);
     connect(m_ok, &QPushButton::clicked, this, ErrorHandler::handled([this] { accept(); }));
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
 }
